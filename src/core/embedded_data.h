@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace el {
+
+// The bytes of data/adjdef, the settings file delivered with the program.
+std::string_view DeliveredSettingsFile();
+
+// The bytes of data/adjmanua.doc, shown when no manual file is at hand.
+std::string_view BuiltInManual();
+
+}  // namespace el

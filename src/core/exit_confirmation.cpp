@@ -1,0 +1,69 @@
+#include "core/exit_confirmation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/box.h"
+
+namespace el {
+
+std::optional<std::string> WriteSettings(Program& program) {
+  std::optional<std::string> failure =
+      WriteSettingsFile(program.files.settings, program.settings);
+  if (failure && std::find(program.messages.begin(), program.messages.end(),
+                           *failure) == program.messages.end()) {
+    program.messages.push_back(*failure);
+  }
+  return failure;
+}
+
+void ConfirmExit(Program& program) {
+  TextScreen& s = program.screen;
+  s.copyPage(0, 1);
+  s.selectPages(1, 0);
+  // Saved before the question is asked, so also when the learner stays.
+  if (std::optional<std::string> failure = WriteSettings(program)) {
+    std::string notice = " Settings not saved: " + *failure;
+    notice.resize(kColumns, ' ');
+    s.setColor(15, 4);
+    s.locate(21, 1);
+    s.print(notice);
+  }
+  s.setColor(14, 0);
+  DrawFrame(s, 6, 20, 10, 61, FrameLine::Double, true);
+  s.locate(8, 22);
+  s.print("Exit from program.  Are you sure?  Y/N");
+  s.selectPages(1, 1);
+  for (;;) {
+    const Key key = s.waitKey();
+    const char first = key[0];
+    if (first == kEsc || first == 'y' || first == 'Y') break;
+    if (first == 'n' || first == 'N') {
+      s.selectPages(0, 0);
+      return;
+    }
+  }
+  s.setColor(15, 4);
+  // The farewell slides in over a clean band, never over a notice.
+  s.locate(21, 1);
+  s.print(std::string(kColumns, ' '));
+  const std::string_view farewell = kFarewell;
+  for (int i = 1; i <= static_cast<int>(farewell.size()); ++i) {
+    for (int c = 79; c >= i + 6; --c) {
+      s.locate(21, c);
+      s.print(std::string{farewell[i - 1], ' '});
+      s.delay(kFarewellStepDelay);
+    }
+  }
+  s.pause(3);
+  s.selectPages(0, 0);
+  s.setColor(7, 0);
+  s.locate(1, 1);
+  WriteSettings(program);
+  while (!s.readKey().empty()) {
+  }
+  s.clear();
+  throw ProgramExit{0, false};
+}
+
+}  // namespace el

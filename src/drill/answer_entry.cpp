@@ -1,0 +1,144 @@
+#include "drill/answer_entry.h"
+
+#include <string>
+#include <vector>
+
+#include "core/exit_confirmation.h"
+#include "drill/phrase.h"
+#include "drill/results_screen.h"
+#include "menu/menu_bar.h"
+
+namespace el {
+namespace {
+
+constexpr int kPhraseRow = 14;
+constexpr int kSecondRow = 16;
+constexpr int kPhraseColumn = 49;
+
+// The menu item that belongs to a function key, or 0.
+int MenuItemOf(int scanCode) {
+  switch (scanCode) {
+    case scan::F1: return 1;
+    case scan::F2: return 2;
+    case scan::F4: return 3;
+    case scan::F5: return 4;
+    case scan::F6: return 5;
+    case scan::F8: return 6;
+    default: return 0;
+  }
+}
+
+void PrintNoun(TextScreen& s, const Phrase& phrase) {
+  if (phrase.nounOnSecondRow) s.locate(kSecondRow, kPhraseColumn);
+  s.print(phrase.noun);
+}
+
+}  // namespace
+
+void ShowQuestion(Program& program) {
+  TextScreen& s = program.screen;
+  const CurrentQuestion& q = program.question;
+  const GrammarTables& tables = program.tables;
+  program.hadError = 0;
+  const std::string blanks(29, ' ');
+  s.setColor(15, 1);
+  s.locate(14, 7);
+  s.print(std::string_view(blanks).substr(0, 28));
+  s.locate(16, 7);
+  s.print(std::string_view(blanks).substr(0, 28));
+  s.locate(14, 7);
+  s.print(tables.ArticleTypeNames[q.articleTypeIndex]);
+  s.locate(16, 7);
+  s.printZone(tables.CaseAbbreviations[q.caseIndex]);
+  // The hint follows the flag derived for the previous display.
+  if (program.ShowGender == 1) s.print(tables.GenderAbbreviations[q.genderColumn]);
+
+  s.setColor(15, 4);
+  s.locate(kPhraseRow, 48);
+  s.print(blanks);
+  s.locate(kSecondRow, 48);
+  s.print(blanks);
+  const Phrase phrase = CurrentPhrase(program);
+  if (q.caseIndex == kDative) {
+    s.locate(kPhraseRow, kPhraseColumn);
+    s.print(tables.Nouns[q.nounIndex].Preposition);
+  }
+  s.locate(kPhraseRow, kPhraseColumn + phrase.prepOffset);
+  if (!phrase.article.empty()) s.print(std::string(phrase.article.size(), '_') + " ");
+  s.print(phrase.adjective + std::string(phrase.ending.size(), '_') + " ");
+  PrintNoun(s, phrase);
+}
+
+void ShowAnswer(Program& program) {
+  TextScreen& s = program.screen;
+  const Phrase phrase = CurrentPhrase(program);
+  s.setColor(15, 4);
+  s.locate(kPhraseRow, kPhraseColumn + phrase.prepOffset);
+  if (!phrase.article.empty()) s.print(phrase.article + " ");
+  s.print(phrase.adjective + phrase.ending + " ");
+  PrintNoun(s, phrase);
+}
+
+AnswerEnd TakeAnswer(Program& program) {
+  TextScreen& s = program.screen;
+  RunCounters& counters = program.counters;
+  // Keys typed during the pause after the previous question are dropped so
+  // they are never judged.
+  while (!s.readKey().empty()) {
+  }
+  const Phrase phrase = CurrentPhrase(program);
+  struct Blank {
+    int column;
+    char letter;
+  };
+  std::vector<Blank> blanks;
+  const int start = kPhraseColumn + phrase.prepOffset;
+  for (std::size_t i = 0; i < phrase.article.size(); ++i) {
+    blanks.push_back({start + static_cast<int>(i), phrase.article[i]});
+  }
+  const int articleWidth = phrase.article.empty() ? 0 : static_cast<int>(phrase.article.size()) + 1;
+  const int endingStart = start + articleWidth + static_cast<int>(phrase.adjective.size());
+  for (std::size_t i = 0; i < phrase.ending.size(); ++i) {
+    blanks.push_back({endingStart + static_cast<int>(i), phrase.ending[i]});
+  }
+
+  for (const Blank& blank : blanks) {
+    for (;;) {
+      s.locate(kPhraseRow, blank.column);
+      const Key key = s.waitKey();
+      int MenuChoice = 0;
+      if (IsExtended(key)) {
+        MenuChoice = MenuItemOf(ScanCode(key));
+        if (MenuChoice != 0) {
+          MenuBar(program, MenuChoice);
+          return MenuChoice > 2 ? AnswerEnd::NewPhrase : AnswerEnd::SamePhrase;
+        }
+        if (ScanCode(key) == scan::F10) {
+          ShowAnswer(program);
+          return AnswerEnd::AnswerShown;
+        }
+        continue;  // arrows, paging keys, Alt combinations: ignored
+      }
+      if (IsKey(key, kEsc)) {
+        ShowResults(program, counters.correctKeystrokes, counters.totalKeystrokes,
+                    counters.totallyCorrect, counters.questionNumber);
+        ConfirmExit(program);
+        return AnswerEnd::AfterEsc;
+      }
+      // An attempt: the byte is compared as it is, so case matters.
+      s.print(key);
+      ++counters.totalKeystrokes;
+      if (key[0] == blank.letter) {
+        ++counters.correctKeystrokes;
+        break;
+      }
+      if (program.SoundBeep == 1) s.beep();
+      s.locate(kPhraseRow, blank.column);
+      s.print("_");
+      program.hadError = 1;
+    }
+  }
+  return AnswerEnd::Completed;
+}
+
+}  // namespace el

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/program.h"
+
+namespace el {
+
+// Seconds per delay unit of the praise flag: a flag step waits
+// floor(100 x FlagSpeed) units.
+inline constexpr double kFlagDelayUnit = 0.00025;
+
+// Praises a completed answer on row 21; an answer without a wrong letter is
+// counted as totally correct and its praise word flies across as a flag.
+void ShowFeedback(Program& program);
+
+}  // namespace el

@@ -1,0 +1,27 @@
+#include "drill/phrase.h"
+
+namespace el {
+
+Phrase CurrentPhrase(const Program& program) {
+  const CurrentQuestion& q = program.question;
+  const GrammarTables& tables = program.tables;
+  const NounEntry& noun = tables.Nouns[q.nounIndex];
+  const std::string& form = tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
+  Phrase phrase;
+  if (form != NoForm) phrase.article = form;
+  phrase.adjective = tables.Adjectives[q.adjectiveIndex];
+  phrase.ending = tables.AdjectiveEndings[q.articleTypeIndex][q.caseIndex][q.genderColumn];
+  phrase.noun = tables.NounForm(q.nounIndex, q.number);
+  if (q.number == 1 && q.caseIndex == kGenitive) phrase.noun += noun.GenitiveSuffix;
+  if (q.number == 2 && q.caseIndex == kDative) phrase.noun += noun.DativePluralSuffix;
+  if (q.caseIndex == kDative) phrase.prepOffset = static_cast<int>(noun.Preposition.size()) + 1;
+  // The length that decides the noun's row counts the determiner even when
+  // it is the no-form marker, and neither the ending nor a suffix.
+  const int phraseLength = phrase.prepOffset + static_cast<int>(form.size()) +
+                           static_cast<int>(phrase.adjective.size()) +
+                           static_cast<int>(tables.NounForm(q.nounIndex, q.number).size()) + 3;
+  phrase.nounOnSecondRow = phraseLength > 25;
+  return phrase;
+}
+
+}  // namespace el

@@ -1,0 +1,38 @@
+#include "drill/question_generation.h"
+
+namespace el {
+
+bool IsSwitchedOff(const std::string& selection, int i) {
+  return i >= 1 && i <= static_cast<int>(selection.size()) && selection[i - 1] == '0';
+}
+
+void GenerateQuestion(Program& program) {
+  CurrentQuestion& q = program.question;
+  const Settings& settings = program.settings;
+  const GrammarTables& tables = program.tables;
+  Random& random = program.random;
+  // The order of the draws fixes how the random sequence is used.
+  do {
+    q.number = 1;
+    q.genderColumn = 0;
+    q.nounIndex = random.draw(kNouns);
+  } while (IsSwitchedOff(settings.GenderSelection, tables.Nouns[q.nounIndex].Gender));
+  if (settings.GenderSelection.size() >= 4 && settings.GenderSelection[3] == '1' &&
+      random.draw(5) == 1) {
+    q.number = 2;
+    q.genderColumn = kPluralColumn;
+  }
+  const std::string& mask = tables.Nouns[q.nounIndex].AdjectiveMask;
+  do {
+    q.adjectiveIndex = random.draw(kAdjectives);
+  } while (IsSwitchedOff(mask, q.adjectiveIndex));
+  do {
+    q.caseIndex = random.draw(kCases);
+  } while (IsSwitchedOff(settings.CaseSelection, q.caseIndex));
+  do {
+    q.articleTypeIndex = random.draw(kArticleTypes);
+  } while (IsSwitchedOff(settings.ArticleSelection, q.articleTypeIndex));
+  if (q.genderColumn != kPluralColumn) q.genderColumn = tables.Nouns[q.nounIndex].Gender;
+}
+
+}  // namespace el

@@ -1,0 +1,78 @@
+#include "grammar/grammar_tables.h"
+
+#include <stdexcept>
+
+namespace el {
+namespace {
+
+// Reads the built-in list item by item: an item ends at a comma or a line
+// end, and loses its leading blanks and tabs and its trailing blanks.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view text) : text_(text) {}
+
+  std::string next() {
+    if (pos_ >= text_.size()) throw std::logic_error("built-in item list is short");
+    std::size_t end = text_.find_first_of(",\n", pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    std::string_view item = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    std::size_t first = item.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    item.remove_prefix(first);
+    item.remove_suffix(item.size() - 1 - item.find_last_not_of(' '));
+    return std::string(item);
+  }
+
+  template <std::size_t N>
+  void fill(std::array<std::string, N>& table) {
+    for (std::size_t i = 1; i < N; ++i) table[i] = next();
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+void LoadGrammarTables(GrammarTables& tables) {
+  ItemReader items(BuiltInItems());
+  items.fill(tables.PraiseWords);
+  items.fill(tables.ArticleGlosses);
+  items.fill(tables.AdjectiveGlosses);
+  items.fill(tables.NounGlosses);
+  items.fill(tables.ArticleLabels);
+  items.fill(tables.Adjectives);
+  for (int n = 1; n <= kNouns; ++n) {
+    NounEntry& noun = tables.Nouns[n];
+    noun = NounEntry{};
+    std::string singular = items.next();
+    noun.GenitiveSuffix = items.next();
+    noun.Plural = items.next();
+    noun.DativePluralSuffix = items.next();
+    noun.AdjectiveMask = items.next();
+    noun.Preposition = items.next();
+    noun.PrepositionGloss = items.next();
+    // The article of the listed singular gives the gender; the stem is the
+    // singular without the article and its blank.
+    std::string_view article = std::string_view(singular).substr(0, 3);
+    if (article == "der") noun.Gender = 1;
+    if (article == "die") noun.Gender = 2;
+    if (article == "das") noun.Gender = 3;
+    if (noun.Gender != 0) noun.WithArticle = singular;
+    noun.Stem = singular.size() > 4 ? singular.substr(4) : std::string();
+  }
+  items.fill(tables.ArticleTypeNames);
+  items.fill(tables.CaseAbbreviations);
+  items.fill(tables.GenderAbbreviations);
+  for (int t = 1; t <= kArticleTypes; ++t) {
+    for (auto* block : {&tables.ArticleForms, &tables.AdjectiveEndings}) {
+      for (int c = 1; c <= kCases; ++c) {
+        for (int g = 1; g <= kGenderColumns; ++g) (*block)[t][c][g] = items.next();
+      }
+    }
+  }
+}
+
+}  // namespace el

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace el {
+
+inline constexpr int kArticleTypes = 11;
+inline constexpr int kCases = 4;
+inline constexpr int kGenderColumns = 4;
+inline constexpr int kAdjectives = 20;
+inline constexpr int kNouns = 15;
+inline constexpr int kPraiseWords = 7;
+inline constexpr int kPluralColumn = 4;
+inline constexpr int kDative = 3;
+inline constexpr int kGenitive = 4;
+inline constexpr int kIndefiniteArticle = 3;
+
+// The marker for a determiner that has no form: nothing is shown or typed.
+inline constexpr std::string_view NoForm = "xx";
+
+struct NounEntry {
+  std::string WithArticle;  // "der Mann"
+  std::string Stem;         // "Mann"
+  std::string GenitiveSuffix;
+  std::string Plural;
+  std::string DativePluralSuffix;
+  std::string AdjectiveMask;  // 20 characters, "1" where adjective k fits
+  std::string Preposition;
+  std::string PrepositionGloss;
+  int Gender = 0;  // 1 masculine, 2 feminine, 3 neuter
+};
+
+// Every word and inflection the drill uses. All tables are indexed from 1,
+// as the screens and the question record count: index 0 stays unused.
+struct GrammarTables {
+  template <int N>
+  using Texts = std::array<std::string, N + 1>;
+  using Block = std::array<std::array<std::array<std::string, kGenderColumns + 1>,
+                                      kCases + 1>,
+                           kArticleTypes + 1>;
+
+  Texts<kPraiseWords> PraiseWords;
+  Texts<kArticleTypes> ArticleGlosses;
+  Texts<kAdjectives> AdjectiveGlosses;
+  Texts<kNouns> NounGlosses;
+  Texts<kArticleTypes> ArticleLabels;
+  Texts<kAdjectives> Adjectives;
+  std::array<NounEntry, kNouns + 1> Nouns;
+  Texts<kArticleTypes> ArticleTypeNames;
+  Texts<kCases> CaseAbbreviations;
+  Texts<kGenderColumns> GenderAbbreviations;
+  Block ArticleForms;      // [article type][case][gender column]
+  Block AdjectiveEndings;  // [article type][case][gender column]
+
+  // The noun as written in a phrase: the stem in the singular (number 1),
+  // the plural form in the plural (number 2).
+  const std::string& NounForm(int noun, int number) const {
+    return number == 2 ? Nouns[noun].Plural : Nouns[noun].Stem;
+  }
+};
+
+// Fills every table from the first built-in item on; loading again gives
+// the same tables.
+void LoadGrammarTables(GrammarTables& tables);
+
+// The built-in item list: lines of comma-separated items (code page 437).
+std::string_view BuiltInItems();
+
+}  // namespace el

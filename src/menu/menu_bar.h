@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/program.h"
+
+namespace el {
+
+// The menu bar: opens item MenuChoice (1 Help, 2 Dictionary, 3 Cases,
+// 4 Articles, 5 Gender, 6 Options) and moves between items until ESC or
+// ENTER; MenuChoice is then the item that was open last.
+void MenuBar(Program& program, int& MenuChoice);
+
+// The pull-down box under the bar: rows 2 to height + 1, columns left + 1 to
+// left + width, single frame in 0 on 3, drawn on drawPage while shownPage is
+// shown; drawPage is shown at the end.
+void DrawPopupBox(TextScreen& screen, int left, int height, int width,
+                  int shownPage, int drawPage);
+
+}  // namespace el

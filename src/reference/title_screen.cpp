@@ -1,0 +1,49 @@
+#include "reference/title_screen.h"
+
+#include <string>
+
+#include "core/box.h"
+
+namespace el {
+namespace {
+
+constexpr const char* kCredits[] = {"Written by the", "EndungsLehrer", "project"};
+constexpr const char* kAcknowledgement[] = {"A drill of German", "adjective endings for",
+                                            "English speakers"};
+
+}  // namespace
+
+void ShowTitleScreen(Program& program) {
+  TextScreen& s = program.screen;
+  s.copyPage(0, 2);
+  s.selectPages(2, 0);
+  s.setColor(14, 0);
+  DrawFrame(s, 6, 3, 18, 78, FrameLine::Double, true);
+  s.locate(8, 8);
+  s.print("EndungsLehrer");
+  s.locate(10, 8);
+  s.print("I. Adjective Endings ");
+  for (int i = 0; i < 3; ++i) {
+    s.locate(14 + i, 50);
+    s.print(kCredits[i]);
+  }
+  s.setColor(15, 1);
+  for (int row = 13; row <= 17; ++row) {
+    s.locate(row, 5);
+    s.print(std::string(40, ' '));
+  }
+  s.setColor(9, 1);
+  for (int i = 0; i < 3; ++i) {
+    s.locate(14 + i, 10);
+    s.print(kAcknowledgement[i]);
+  }
+  s.setColor(15, 4);
+  s.locate(21, 26);
+  s.print(" Press any key to continue ");
+  s.selectPages(2, 2);
+  s.pause(0);
+  s.selectPages(0, 0);
+  s.setColor(15, 4);
+}
+
+}  // namespace el
