@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +21,8 @@ struct ProgramFixture : ::testing::Test {
   std::filesystem::path folder;
 
   ProgramFixture() {
-    folder = std::filesystem::temp_directory_path() /
-             ("el-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder);
+    std::string pattern = (std::filesystem::temp_directory_path() / "el-test-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
     program.files.settings = (folder / "adjdef").string();
     program.files.manual = (folder / "adjmanua.doc").string();
     program.settings = DeliveredSettings();
