@@ -37,6 +37,8 @@ struct ProgramFiles {
 // reference: the console, the settings, the tables, the question, the
 // counters and the option flags derived for the question on screen.
 struct Program {
+  explicit Program(TextScreen& console) : screen(console) {}
+
   TextScreen& screen;
   ProgramFiles files;
   Settings settings;
