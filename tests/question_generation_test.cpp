@@ -1,0 +1,93 @@
+#include "drill/question_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "program_fixture.h"
+
+namespace el {
+namespace {
+
+struct Generation : ProgramFixture {
+  static constexpr int kDraws = 5000;
+
+  // Draws many questions and checks the invariants every draw must keep.
+  std::vector<CurrentQuestion> drawMany(const Settings& settings) {
+    program.settings = settings;
+    program.random.seed(4242);
+    std::vector<CurrentQuestion> drawn;
+    for (int i = 0; i < kDraws; ++i) {
+      GenerateQuestion(program);
+      const CurrentQuestion& q = program.question;
+      const NounEntry& noun = program.tables.Nouns[q.nounIndex];
+      EXPECT_EQ(q.number == 2, q.genderColumn == kPluralColumn);
+      if (q.number == 1) {
+        EXPECT_EQ(q.genderColumn, noun.Gender);
+      }
+      EXPECT_NE(settings.GenderSelection[noun.Gender - 1], '0');
+      EXPECT_NE(noun.AdjectiveMask[q.adjectiveIndex - 1], '0');
+      EXPECT_NE(settings.CaseSelection[q.caseIndex - 1], '0');
+      EXPECT_NE(settings.ArticleSelection[q.articleTypeIndex - 1], '0');
+      drawn.push_back(q);
+    }
+    return drawn;
+  }
+};
+
+TEST_F(Generation, FeminineAndPluralOnly) {
+  auto drawn = drawMany({"1111", "0101", "11111111111", "111", 1});
+  int plural = 0;
+  for (const auto& q : drawn) {
+    EXPECT_EQ(program.tables.Nouns[q.nounIndex].Gender, 2);
+    plural += q.number == 2;
+  }
+  EXPECT_NEAR(plural / double(kDraws), 0.2, 0.02);
+}
+
+TEST_F(Generation, WithoutThePluralNoNumberIsDrawn) {
+  auto drawn = drawMany({"1111", "1110", "11111111111", "111", 1});
+  for (const auto& q : drawn) EXPECT_EQ(q.number, 1);
+  // The plural draw is the only extra use of the random source: with the
+  // plural off, the same seed gives a different (shorter) consumption.
+  Random plain;
+  plain.seed(4242);
+  int noun = plain.draw(kNouns);
+  EXPECT_EQ(drawn.front().nounIndex, noun);
+}
+
+TEST_F(Generation, OnlyTheDativeAndOnlyIhr) {
+  auto drawn = drawMany({"0010", "1111", "00000000001", "111", 1});
+  for (const auto& q : drawn) {
+    EXPECT_EQ(q.caseIndex, kDative);
+    EXPECT_EQ(q.articleTypeIndex, 11);
+  }
+}
+
+TEST_F(Generation, DrawsAreUniformOverWhatIsSelected) {
+  auto drawn = drawMany({"1111", "1111", "11111111111", "111", 1});
+  std::map<int, int> nouns, cases, types;
+  for (const auto& q : drawn) {
+    ++nouns[q.nounIndex];
+    ++cases[q.caseIndex];
+    ++types[q.articleTypeIndex];
+  }
+  EXPECT_EQ(nouns.size(), 15u);
+  for (auto [noun, count] : nouns) EXPECT_NEAR(count / double(kDraws), 1 / 15.0, 0.015);
+  for (auto [c, count] : cases) EXPECT_NEAR(count / double(kDraws), 0.25, 0.025);
+  for (auto [t, count] : types) EXPECT_NEAR(count / double(kDraws), 1 / 11.0, 0.015);
+}
+
+TEST_F(Generation, MasculineWithPluralKeepsTheMasculineNounInThePlural) {
+  auto drawn = drawMany({"1111", "1001", "11111111111", "111", 1});
+  for (const auto& q : drawn) EXPECT_EQ(program.tables.Nouns[q.nounIndex].Gender, 1);
+}
+
+TEST(Selections, OnlyAZeroSwitchesAnItemOff) {
+  EXPECT_TRUE(IsSwitchedOff("10", 2));
+  EXPECT_FALSE(IsSwitchedOff("1x", 2));
+  EXPECT_FALSE(IsSwitchedOff("1", 4));  // past the end of a short string
+}
+
+}  // namespace
+}  // namespace el

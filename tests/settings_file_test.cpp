@@ -1,0 +1,174 @@
+#include "core/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/embedded_data.h"
+#include "program_fixture.h"
+
+namespace el {
+namespace {
+
+Settings Parse(std::string_view bytes, std::vector<std::string>* problemsOut = nullptr) {
+  std::vector<std::string> problems;
+  Settings s = ParseSettings(bytes, problems);
+  if (problemsOut) *problemsOut = problems;
+  return s;
+}
+
+TEST(SettingsFile, DeliveredFileIsCompleteAndParsesWithoutRepairs) {
+  std::vector<std::string> problems;
+  Settings s = Parse(DeliveredSettingsFile(), &problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(s, DeliveredSettings());
+  EXPECT_EQ(s.CaseSelection, "1111");
+  EXPECT_EQ(s.GenderSelection, "1111");
+  EXPECT_EQ(s.ArticleSelection, "11111111111");
+  EXPECT_EQ(FormatSettings(s), DeliveredSettingsFile());
+}
+
+TEST(SettingsFile, FormatIsFiveCrLfLines) {
+  Settings s{"1101", "0101", "10000000001", "1010", 0.25f};
+  EXPECT_EQ(FormatSettings(s), "1101\r\n0101\r\n10000000001\r\n1010\r\n .25 \r\n");
+}
+
+TEST(SettingsFile, SpeedsRoundTrip) {
+  for (float speed : {0.0625f, 0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 16.0f, 256.0f, 3.0f, 0.3f}) {
+    Settings s{"1111", "1111", "11111111111", "111", speed};
+    std::vector<std::string> problems;
+    EXPECT_EQ(Parse(FormatSettings(s), &problems), s) << speed;
+    EXPECT_TRUE(problems.empty()) << speed;
+  }
+  EXPECT_EQ(FormatSettings({"1", "1", "1", "1", 1.0f}).substr(12), " 1 \r\n");
+  EXPECT_EQ(FormatSettings({"1", "1", "1", "1", 0.0625f}).substr(12), " .0625 \r\n");
+}
+
+TEST(SettingsFile, ReadsLineEndsBlanksAndCommas) {
+  struct Case {
+    const char* bytes;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {"1010\n0111\n01010101010\n011\n 2 \n", {"1010", "0111", "01010101010", "011", 2}},
+      {"1010\r\n0111\r\n01010101010\r\n011\r\n    .125\r\n",
+       {"1010", "0111", "01010101010", "011", 0.125f}},
+      // Items end at commas too, and blank lines before an item are skipped.
+      {"1010,0111\r\n\r\n01010101010, 0110\n8", {"1010", "0111", "01010101010", "0110", 8}},
+      // Characters other than 0 and 1 are kept as they stand.
+      {"1x10\n1111\n1111111111a\n1y1\n1\n", {"1x10", "1111", "1111111111a", "1y1", 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    EXPECT_EQ(Parse(c.bytes, &problems), c.expected) << c.bytes;
+    EXPECT_TRUE(problems.empty()) << c.bytes;
+  }
+}
+
+TEST(SettingsFile, EachDamagedFieldTakesItsDefaultAndTheRestIsKept) {
+  const Settings d = DeliveredSettings();
+  struct Case {
+    const char* bytes;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {"", d},
+      {"1010\n", {"1010", d.GenderSelection, d.ArticleSelection, d.OptionSelection, d.FlagSpeed}},
+      {"101\n0111\n01010101010\n011\n2\n", {d.CaseSelection, "0111", "01010101010", "011", 2}},
+      {"1010\n011\n01010101010\n011\n2\n", {"1010", d.GenderSelection, "01010101010", "011", 2}},
+      {"1010\n0111\n0101\n011\n2\n", {"1010", "0111", d.ArticleSelection, "011", 2}},
+      {"1010\n0111\n01010101010\n01\n2\n", {"1010", "0111", "01010101010", d.OptionSelection, 2}},
+      {"1010\n0111\n01010101010\n011\n", {"1010", "0111", "01010101010", "011", d.FlagSpeed}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    EXPECT_EQ(Parse(c.bytes, &problems), c.expected) << c.bytes;
+    EXPECT_FALSE(problems.empty()) << c.bytes;
+  }
+}
+
+TEST(SettingsFile, SpeedMustBeAPositiveFiniteNumberUpTo256) {
+  const float fallback = DeliveredSettings().FlagSpeed;
+  struct Case {
+    const char* item;
+    float speed;
+  };
+  for (const Case& c : {Case{"0", fallback}, Case{"-1", fallback}, Case{"257", fallback},
+                        Case{"1e9", fallback}, Case{"inf", fallback}, Case{"nan", fallback},
+                        Case{"0x10", fallback}, Case{"fast", fallback}, Case{"1e-60", fallback},
+                        Case{"256", 256}, Case{".0625", 0.0625f}, Case{"3", 3},
+                        Case{"1e-3", 0.001f}}) {
+    std::string bytes = std::string("1111\n1111\n11111111111\n111\n") + c.item + "\n";
+    EXPECT_EQ(Parse(bytes).FlagSpeed, c.speed) << c.item;
+  }
+}
+
+TEST(SettingsFile, SelectionsThatLeaveNothingToDrawAreSwitchedOn) {
+  std::vector<std::string> problems;
+  Settings s = Parse("0000\n0001\n00000000000\n000\n1\n", &problems);
+  EXPECT_EQ(s.CaseSelection, "1111");
+  EXPECT_EQ(s.GenderSelection, "1111");  // the three genders; the plural stays
+  EXPECT_EQ(s.ArticleSelection, "11111111111");
+  EXPECT_EQ(s.OptionSelection, "000");  // switching every option off is fine
+  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(Parse("1000\n0000\n10000000000\n000\n1\n").GenderSelection, "1110");
+}
+
+struct SettingsOnDisk : ProgramFixture {};
+
+TEST_F(SettingsOnDisk, MissingFileGivesTheDeliveredSettingsSilently) {
+  std::vector<std::string> problems;
+  EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(SettingsOnDisk, UnreadableOrDamagedFileIsReportedByName) {
+  std::vector<std::string> problems;
+  std::filesystem::create_directory(program.files.settings);  // a folder in its place
+  EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("adjdef"), std::string::npos);
+  std::filesystem::remove(program.files.settings);
+  problems.clear();
+  writeFile(program.files.settings, "11\n");
+  ReadSettingsFile(program.files.settings, problems);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("adjdef: the case selection"), std::string::npos);
+}
+
+TEST_F(SettingsOnDisk, WriteReplacesTheFileAtomicallyAndKeepsItsMode) {
+  writeFile(program.files.settings, "old contents");
+  ::chmod(program.files.settings.c_str(), 0600);
+  Settings s{"1101", "1111", "11111111111", "101", 4};
+  EXPECT_EQ(WriteSettingsFile(program.files.settings, s), std::nullopt);
+  EXPECT_EQ(settingsOnDisk(), "1101\r\n1111\r\n11111111111\r\n101\r\n 4 \r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  // Nothing but the file itself is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(SettingsOnDisk, WriteToAReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile) {
+  if (::geteuid() == 0) {
+    // Root writes anywhere; a path through a regular file fails for everyone.
+    writeFile((folder / "plain").string(), "x");
+    auto failure = WriteSettingsFile((folder / "plain" / "adjdef").string(), DeliveredSettings());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("adjdef"), std::string::npos);
+    EXPECT_NE(failure->find("Not a directory"), std::string::npos);
+    return;
+  }
+  writeFile(program.files.settings, "old");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+  auto failure = WriteSettingsFile(program.files.settings, DeliveredSettings());
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("Permission denied"), std::string::npos);
+  EXPECT_EQ(settingsOnDisk(), "old");
+}
+
+}  // namespace
+}  // namespace el
