@@ -1,11 +1,76 @@
 #include "menu/help_menu.h"
 
-namespace el {
+#include "readman/manual_viewer.h"
+#include "reference/charts.h"
+#include "reference/endings_explanation.h"
+#include "reference/instructions.h"
+#include "reference/title_screen.h"
 
-// Placeholder until the help menu is built.
-void HelpMenu(Program&, int& PanelFlag, Key& LastKey) {
+namespace el {
+namespace {
+
+struct HelpItem {
+  const char* text;
+  void (*open)(Program&);
+};
+
+constexpr HelpItem HelpItems[] = {
+    {" Credits           ", ShowTitleScreen}, {" Instructions      ", ShowInstructions},
+    {" Read manual       ", RunManualViewer}, {" Adjective Endings ", ShowEndingsExplanation},
+    {" DER-words (chart) ", ShowDerChart},    {" EIN-words (chart) ", ShowEinChart},
+};
+constexpr int kItemCount = static_cast<int>(std::size(HelpItems));
+
+bool IsMenuKey(int scanCode) {
+  switch (scanCode) {
+    case scan::F1:
+    case scan::F2:
+    case scan::F4:
+    case scan::F5:
+    case scan::F6:
+    case scan::F8: return true;
+    default: return false;
+  }
+}
+
+void DrawItems(TextScreen& s, int cursor) {
+  for (int i = 1; i <= kItemCount; ++i) {
+    if (i == cursor) s.setColor(15, 0);
+    s.locate(i + 2, 2);
+    s.print(HelpItems[i - 1].text);
+    if (i == cursor) s.setColor(0, 3);
+  }
+}
+
+}  // namespace
+
+void HelpMenu(Program& program, int& PanelFlag, Key& LastKey) {
+  TextScreen& s = program.screen;
+  s.selectPages(1, 1);
+  s.setColor(15, 4);
+  s.locate(21, 30);
+  s.printLine(" Press {ESC} to exit ");
+  s.setColor(0, 3);
+  int cursor = 1;
+  while (true) {
+    DrawItems(s, cursor);
+    LastKey = s.waitKey();
+    if (IsKey(LastKey, kEsc)) break;
+    PanelFlag = 0;
+    if (IsKey(LastKey, kEnter)) {
+      HelpItems[cursor - 1].open(program);
+      // The title window goes back to the drill screen; the menu is on page 1.
+      s.selectPages(1, 1);
+      s.setColor(0, 3);
+      continue;
+    }
+    const int scanCode = ScanCode(LastKey);
+    if (IsMenuKey(scanCode) || scanCode == scan::Left || scanCode == scan::Right) break;
+    if (scanCode == scan::Down && cursor < kItemCount) ++cursor;
+    if (scanCode == scan::Up && cursor > 1) --cursor;
+  }
   PanelFlag = 1;
-  LastKey = Key(1, kEsc);
+  s.setColor(0, 3);
 }
 
 }  // namespace el

@@ -1,0 +1,131 @@
+#include "reference/charts.h"
+
+#include <string>
+
+#include "core/box.h"
+#include "reference/reference_frame.h"
+
+namespace el {
+namespace {
+
+constexpr int kDieser = 2;
+constexpr int kLongestChartAdjective = 7;
+
+using ColourTable = int[kCases][kGenderColumns];
+
+// What the two charts do not share.
+struct Chart {
+  int (*articleType)(int questionType);
+  int headingColumn;
+  const char* heading;
+  int cellStep;  // the cell of gender column p starts at cellStep * p + cellShift
+  int cellShift;
+  int outlineLeft;   // column of the outline's left edge
+  int outlineRight;  // column of its right edge
+  ColourTable colours;
+  bool einWords;
+};
+
+const Chart kDerChart = {
+    .articleType = [](int type) { return type == kDieser ? kDieser : 1; },
+    .headingColumn = 16,
+    .heading = "Masculine      Feminine       Neuter          Plural",
+    .cellStep = 15,
+    .cellShift = 0,
+    .outlineLeft = 13,
+    .outlineRight = 58,
+    .colours = {{14, 14, 14, 15}, {15, 14, 14, 15}, {15, 15, 15, 15}, {15, 15, 15, 15}},
+    .einWords = false,
+};
+
+const Chart kEinChart = {
+    .articleType = [](int type) { return type > kIndefiniteArticle ? type : kIndefiniteArticle; },
+    .headingColumn = 13,
+    .heading = "Masculine        Feminine         Neuter           Plural",
+    .cellStep = 17,
+    .cellShift = -5,
+    .outlineLeft = 11,
+    .outlineRight = 60,
+    .colours = {{10, 14, 10, 15}, {15, 14, 10, 15}, {15, 15, 15, 15}, {15, 15, 15, 15}},
+    .einWords = true,
+};
+
+constexpr const char* kCaseLabels[kCases] = {"NOM.", "ACC.", "DAT.", "GEN."};
+
+int RowOfCase(int caseIndex) {
+  return 3 * caseIndex + 9;
+}
+
+void At(TextScreen& s, int row, int col, std::string_view text) {
+  s.locate(row, col);
+  s.print(text);
+}
+
+// The step-shaped outline around nominative m./f./n. and accusative f./n.
+void DrawOutline(TextScreen& s, int left, int right) {
+  auto dashes = [](int from, int to) { return std::string(to - from + 1, '\xC4'); };
+  At(s, 11, left - 1, " \xDA" + dashes(left + 1, right - 1) + "\xBF ");
+  for (int row = 12; row <= 15; ++row) At(s, row, right, "\xB3");
+  At(s, 16, right, "\xD9 ");
+  At(s, 16, 29, dashes(29, right - 1));
+  At(s, 16, 27, " \xC0");
+  for (int row = 14; row <= 15; ++row) At(s, row, 28, "\xB3");
+  At(s, 13, 28, "\xBF ");
+  At(s, 13, left + 1, dashes(left + 1, 27));
+  At(s, 13, left - 1, " \xC0");
+  At(s, 12, left - 1, " \xB3");
+}
+
+void ShowChart(Program& program, const Chart& chart) {
+  TextScreen& s = program.screen;
+  const GrammarTables& tables = program.tables;
+  const CurrentQuestion& q = program.question;
+  const int type = chart.articleType(q.articleTypeIndex);
+
+  s.copyPage(1, 3);
+  s.selectPages(3, 1);
+  s.setColor(14, 0);
+  DrawFrame(s, 8, 3, 23, 78, FrameLine::Single, true);
+  DrawOutline(s, chart.outlineLeft, chart.outlineRight);
+  s.selectPages(3, 3);
+
+  s.setColor(12, 0);
+  At(s, 10, chart.headingColumn, chart.heading);
+  for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, kCaseLabels[c - 1]);
+
+  std::string adjective = tables.Adjectives[q.adjectiveIndex];
+  if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";
+
+  // Without a determiner of its own the indefinite article's plural takes
+  // strong endings, so the whole column is coloured as strong.
+  const bool noPluralArticle = chart.einWords && type == kIndefiniteArticle;
+  for (int c = 1; c <= kCases; ++c) {
+    for (int p = 1; p <= kGenderColumns; ++p) {
+      const int background = c == q.caseIndex && p == q.genderColumn ? 1 : 0;
+      int colour = chart.colours[c - 1][p - 1];
+      if (noPluralArticle && p == kPluralColumn) colour = 10;
+      const int articleColour = chart.einWords && colour == 10 ? 11 : 10;
+      const std::string& form = tables.ArticleForms[type][c][p];
+      s.locate(RowOfCase(c), chart.cellStep * p + chart.cellShift);
+      s.setColor(articleColour, background);
+      s.print(form == NoForm ? " " : form + " ");
+      s.setColor(colour, background);
+      s.print(adjective);
+      s.printLine(tables.AdjectiveEndings[type][c][p]);
+    }
+  }
+  PressAnyKeyToContinue(s);
+  s.selectPages(1, 1);
+}
+
+}  // namespace
+
+void ShowDerChart(Program& program) {
+  ShowChart(program, kDerChart);
+}
+
+void ShowEinChart(Program& program) {
+  ShowChart(program, kEinChart);
+}
+
+}  // namespace el

@@ -1,0 +1,99 @@
+#include "reference/endings_explanation.h"
+
+#include "reference/reference_frame.h"
+
+namespace el {
+namespace {
+
+constexpr int kStrong = 10;    // light green
+constexpr int kWeak = 14;      // yellow
+constexpr int kText = 15;      // bright white, also the weak ending "en"
+constexpr int kHeading = 12;   // light red
+constexpr int kNoEnding = 11;  // light cyan
+
+// A run of text in one colour; column 0 continues the row where the
+// previous piece ended.
+struct Piece {
+  int row;
+  int column;
+  int color;
+  const char* text;
+};
+
+// The endings start under the first letter of their gender headings.
+constexpr Piece kPieces[] = {
+    {9, 30, kText, "Adjective Endings"},
+    {11, 4, kText, " 1) German articles and adjectives require endings when used before nouns."},
+    {12, 4, kText, " 2) These endings are categorized as either "},
+    {12, 0, kStrong, "strong "},
+    {12, 0, kText, "or "},
+    {12, 0, kWeak, "weak "},
+    {12, 0, kText, "endings."},
+    {13, 4, kStrong, "           Strong:"},
+    {13, 0, kHeading, "   m.   f.  n.   pl.     "},
+    {13, 0, kWeak, "Weak:"},
+    {13, 0, kHeading, "  m.   f.  n.  pl."},
+    {14, 4, kHeading, "     Nom."},
+    {14, 0, kStrong, "            er   e   es   e              "},
+    {14, 0, kWeak, "e    e   e   "},
+    {14, 0, kText, "en"},
+    {15, 4, kHeading, "     Acc.            "},
+    {15, 0, kStrong, "en   e   es   e              "},
+    {15, 0, kText, "en   "},
+    {15, 0, kWeak, "e   e   "},
+    {15, 0, kText, "en"},
+    {16, 4, kHeading, "     Dat.            "},
+    {16, 0, kStrong, "em   er  em   en             "},
+    {16, 0, kText, "en   en  en  en"},
+    {17, 4, kHeading, "     Gen.            "},
+    {17, 0, kStrong, "es   er  es   er             "},
+    {17, 0, kText, "en   en  en  en"},
+    {18, 4, kText, " 3) Most commonly the article reflects the "},
+    {18, 0, kStrong, "strong "},
+    {18, 0, kText, "ending. The adjective"},
+    {19, 4, kText, "    then takes a "},
+    {19, 0, kWeak, "weak "},
+    {19, 0, kText, "ending. There are only two "},
+    {19, 0, kWeak, "weak "},
+    {19, 0, kText, "endings: "},
+    {19, 0, kWeak, "-e "},
+    {19, 0, kText, "and -en."},
+    {20, 4, kText, " 4) If the indefinite article or possessive pronoun has "},
+    {20, 0, kNoEnding, "no ending"},
+    {20, 0, kText, " or an"},
+    {21, 4, kText, "    adjective is used before a noun without an article, the adjective"},
+    {22, 4, kText, "    takes a "},
+    {22, 0, kStrong, "strong "},
+    {22, 0, kText, "ending."},
+    {23, 4, kText, " (Exception: "},
+    {23, 0, kHeading, "GEN m./n. sg."},
+    {23, 0, kText, " is -en, not "},
+    {23, 0, kStrong, "-es"},
+    {23, 0, kText, " when is no article is present.)"},
+};
+
+}  // namespace
+
+void ShowEndingsExplanation(Program& program) {
+  TextScreen& s = program.screen;
+  s.copyPage(1, 3);
+  s.selectPages(3, 1);
+  ReferenceFrame(s);
+  const std::size_t count = std::size(kPieces);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Piece& piece = kPieces[i];
+    if (piece.column != 0) s.locate(piece.row, piece.column);
+    s.setColor(piece.color, 0);
+    const bool endsRow = i + 1 == count || kPieces[i + 1].row != piece.row;
+    if (endsRow) {
+      s.printLine(piece.text);
+    } else {
+      s.print(piece.text);
+    }
+  }
+  s.selectPages(3, 3);
+  PressAnyKeyToContinue(s);
+  s.selectPages(1, 1);
+}
+
+}  // namespace el

@@ -1,0 +1,19 @@
+#include "reference/reference_frame.h"
+
+#include "core/box.h"
+
+namespace el {
+
+void ReferenceFrame(TextScreen& screen) {
+  screen.setColor(14, 0);
+  DrawFrame(screen, 8, 3, 24, 78, FrameLine::Single, true);
+}
+
+void PressAnyKeyToContinue(TextScreen& screen) {
+  screen.setColor(0, 3);
+  screen.locate(25, 30);
+  screen.print("Press any key to continue");
+  screen.pause(0);
+}
+
+}  // namespace el
