@@ -1,0 +1,133 @@
+#include "drill/answer_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "core/drill_screen.h"
+#include "program_fixture.h"
+
+namespace el {
+namespace {
+
+struct AnswerEntry : ProgramFixture {
+  AnswerEntry() { DrawDrillScreen(program); }
+
+  void ask(int noun, int adjective, int caseIndex, int type, int number) {
+    program.question = {noun, adjective, caseIndex, type,
+                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender, number};
+    ShowQuestion(program);
+  }
+  // Panel row r, without its trailing blanks.
+  std::string row(int r) const {
+    std::string text = screen.text(0, r, 45, 32);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  }
+};
+
+TEST_F(AnswerEntry, PhrasesAreLaidOutInTheRightPanel) {
+  struct Case {
+    int noun, adjective, caseIndex, type, number;
+    const char* row14;
+    const char* row16;
+  };
+  const Case cases[] = {
+      // Indefinite article in the plural: no determiner, the ending follows.
+      {1, 1, 1, 3, 2, "    gut_ M\x84nner", ""},
+      // Dative: the preposition first; a length of exactly 25 stays on row 14.
+      {9, 10, 3, 5, 1, "    neben ______ klein__ Radio", ""},
+      // Genitive singular with its suffix, and a feminine noun without one.
+      {1, 1, 4, 1, 1, "    ___ gut__ Mannes", ""},
+      {2, 1, 4, 1, 1, "    ___ gut__ Frau", ""},
+      // Dative plural with its suffix.
+      {1, 1, 3, 1, 2, "    mit ___ gut__ M\x84nnern", ""},
+      // Longer than 25: the noun moves to row 16.
+      {10, 18, 3, 9, 1, "    auf _______ freundlich__", "    Teppich"},
+  };
+  for (const Case& c : cases) {
+    ask(c.noun, c.adjective, c.caseIndex, c.type, c.number);
+    EXPECT_EQ(row(14), c.row14) << c.noun << "/" << c.type;
+    EXPECT_EQ(row(16), c.row16)
+        << c.noun << "/" << c.type;
+  }
+}
+
+TEST_F(AnswerEntry, LeftPanelShowsTypeCaseAndTheGenderHint) {
+  program.ShowGender = 1;
+  ask(9, 10, 3, 5, 1);
+  EXPECT_EQ(screen.text(0, 14, 5, 30), "  POSSESSIVE (mein)           ");
+  EXPECT_EQ(screen.text(0, 16, 5, 30), "  dat.    n.                  ");
+  EXPECT_EQ(screen.cell(0, 16, 15), (Cell{'n', 15, 1}));
+  program.ShowGender = 0;
+  ask(1, 1, 1, 3, 2);
+  EXPECT_EQ(screen.text(0, 16, 5, 30), "  nom.                        ");
+  EXPECT_EQ(screen.text(0, 14, 5, 30), "  INDEFINITE ARTICLE          ");
+}
+
+TEST_F(AnswerEntry, RightLettersCompleteTheAnswer) {
+  ask(9, 10, 3, 5, 1);  // "neben meinem kleinen Radio"
+  terminal.type("meinem").type("en");
+  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  EXPECT_EQ(row(14), "    neben meinem kleinen Radio");
+  EXPECT_EQ(program.counters.totalKeystrokes, 8);
+  EXPECT_EQ(program.counters.correctKeystrokes, 8);
+  EXPECT_EQ(program.hadError, 0);
+}
+
+TEST_F(AnswerEntry, WithoutADeterminerTheEntryStartsAtTheEnding) {
+  ask(1, 1, 1, 3, 2);
+  terminal.type("e");
+  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  EXPECT_EQ(screen.text(0, 14, 49, 11), "gute M\x84nner");
+}
+
+TEST_F(AnswerEntry, WrongLettersAreRefused) {
+  ask(11, 6, 1, 11, 1);  // "Ihre schöne Tür"
+  program.SoundBeep = 1;
+  terminal.type("i");                            // case matters
+  terminal.type("\x01");                         // Ctrl+A is judged, and wrong
+  terminal.press(ExtendedKey(scan::Left));       // ignored
+  terminal.press(ExtendedKey(30));               // Alt+A: ignored
+  terminal.type("Ihre").type("e");
+  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  EXPECT_EQ(program.counters.totalKeystrokes, 7);
+  EXPECT_EQ(program.counters.correctKeystrokes, 5);
+  EXPECT_EQ(program.hadError, 1);
+  ASSERT_EQ(terminal.bells().size(), 2u);
+  // The wrong letter was on screen while the bell rang.
+  bool sawWrongLetter = false;
+  for (const auto& frame : terminal.frames()) {
+    sawWrongLetter |= frame.page[CellIndex(14, 49)].ch == 'i';
+  }
+  EXPECT_TRUE(sawWrongLetter);
+}
+
+TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
+  ask(2, 1, 1, 1, 1);
+  program.SoundBeep = 0;
+  terminal.type("x");
+  terminal.press(ExtendedKey(scan::F10));
+  EXPECT_EQ(TakeAnswer(program), AnswerEnd::AnswerShown);
+  EXPECT_TRUE(terminal.bells().empty());
+  for (const auto& frame : terminal.frames()) EXPECT_NE(frame.page[CellIndex(14, 49)].ch, 'x');
+  EXPECT_EQ(row(14), "    die gute Frau");
+  EXPECT_EQ(program.counters.totalKeystrokes, 1);
+  EXPECT_EQ(program.counters.correctKeystrokes, 0);
+}
+
+TEST_F(AnswerEntry, ShowAnswerKeepsTheNounOnItsRow) {
+  ask(10, 18, 3, 9, 1);
+  ShowAnswer(program);
+  EXPECT_EQ(row(14), "    auf unserem freundlichen");
+  EXPECT_EQ(row(16), "    Teppich");
+}
+
+TEST_F(AnswerEntry, KeysWaitingBeforeTheQuestionAreDropped) {
+  ask(2, 1, 1, 1, 1);
+  terminal.pressDuringPause("q");
+  terminal.pressDuringPause("q");
+  terminal.type("die").type("e");
+  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  EXPECT_EQ(program.counters.totalKeystrokes, 4);
+}
+
+}  // namespace
+}  // namespace el
