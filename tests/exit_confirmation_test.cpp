@@ -1,0 +1,67 @@
+#include "core/exit_confirmation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/drill_screen.h"
+#include "program_fixture.h"
+
+namespace el {
+namespace {
+
+struct ExitBox : ProgramFixture {
+  ExitBox() { DrawDrillScreen(program); }
+  int confirm() {
+    try {
+      ConfirmExit(program);
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  }
+};
+
+TEST_F(ExitBox, BoxOverTheDrillScreenAndNoReturnsUnchanged) {
+  const Page drill = screen.page(0);
+  terminal.type("n");
+  EXPECT_EQ(confirm(), -1);
+  EXPECT_EQ(screen.page(0), drill);
+  EXPECT_EQ(screen.visiblePage(), 0);
+  const Page& box = terminal.frames().back().page;
+  EXPECT_EQ(box[CellIndex(6, 19)], (Cell{' ', 14, 0}));
+  EXPECT_EQ(box[CellIndex(6, 20)], (Cell{0xC9, 14, 0}));
+  EXPECT_EQ(box[CellIndex(6, 61)], (Cell{0xBB, 14, 0}));
+  EXPECT_EQ(box[CellIndex(10, 62)], (Cell{' ', 14, 0}));
+  EXPECT_EQ(box[CellIndex(9, 40)], (Cell{' ', 14, 0}));
+  EXPECT_EQ(box[CellIndex(8, 22)], (Cell{'E', 14, 0}));
+  EXPECT_EQ(box[CellIndex(8, 59)], (Cell{'N', 14, 0}));
+  EXPECT_EQ(box[CellIndex(11, 40)], drill[CellIndex(11, 40)]);
+  EXPECT_EQ(settingsOnDisk(), FormatSettings(program.settings));
+}
+
+TEST_F(ExitBox, YesShowsTheFarewellAndLeaves) {
+  terminal.type("Y");
+  EXPECT_EQ(confirm(), 0);
+  // The last frame shown is the finished farewell, during its pause.
+  const Page* farewell = &terminal.frames().back().page;
+  std::string row;
+  for (int col = 1; col <= 80; ++col) row += static_cast<char>((*farewell)[CellIndex(21, col)].ch);
+  EXPECT_EQ(row, "      " + std::string(kFarewell) + std::string(31, ' '));
+  EXPECT_EQ((*farewell)[CellIndex(21, 7)], (Cell{'A', 15, 4}));
+  // 2236 sliding steps, then the three-second pause, which no key cut short.
+  EXPECT_NEAR(terminal.elapsed(), 2236 * kFarewellStepDelay + 3, 1e-9);
+  EXPECT_EQ(screen.foreground(), 7);
+  EXPECT_EQ(screen.cell(0, 1, 1), (Cell{' ', 7, 0}));  // the screen is cleared
+}
+
+TEST_F(ExitBox, OnlyEscYAndNCount) {
+  terminal.press(ExtendedKey(scan::Down)).press(ExtendedKey(scan::F10)).type("xq ");
+  terminal.press(Key(1, kEsc));
+  // Pressed one second into the pause that follows the sliding letters.
+  terminal.pressDuringPause("z", 2236 * kFarewellStepDelay + 1);
+  EXPECT_EQ(confirm(), 0);
+  EXPECT_NEAR(terminal.elapsed(), 2236 * kFarewellStepDelay + 1, 1e-9);
+  EXPECT_EQ(screen.readKey(), "");  // waiting keys are discarded on the way out
+}
+
+}  // namespace
+}  // namespace el
