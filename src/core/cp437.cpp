@@ -47,7 +47,7 @@ constexpr char kHighAscii[] =
     "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
     "aiounNao?--24!<>"
     "###|++++++|+++++"
-    "+++++-++++++++-+"
+    "++++-++++++++-++"
     "+++++++++++#####"
     "asGpSsmtFTOd8fen"
     "=+><()/=o..vn2# ";

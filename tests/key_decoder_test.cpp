@@ -1,0 +1,281 @@
+#include "core/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace el {
+namespace {
+
+using Keys = std::vector<Key>;
+
+Key Ext(int scanCode) { return ExtendedKey(scanCode); }
+Key Byte(char ch) { return Key(1, ch); }
+
+// Feeds the bytes in one go, then lets the escape delay pass.
+Keys Decode(std::string_view bytes, bool utf8 = true) {
+  KeyDecoder decoder(utf8);
+  KeyQueue queue;
+  decoder.feed(bytes, queue);
+  decoder.timeout(queue);
+  return Keys(queue.begin(), queue.end());
+}
+
+// Feeds the bytes one at a time, as a slow line would deliver them.
+Keys DecodeByteByByte(std::string_view bytes, bool utf8 = true) {
+  KeyDecoder decoder(utf8);
+  KeyQueue queue;
+  for (char ch : bytes) decoder.feed(std::string_view(&ch, 1), queue);
+  decoder.timeout(queue);
+  return Keys(queue.begin(), queue.end());
+}
+
+std::string Show(std::string_view bytes) {
+  std::string out;
+  for (unsigned char b : bytes) {
+    if (b >= 0x21 && b < 0x7F) {
+      out += static_cast<char>(b);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "<%02X>", b);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+struct Case {
+  std::string_view bytes;
+  Keys keys;
+};
+
+TEST(KeyDecoder, SequencesOfEveryTerminalBecomeTheirScanCodes) {
+  const Case cases[] = {
+      // xterm and tmux function keys
+      {"\x1bOP", {Ext(scan::F1)}},
+      {"\x1bOQ", {Ext(scan::F2)}},
+      {"\x1bOR", {Ext(scan::F3)}},
+      {"\x1bOS", {Ext(scan::F4)}},
+      {"\x1b[11~", {Ext(scan::F1)}},
+      {"\x1b[12~", {Ext(scan::F2)}},
+      {"\x1b[13~", {Ext(scan::F3)}},
+      {"\x1b[14~", {Ext(scan::F4)}},
+      {"\x1b[15~", {Ext(scan::F5)}},
+      {"\x1b[17~", {Ext(scan::F6)}},
+      {"\x1b[18~", {Ext(scan::F7)}},
+      {"\x1b[19~", {Ext(scan::F8)}},
+      {"\x1b[20~", {Ext(scan::F9)}},
+      {"\x1b[21~", {Ext(scan::F10)}},
+      {"\x1b[23~", {Ext(scan::F11)}},
+      {"\x1b[24~", {Ext(scan::F12)}},
+      // the Linux console's F1-F5
+      {"\x1b[[A", {Ext(scan::F1)}},
+      {"\x1b[[B", {Ext(scan::F2)}},
+      {"\x1b[[C", {Ext(scan::F3)}},
+      {"\x1b[[D", {Ext(scan::F4)}},
+      {"\x1b[[E", {Ext(scan::F5)}},
+      // arrows in normal and application cursor mode
+      {"\x1b[A", {Ext(scan::Up)}},
+      {"\x1b[B", {Ext(scan::Down)}},
+      {"\x1b[C", {Ext(scan::Right)}},
+      {"\x1b[D", {Ext(scan::Left)}},
+      {"\x1bOA", {Ext(scan::Up)}},
+      {"\x1bOB", {Ext(scan::Down)}},
+      {"\x1bOC", {Ext(scan::Right)}},
+      {"\x1bOD", {Ext(scan::Left)}},
+      // Home and End in all their spellings, the paging and editing keys
+      {"\x1b[H", {Ext(scan::Home)}},
+      {"\x1b[F", {Ext(scan::End)}},
+      {"\x1bOH", {Ext(scan::Home)}},
+      {"\x1bOF", {Ext(scan::End)}},
+      {"\x1b[1~", {Ext(scan::Home)}},
+      {"\x1b[4~", {Ext(scan::End)}},
+      {"\x1b[7~", {Ext(scan::Home)}},
+      {"\x1b[8~", {Ext(scan::End)}},
+      {"\x1b[5~", {Ext(scan::PgUp)}},
+      {"\x1b[6~", {Ext(scan::PgDn)}},
+      {"\x1b[2~", {Ext(scan::Insert)}},
+      {"\x1b[3~", {Ext(scan::Delete)}},
+      // with modifiers: the key itself
+      {"\x1b[1;5A", {Ext(scan::Up)}},
+      {"\x1b[1;2D", {Ext(scan::Left)}},
+      {"\x1b[1;3H", {Ext(scan::Home)}},
+      {"\x1b[1;2P", {Ext(scan::F1)}},
+      {"\x1b[15;5~", {Ext(scan::F5)}},
+      {"\x1b[21;2~", {Ext(scan::F10)}},
+      {"\x1b[5;3~", {Ext(scan::PgUp)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, UnknownSequencesAreOneIgnoredKeyNeverEscAndJunk) {
+  const Case cases[] = {
+      {"\x1b[25~", {Ext(kUnmappedScan)}},
+      {"\x1b[Z", {Ext(kUnmappedScan)}},            // Shift+Tab
+      {"\x1b[?1;2c", {Ext(kUnmappedScan)}},        // a terminal's answer
+      {"\x1b[1;5X", {Ext(kUnmappedScan)}},
+      {"\x1bOx", {Ext(kUnmappedScan)}},            // keypad 8, application mode
+      {"\x1b[ q", {Ext(kUnmappedScan)}},           // intermediates
+      {"\x1b[99~q", {Ext(kUnmappedScan), Byte('q')}},
+      // broken off by a byte no sequence holds: what came before is dropped
+      {"\x1b[12\r", {Ext(kUnmappedScan), Byte('\r')}},
+      {"\x1b[1;\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+      // cut off by the escape delay
+      {"\x1b[15", {Ext(kUnmappedScan)}},
+      {"\x1b[[", {Ext(kUnmappedScan)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+  // An endless run of parameters does not hold back the keys after it.
+  KeyDecoder decoder(true);
+  KeyQueue queue;
+  decoder.feed("\x1b[" + std::string(100, '1'), queue);
+  decoder.feed("x", queue);
+  ASSERT_FALSE(queue.empty());
+  EXPECT_EQ(queue.front(), Ext(kUnmappedScan));
+  EXPECT_EQ(queue.back(), Byte('x'));
+}
+
+TEST(KeyDecoder, AltCombinationsAreExtendedKeys) {
+  const Case cases[] = {
+      {"\x1bq", {Ext(16)}},  {"\x1bp", {Ext(25)}},  {"\x1b" "a", {Ext(30)}},
+      {"\x1bl", {Ext(38)}},  {"\x1bz", {Ext(44)}},  {"\x1bm", {Ext(50)}},
+      {"\x1bQ", {Ext(16)}},  {"\x1bM", {Ext(50)}},  {"\x1b" "1", {Ext(120)}},
+      {"\x1b" "9", {Ext(128)}}, {"\x1b" "0", {Ext(129)}},
+      // Alt+O and Alt+[ are known only once the delay has passed
+      {"\x1bO", {Ext(24)}},
+      {"\x1b[", {Ext(kUnmappedScan)}},
+      // other combinations: one key that no loop takes
+      {"\x1b-", {Ext(kUnmappedScan)}},
+      {"\x1b\r", {Ext(kUnmappedScan)}},
+      {"\x1b\x7f", {Ext(kUnmappedScan)}},
+      {"\x1b\xc3\xa4", {Ext(kUnmappedScan)}},     // Alt+ä
+      {"\x1b\xe2\x82\xac", {Ext(kUnmappedScan)}}, // Alt+€
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, PlainBytes) {
+  const Case cases[] = {
+      {"a", {Byte('a')}},
+      {"Ihr", {Byte('I'), Byte('h'), Byte('r')}},
+      {"\r", {Byte('\r')}},
+      {" ", {Byte(' ')}},
+      {"\x03\x1a", {Byte('\x03'), Byte('\x1a')}},  // Ctrl+C and Ctrl+Z are keys
+      {"\t\n", {Byte('\t'), Byte('\n')}},
+      {"\x7f", {Byte('\b')}},
+      {"\b", {Byte('\b')}},
+      {std::string_view("\0", 1), {Ext(3)}},
+      {"\x1b", {Byte(kEsc)}},
+      {"\x1b\x1b", {Byte(kEsc), Byte(kEsc)}},
+      {"\x1b\x1b[A", {Byte(kEsc), Ext(scan::Up)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, Utf8CharactersAreOneKeyEach) {
+  const Case cases[] = {
+      {"\xc3\xa4", {Byte('\x84')}},                  // ä
+      {"\xc3\xb6\xc3\xbc\xc3\x9f", {Byte('\x94'), Byte('\x81'), Byte('\xe1')}},
+      {"\xc3\x84", {Byte('\x8e')}},                  // Ä
+      {"\xe2\x94\x82", {Byte('\xb3')}},              // │ has its byte too
+      {"\xc2\xa0", {Byte('\xff')}},                  // no-break space
+      {"\xe2\x82\xac", {Byte('?')}},                 // € has no byte: one "?"
+      {"\xf0\x9f\x98\x80", {Byte('?')}},             // an emoji
+      {"\xc2\x85", {Byte('?')}},                     // a C1 control is never a control
+      {"a\xc3\xa4" "b", {Byte('a'), Byte('\x84'), Byte('b')}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, InvalidUtf8IsOneIgnoredKeyAndNeverHangs) {
+  const Case cases[] = {
+      {"\xa4", {Ext(kUnmappedScan)}},                    // a stray continuation byte
+      {"\x80\x80\x80", {Ext(kUnmappedScan)}},
+      {"\xff\xfe", {Ext(kUnmappedScan), Ext(kUnmappedScan)}},  // two bad leads
+      {"\xc0\xaf", {Ext(kUnmappedScan)}},                // overlong "/"
+      {"\xe0\x80\xaf", {Ext(kUnmappedScan)}},            // overlong, three bytes
+      {"\xed\xa0\x80", {Ext(kUnmappedScan)}},            // a surrogate
+      {"\xf4\x90\x80\x80", {Ext(kUnmappedScan)}},        // beyond U+10FFFF
+      {"\xc3", {Ext(kUnmappedScan)}},                    // cut off
+      {"\xe2\x82", {Ext(kUnmappedScan)}},
+      {"\xc3" "a", {Ext(kUnmappedScan), Byte('a')}},     // broken by a letter
+      {"\xc3\xc3\xa4", {Ext(kUnmappedScan), Byte('\x84')}},
+      {"\xe2\x82\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+}
+
+TEST(KeyDecoder, WithoutUtf8HighBytesAreLatin1) {
+  const Case cases[] = {
+      {"\xe4", {Byte('\x84')}},                 // ä
+      {"\xdf", {Byte('\xe1')}},                 // ß
+      {"\xc3\xa4", {Byte('?'), Byte('?')}},     // UTF-8 read as Latin-1: Ã and ¤
+      {"\x85", {Byte('?')}},                    // C1 control
+      {"\x1b\xe4", {Ext(kUnmappedScan)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes, false), c.keys) << Show(c.bytes);
+}
+
+TEST(KeyDecoder, AKeyIsDeliveredOnlyWhenNothingCanExtendIt) {
+  KeyDecoder decoder(true);
+  KeyQueue queue;
+  decoder.feed("\x1b", queue);
+  EXPECT_TRUE(queue.empty());  // a lone ESC waits for the delay
+  EXPECT_TRUE(decoder.pending());
+  decoder.feed("[2", queue);
+  EXPECT_TRUE(queue.empty());
+  decoder.feed("1~x\x1b", queue);  // the rest arrived within the delay
+  EXPECT_EQ(Keys(queue.begin(), queue.end()), (Keys{Ext(scan::F10), Byte('x')}));
+  EXPECT_TRUE(decoder.pending());
+  queue.clear();
+  decoder.timeout(queue);
+  EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Byte(kEsc)});
+  EXPECT_FALSE(decoder.pending());
+
+  decoder.feed("\xc3", queue);
+  decoder.discard();  // keys dropped unread leave nothing behind
+  EXPECT_FALSE(decoder.pending());
+  queue.clear();
+  decoder.feed("a", queue);
+  EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Byte('a')});
+}
+
+TEST(KeyDecoder, AltLetterIsDeliveredAtOnce) {
+  KeyDecoder decoder(true);
+  KeyQueue queue;
+  decoder.feed("\x1b" "a", queue);
+  EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Ext(30)});
+  EXPECT_FALSE(decoder.pending());
+}
+
+TEST(EscapeDelay, TheUsersValueWinsWhenItIsAWholeNumber) {
+  EXPECT_EQ(EscapeDelayMs(nullptr), 25);
+  EXPECT_EQ(EscapeDelayMs(""), 25);
+  EXPECT_EQ(EscapeDelayMs("100"), 100);
+  EXPECT_EQ(EscapeDelayMs("0"), 0);
+  EXPECT_EQ(EscapeDelayMs("fast"), 25);
+  EXPECT_EQ(EscapeDelayMs("10ms"), 25);
+  EXPECT_EQ(EscapeDelayMs("-5"), 25);
+}
+
+}  // namespace
+}  // namespace el
