@@ -1,0 +1,106 @@
+#include "readman/manual_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_fixture.h"
+
+namespace el {
+namespace {
+
+std::string Padded(std::string text) {
+  text.resize(kManualLineWidth, ' ');
+  return text;
+}
+
+std::vector<std::string> Trimmed(const ManualText& manual) {
+  std::vector<std::string> lines;
+  for (const std::string& line : manual.lines) {
+    EXPECT_EQ(line.size(), static_cast<std::size_t>(kManualLineWidth));
+    lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+  return lines;
+}
+
+TEST(ManualParsing, TurnsBytesIntoStoredLines) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::string ninetyNine(99, 'x');
+  const Case cases[] = {
+      {"LF", "one\ntwo\n", {"one", "two"}},
+      {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
+      {"CR", "one\rtwo\r", {"one", "two"}},
+      {"mixed ends, blank lines kept", "a\r\n\rb\n\nc", {"a", "", "b", "", "c"}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+      {"no final line end", "last", {"last"}},
+      {"empty file keeps a first line", "", {""}},
+      {"only a line end", "\n", {""}},
+      {"UTF-8 umlauts",
+       "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xC3\x84\xC3\x96\xC3\x9C",
+       {"\x84\x94\x81\xE1 \x8E\x99\x9A"}},
+      {"UTF-8 without a CP437 glyph", "\xE2\x82\xAC 5 \xF0\x9F\x98\x80", {"? 5 ?"}},
+      {"UTF-8 byte order mark dropped",
+       "\xEF\xBB\xBFM\xC3\xBC"
+       "de",
+       {"M\x81"
+        "de"}},
+      {"CP437 bytes kept",
+       "M\x81"
+       "de\ngro\xE1",
+       {"M\x81"
+        "de",
+        "gro\xE1"}},
+      {"invalid UTF-8 anywhere keeps bytes", "\xC3\xA4\n\x84", {"\xC3\xA4", "\x84"}},
+      {"tabs to multiples of 8",
+       "a\tb\t\tc\n\tx\n1234567\ty",
+       {"a       b               c", "        x", "1234567 y"}},
+      {"control bytes kept as glyphs",
+       "\x1B]0;title\x07\x1B[2J\x1B"
+       "c\x7F\x9B",
+       {"\x1B]0;title\x07\x1B[2J\x1B"
+        "c\x7F\x9B"}},
+      {"over-long line cut to 96", ninetyNine, {std::string(96, 'x')}},
+      {"tab to the last column, then cut", std::string(90, 'y') + "\tz", {std::string(90, 'y')}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Trimmed(ParseManual(c.bytes)), c.lines) << c.name;
+  }
+}
+
+TEST(ManualParsing, KeepsAtMost600Lines) {
+  std::string bytes;
+  for (int n = 1; n <= 700; ++n) bytes += "line " + std::to_string(n) + "\n";
+  const ManualText manual = ParseManual(bytes);
+  ASSERT_EQ(manual.lines.size(), 600u);
+  EXPECT_EQ(manual.lines.back(), Padded("line 600"));
+}
+
+struct ManualFile : ProgramFixture {};
+
+TEST_F(ManualFile, ReadsTheFile) {
+  writeFile(program.files.manual, "first\r\nsecond\r\n");
+  EXPECT_EQ(Trimmed(LoadManual(program.files.manual, "built in")),
+            (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ManualFile, MissingFileGivesTheBuiltInManual) {
+  EXPECT_EQ(Trimmed(LoadManual(program.files.manual, "built\nin")),
+            (std::vector<std::string>{"built", "in"}));
+}
+
+TEST_F(ManualFile, UnreadableFileNamesItselfAndTheReason) {
+  std::filesystem::create_directory(program.files.manual);
+  const ManualText manual = LoadManual(program.files.manual, "built in");
+  ASSERT_EQ(manual.lines.size(), 1u);
+  EXPECT_NE(manual.lines[0].find("adjmanua.doc"), std::string::npos) << manual.lines[0];
+  EXPECT_NE(manual.lines[0].find("directory"), std::string::npos) << manual.lines[0];
+}
+
+}  // namespace
+}  // namespace el
