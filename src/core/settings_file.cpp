@@ -81,14 +81,6 @@ std::optional<float> ParseSpeed(const std::string& item) {
   return speed;
 }
 
-// A selection whose first characters are all "0" would leave nothing to
-// draw; it is switched on as the lists do it.
-void SwitchOnIfAllOff(std::string& selection, std::size_t count) {
-  if (selection.compare(0, count, std::string(count, '0')) == 0) {
-    selection.replace(0, count, std::string(count, '1'));
-  }
-}
-
 struct SelectionField {
   std::string Settings::*field;
   std::size_t minimumLength;
@@ -103,6 +95,12 @@ constexpr SelectionField kSelections[] = {
 };
 
 }  // namespace
+
+void SwitchOnIfAllOff(std::string& selection, std::size_t count) {
+  if (selection.compare(0, count, std::string(count, '0')) == 0) {
+    selection.replace(0, count, std::string(count, '1'));
+  }
+}
 
 Settings DeliveredSettings() {
   static const Settings delivered = [] {

@@ -18,6 +18,11 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// A selection whose first count characters are all "0" would leave nothing
+// to draw: those characters are switched to "1". A shorter selection is left
+// as it is.
+void SwitchOnIfAllOff(std::string& selection, std::size_t count);
+
 // The settings delivered with the program (data/adjdef, built in).
 Settings DeliveredSettings();
 

@@ -1,10 +1,120 @@
 #include "menu/menu_bar.h"
 
+#include <iterator>
+
+#include "core/box.h"
+#include "core/drill_screen.h"
+#include "menu/dictionary_popup.h"
+#include "menu/help_menu.h"
+#include "menu/options_panel.h"
+#include "menu/selection_lists.h"
+
 namespace el {
+namespace {
 
-// Placeholder until the menu bar is built: the drill keeps its phrase.
-void MenuBar(Program&, int& MenuChoice) { MenuChoice = 1; }
+using Panel = void (*)(Program&, int& PanelFlag, Key& LastKey);
 
-void DrawPopupBox(TextScreen&, int, int, int, int, int) {}
+struct MenuItem {
+  int scanCode;
+  const char* highlight;  // the item's own segment of the bar
+  int column;
+  // The box, as DrawPopupBox takes it; the dictionary sizes its own box.
+  int left, height, width;
+  Panel panel;  // none for the dictionary, whose keys the bar reads itself
+};
+
+constexpr MenuItem MenuItems[] = {
+    {scan::F1, " f1 Help  ", 1, 0, 8, 21, HelpMenu},
+    {scan::F2, "  f2 Dictionary  ", 11, 10, 0, 0, nullptr},
+    {scan::F4, "  f4 Cases  ", 28, 27, 6, 15, CaseList},
+    {scan::F5, "  f5 Articles  ", 40, 39, 13, 23, ArticleList},
+    {scan::F6, "  f6 Gender  ", 55, 54, 6, 15, GenderList},
+    {scan::F8, "  f8 Options ", 68, 64, 6, 16, OptionsPanel},
+};
+constexpr int kItemCount = static_cast<int>(std::size(MenuItems));
+
+// Page 1 is rebuilt from the drill screen for every opening, so the panel
+// that was open before simply vanishes and the new one starts afresh.
+void OpenItem(Program& program, const MenuItem& item, int& PanelFlag, Key& LastKey) {
+  TextScreen& s = program.screen;
+  s.copyPage(0, 1);
+  s.selectPages(1, 0);
+  s.setColor(15, 0);
+  s.locate(1, item.column);
+  s.print(item.highlight);
+  if (item.panel != nullptr) {
+    DrawPopupBox(s, item.left, item.height, item.width, 0, 1);
+    item.panel(program, PanelFlag, LastKey);
+  } else {
+    DrawPopupBox(s, item.left, DictionaryHeight(program), DictionaryWidth(program), 0, 1);
+    DictionaryPopup(program, GermanWidth(program));
+  }
+}
+
+// The item an extended key leads to: its own for a function key of the bar,
+// the next or previous one (wrapping around) for Right and Left, and the
+// same one, opened afresh, for any other.
+int ItemAfter(int MenuChoice, const Key& key) {
+  if (const int item = MenuItemOfKey(key); item != 0) return item;
+  switch (ScanCode(key)) {
+    case scan::Right: return MenuChoice % kItemCount + 1;
+    case scan::Left: return MenuChoice == 1 ? kItemCount : MenuChoice - 1;
+    default: return MenuChoice;
+  }
+}
+
+}  // namespace
+
+int MenuItemOfKey(const Key& key) {
+  for (int i = 0; i < kItemCount; ++i) {
+    if (ScanCode(key) == MenuItems[i].scanCode) return i + 1;
+  }
+  return 0;
+}
+
+void DrawExitPrompt(TextScreen& s) {
+  s.setColor(15, 4);
+  s.locate(21, 30);
+  s.printLine(" Press {ESC} to exit ");
+}
+
+void MenuBar(Program& program, int& MenuChoice) {
+  TextScreen& s = program.screen;
+  // The drill screen keeps the plain bar; the highlight goes on page 1 only.
+  s.locate(1, 1);
+  s.setColor(0, 3);
+  s.print(kMenuBarText);
+  int PanelFlag = 0;
+  Key LastKey;
+  for (;;) {
+    if (MenuChoice >= 1 && MenuChoice <= kItemCount) {
+      OpenItem(program, MenuItems[MenuChoice - 1], PanelFlag, LastKey);
+    }
+    // A panel hands back the key that ended it; the dictionary leaves the
+    // reading to the bar.
+    for (;;) {
+      if (PanelFlag == 1) {
+        PanelFlag = 0;
+      } else {
+        LastKey = s.waitKey();
+      }
+      if (IsExtended(LastKey)) break;
+      if (IsKey(LastKey, kEsc) || IsKey(LastKey, kEnter)) {
+        s.selectPages(0, 0);
+        s.setColor(15, 4);
+        return;
+      }
+    }
+    MenuChoice = ItemAfter(MenuChoice, LastKey);
+  }
+}
+
+void DrawPopupBox(TextScreen& s, int left, int height, int width, int shownPage,
+                  int drawPage) {
+  s.selectPages(drawPage, shownPage);
+  s.setColor(0, 3);
+  DrawFrame(s, 2, left + 1, height + 1, left + width, FrameLine::Single, false);
+  s.selectPages(drawPage, drawPage);
+}
 
 }  // namespace el

@@ -15,4 +15,11 @@ void MenuBar(Program& program, int& MenuChoice);
 void DrawPopupBox(TextScreen& screen, int left, int height, int width,
                   int shownPage, int drawPage);
 
+// The bar item (1 to 6) that a function key opens, or 0 for any other key.
+int MenuItemOfKey(const Key& key);
+
+// " Press {ESC} to exit " on the red flag row under an open panel; leaves
+// the colours at 15 on 4.
+void DrawExitPrompt(TextScreen& screen);
+
 }  // namespace el

@@ -1,0 +1,127 @@
+#include "menu/selection_lists.h"
+
+#include <algorithm>
+#include <span>
+
+#include "menu/menu_bar.h"
+
+namespace el {
+namespace {
+
+constexpr float kFastestSpeed = 0.0625f;
+constexpr float kSlowestSpeed = 256;
+
+constexpr const char* kCaseItems[] = {"NOMINATIVE ", "ACCUSATIVE ", "DATIVE     ",
+                                      "GENITIVE   "};
+constexpr const char* kArticleItems[] = {
+    "definite article   ", "dieser             ", "indefinite article ",
+    "kein               ", "mein               ", "dein               ",
+    "sein               ", "ihr                ", "unser              ",
+    "euer               ", "Ihr                "};
+constexpr const char* kGenderItems[] = {"Masculine  ", "Feminine   ", "Neuter     ",
+                                        "Plural     "};
+
+struct SelectionList {
+  std::string Settings::*selection;
+  std::span<const char* const> items;
+  int markColumn;
+  // The plural alone gives no phrase to draw, so one of the three noun
+  // genders must stay on.
+  bool keepsANounGender;
+};
+
+// The praise flag's next speed: twice as slow, and after the slowest the
+// fastest again. A speed from an edited file that is no power of two keeps
+// doubling until it passes the slowest, so the steps always end in the cycle.
+float NextFlagSpeed(float speed) {
+  const float doubled = speed * 2;
+  return doubled > kSlowestSpeed ? kFastestSpeed : doubled;
+}
+
+void RunList(Program& program, const SelectionList& list, int& PanelFlag, Key& LastKey) {
+  TextScreen& s = program.screen;
+  std::string& selection = program.settings.*list.selection;
+  const int count = static_cast<int>(list.items.size());
+  int ListCursor = 1;
+  do {
+    for (int i = 1; i <= count; ++i) {
+      DrawListRow(s, i, i == ListCursor, IsOn(selection, i), list.markColumn, list.items[i - 1]);
+    }
+    // Only after drawing: the rows just drawn still show the three off, and
+    // the next key shows them on.
+    if (list.keepsANounGender) SwitchOnIfAllOff(selection, 3);
+    HandleListKey(program, selection, LastKey, count, ListCursor, PanelFlag);
+  } while (PanelFlag != 1);
+  s.setColor(15, 4);
+}
+
+}  // namespace
+
+bool IsOn(const std::string& selection, int item) {
+  return item <= static_cast<int>(selection.size()) && selection[item - 1] == '1';
+}
+
+void DrawListRow(TextScreen& s, int item, bool underCursor, bool on, int markColumn,
+                 std::string_view text) {
+  if (underCursor) {
+    s.setColor(15, 0);
+  } else {
+    s.setColor(0, 3);
+  }
+  s.locate(item + 2, markColumn);
+  s.print(on ? OnMark : "  ");
+  s.locate(item + 2, markColumn + 2);
+  s.print(text);
+  s.setColor(0, 3);
+}
+
+void HandleListKey(Program& program, std::string& selection, Key& LastKey, int count,
+                   int& ListCursor, int& PanelFlag) {
+  TextScreen& s = program.screen;
+  DrawExitPrompt(s);
+  s.setColor(0, 3);
+  LastKey = s.waitKey();
+  if (IsKey(LastKey, kSpace)) {
+    if (PanelFlag == 2 && ListCursor == 4) {
+      PanelFlag = 0;
+      program.settings.FlagSpeed = NextFlagSpeed(program.settings.FlagSpeed);
+      return;
+    }
+    // A string cut short by a damaged file grows by items that are off up
+    // to this row, so the switch never writes past its end.
+    if (static_cast<int>(selection.size()) < ListCursor) {
+      selection.resize(static_cast<std::size_t>(ListCursor), '0');
+    }
+    char& item = selection[static_cast<std::size_t>(ListCursor - 1)];
+    item = item == '1' ? '0' : '1';
+    return;
+  }
+  // Whatever the key, a list left all off is switched all on before the key
+  // counts, so the drill always has something to ask.
+  SwitchOnIfAllOff(selection, static_cast<std::size_t>(count));
+  if (IsKey(LastKey, kEsc) || IsKey(LastKey, kEnter) || MenuItemOfKey(LastKey) != 0) {
+    PanelFlag = 1;
+    return;
+  }
+  switch (ScanCode(LastKey)) {
+    case scan::Down: ListCursor = std::min(ListCursor + 1, count); break;
+    case scan::Up: ListCursor = std::max(ListCursor - 1, 1); break;
+    case scan::Left:
+    case scan::Right: PanelFlag = 1; break;
+    default: break;
+  }
+}
+
+void CaseList(Program& program, int& PanelFlag, Key& LastKey) {
+  RunList(program, {&Settings::CaseSelection, kCaseItems, 29, false}, PanelFlag, LastKey);
+}
+
+void ArticleList(Program& program, int& PanelFlag, Key& LastKey) {
+  RunList(program, {&Settings::ArticleSelection, kArticleItems, 41, false}, PanelFlag, LastKey);
+}
+
+void GenderList(Program& program, int& PanelFlag, Key& LastKey) {
+  RunList(program, {&Settings::GenderSelection, kGenderItems, 56, true}, PanelFlag, LastKey);
+}
+
+}  // namespace el
