@@ -1,0 +1,119 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace el {
+
+// The real program in a pseudo-terminal, its output fed to a terminal
+// emulator (libvterm), so a test reads back the cells a person would see.
+// The program runs in a fresh folder of its own; the session kills and
+// reaps it and removes the folder when it ends, whatever the test did.
+class PtySession {
+ public:
+  struct Options {
+    int rows = 25;
+    int cols = 80;
+    // The settings file to start with; none when empty.
+    std::optional<std::string> adjdef{};
+    std::vector<std::string> arguments{};
+    // Environment values that win over the session's defaults
+    // (TERM=xterm-256color, LC_ALL=C.UTF-8, no ESCDELAY).
+    std::vector<std::pair<std::string, std::string>> environment{};
+  };
+
+  // What the emulator shows in one cell. Colours are palette indices, or
+  // kDefaultColor where the program left the terminal's default colour.
+  struct Cell {
+    char32_t ch = U' ';
+    int fg = kDefaultColor;
+    int bg = kDefaultColor;
+    bool bold = false;
+  };
+  static constexpr int kDefaultColor = -1;
+
+  // waitExit's result when the program did not end in time.
+  static constexpr int kNoExit = INT_MIN;
+
+  PtySession() : PtySession(Options{}) {}
+  explicit PtySession(const Options& options);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Types the bytes, as a terminal sends them for keys.
+  void send(std::string_view bytes);
+
+  // Reads the program's output until the predicate holds or the seconds have
+  // passed (real time); false on timeout.
+  bool waitUntil(const std::function<bool()>& predicate, double seconds = 5);
+  // Waits until the text (UTF-8) stands at the row and column (1-based).
+  bool waitForText(int row, int col, std::string_view text, double seconds = 5);
+  // Reads output for a while without a goal: for checking that nothing
+  // happens.
+  void settle(double seconds);
+
+  Cell cell(int row, int col) const;
+  // The cells from a row and column, as UTF-8.
+  std::string text(int row, int col, int length) const;
+  std::string rowText(int row) const { return text(row, 1, cols_); }
+  // Every row of the emulator, for a failure message.
+  std::string screenDump() const;
+
+  // Changes the window size, as a person dragging the window's edge.
+  void resize(int rows, int cols);
+  void kill(int signal);
+  // Waits for the program to end and reads the rest of its output: the exit
+  // code, or minus the signal that ended it, or kNoExit after a timeout (the
+  // program is then killed).
+  int waitExit(double seconds = 5);
+
+  bool altScreen() const { return altScreen_; }
+  bool cursorVisible() const { return cursorVisible_; }
+  const std::string& title() const { return title_; }
+  int bells() const { return bells_; }
+  // Everything the program wrote, byte for byte.
+  const std::string& received() const { return received_; }
+  // The pseudo-terminal's modes as the program left them.
+  termios terminalModes() const;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // A file of the program's folder, byte for byte; empty when missing.
+  std::string readFile(const std::string& name) const;
+
+ private:
+  // Reads what the program wrote, waiting at most the milliseconds for it:
+  // the bytes read, 0 when none came, -1 when the terminal has closed.
+  int pump(int timeoutMs);
+
+  std::filesystem::path folder_;
+  int master_ = -1;
+  pid_t child_ = -1;
+  std::optional<int> exitStatus_;
+  bool outputClosed_ = false;
+  int rows_;
+  int cols_;
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool altScreen_ = false;
+  bool cursorVisible_ = true;
+  std::string title_;
+  int bells_ = 0;
+  std::string received_;
+
+  friend struct PtySessionCallbacks;
+};
+
+}  // namespace el
