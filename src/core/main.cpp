@@ -1,25 +1,76 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/curses_terminal.h"
+#include "core/exit_confirmation.h"
 #include "core/program.h"
 #include "core/run_program.h"
 
+namespace {
+
+constexpr char kUsage[] = "usage: endungslehrer [--help | --version]\n";
+
+// Runs the program on the terminal and returns its exit status. Problems
+// noticed while the screen is up are collected in messages, to be printed
+// once the terminal is back to normal (it is when this returns).
+int RunOnTerminal(std::vector<std::string>& messages) {
+  try {
+    el::CursesTerminal terminal;
+    el::TextScreen screen(terminal);
+    el::Program program(screen);
+    int status = 0;
+    try {
+      el::RunProgram(program);
+    } catch (const el::ProgramExit& exit) {
+      // A confirmed exit has saved the settings already; a signal has not.
+      if (exit.saveSettings) el::WriteSettings(program);
+      status = exit.status;
+    } catch (const std::exception& fault) {
+      program.messages.push_back(std::string("internal error: ") + fault.what());
+      status = 1;
+    }
+    messages = std::move(program.messages);
+    return status;
+  } catch (const std::exception& fault) {
+    messages.push_back(fault.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc > 1) {
-    std::string_view arg = argv[1];
+    const std::string_view arg = argv[1];
     if (arg == "--help" && argc == 2) {
-      std::puts("usage: endungslehrer\nA drill of German determiner and adjective endings.");
+      std::printf(
+          "%s\n"
+          "A full-screen drill of the endings of German determiners and adjectives.\n"
+          "Run it in a terminal of at least 80 x 25; it keeps its settings in the\n"
+          "file adjdef in the current directory.\n",
+          kUsage);
       return 0;
     }
     if (arg == "--version" && argc == 2) {
       std::puts("endungslehrer " EL_VERSION);
       return 0;
     }
-    std::fputs("usage: endungslehrer [--help | --version]\n", stderr);
+    std::fputs(kUsage, stderr);
     return 2;
   }
-  return 0;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("endungslehrer: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  std::vector<std::string> messages;
+  const int status = RunOnTerminal(messages);
+  for (const std::string& message : messages) {
+    std::fprintf(stderr, "endungslehrer: %s\n", message.c_str());
+  }
+  return status;
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "core/key_decoder.h"
+#include "core/signals.h"
+#include "core/terminal.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace el {
+
+// The real terminal, through ncursesw for output only: pages are drawn as
+// the Unicode glyphs of their code page 437 bytes (or line-drawing pieces
+// and ASCII stand-ins without UTF-8), and the keyboard is read directly and
+// decoded by KeyDecoder, so every key sequence goes through one table. Every
+// wait blocks in poll() on the keyboard and the signal pipe: nothing runs
+// while the learner thinks. Constructing it takes over the terminal; the
+// destructor gives it back as it was.
+class CursesTerminal : public Terminal {
+ public:
+  // Throws std::runtime_error when the terminal cannot be used.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void show(const Page& page) override;
+  void pollKeys(KeyQueue& queue) override;
+  void waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
+                   WaitPurpose purpose) override;
+  void beep() override;
+  void sleep(double seconds) override;
+  double secondsSinceMidnight() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  enum class Wake { Input, Signal, Timeout };
+
+  // Blocks until a signal, keyboard input (when watched) or the deadline.
+  Wake block(bool watchInput, std::optional<Clock::time_point> deadline);
+  // Decodes whatever the keyboard has sent, without blocking.
+  void readInput(KeyQueue& queue);
+  // Deals with the signals that arrived; throws ProgramExit for those that
+  // end the program.
+  void takeSignals();
+  // While the window is below 80 x 25, shows why and waits, dropping keys.
+  void waitWhileTooSmall();
+  bool tooSmall() const;
+  void showTooSmallMessage();
+  void readWindowSize();
+  void redrawEverything();
+  void draw(const Page& page);
+  void suspend();
+
+  bool utf8_;
+  SignalHandling signals_;
+  KeyDecoder decoder_;
+  bool xtermLike_ = false;
+  bool colours16_ = false;
+  bool colours8_ = false;
+  bool lineDrawing_ = false;
+  Clock::duration escapeDelay_;
+  std::optional<Clock::time_point> lastInput_;
+  termios original_{};
+  std::string restoreBytes_;
+  ::screen* screen_ = nullptr;
+  Page wanted_{};
+  std::optional<Page> drawn_;  // what the window holds, when it holds a page
+};
+
+}  // namespace el

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace el {
+
+// The program's signal handlers, for as long as the object lives. A handler
+// never draws, saves or exits: hang-up, terminate, interrupt, resize, stop
+// and continue only write their number into a pipe, which every wait of the
+// terminal watches, so they are dealt with in the program's own flow. A
+// crash (segmentation fault, abort, bus error, arithmetic fault, illegal
+// instruction, quit) cannot wait for that: its handler puts the terminal back
+// with bytes and a mode prepared in advance, then lets the signal kill the
+// program as it would have.
+class SignalHandling {
+ public:
+  SignalHandling();
+  ~SignalHandling();
+  SignalHandling(const SignalHandling&) = delete;
+  SignalHandling& operator=(const SignalHandling&) = delete;
+
+  // Readable when a signal is waiting to be taken.
+  int fd() const;
+
+  // The signals that arrived since the last call, oldest first.
+  std::vector<int> take();
+
+  // What a crash writes to the terminal and the terminal mode it restores.
+  // The bytes are copied (up to a fixed size) so the handler needs no memory.
+  void setCrashRestore(std::string_view bytes, const termios& mode);
+
+  // Stops the program as an unhandled SIGTSTP would, and returns once it is
+  // continued.
+  void stopProgram();
+
+ private:
+  std::array<struct sigaction, 12> previous_{};
+};
+
+}  // namespace el
