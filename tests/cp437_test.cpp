@@ -7,7 +7,9 @@
 namespace el {
 namespace {
 
-bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+bool IsControl(char32_t ch) {
+  return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+}
 
 TEST(Cp437, EveryByteHasAGlyphThatIsNoControlCharacter) {
   std::set<char32_t> seen;
@@ -22,11 +24,11 @@ TEST(Cp437, EveryByteHasAGlyphThatIsNoControlCharacter) {
 
 TEST(Cp437, GlyphsOfTheBytesTheProgramWrites) {
   const std::pair<unsigned char, char32_t> cases[] = {
-      {0xC9, U'╔'}, {0xCD, U'═'}, {0xBB, U'╗'}, {0xBA, U'║'}, {0xC8, U'╚'}, {0xBC, U'╝'},
-      {0xDA, U'┌'}, {0xC4, U'─'}, {0xBF, U'┐'}, {0xB3, U'│'}, {0xC0, U'└'}, {0xD9, U'┘'},
-      {0xB1, U'▒'}, {0xFB, U'√'}, {0x18, U'↑'}, {0x19, U'↓'}, {0x84, U'ä'}, {0x94, U'ö'},
-      {0x81, U'ü'}, {0xE1, U'ß'}, {0x8E, U'Ä'}, {0x99, U'Ö'}, {0x9A, U'Ü'}, {0x01, U'☺'},
-      {0x1F, U'▼'}, {0x7F, U'⌂'}, {0xFF, U'\u00A0'}, {'A', U'A'}, {'~', U'~'},
+      {0xC9, U'╔'}, {0xCD, U'═'}, {0xBB, U'╗'},      {0xBA, U'║'}, {0xC8, U'╚'}, {0xBC, U'╝'},
+      {0xDA, U'┌'}, {0xC4, U'─'}, {0xBF, U'┐'},      {0xB3, U'│'}, {0xC0, U'└'}, {0xD9, U'┘'},
+      {0xB1, U'▒'}, {0xFB, U'√'}, {0x18, U'↑'},      {0x19, U'↓'}, {0x84, U'ä'}, {0x94, U'ö'},
+      {0x81, U'ü'}, {0xE1, U'ß'}, {0x8E, U'Ä'},      {0x99, U'Ö'}, {0x9A, U'Ü'}, {0x01, U'☺'},
+      {0x1F, U'▼'}, {0x7F, U'⌂'}, {0xFF, U'\u00A0'}, {'A', U'A'},  {'~', U'~'},
   };
   for (const auto& [byte, glyph] : cases) {
     EXPECT_EQ(Cp437ToUnicode(byte), glyph) << int{byte};
@@ -59,19 +61,30 @@ TEST(Cp437, NarrowFramesUseLineDrawingOrTheirAsciiShape) {
     char ascii;
   };
   const Case cases[] = {
-      {0xC9, LineDrawing::UpperLeft, '+'},   {0xDA, LineDrawing::UpperLeft, '+'},
-      {0xBB, LineDrawing::UpperRight, '+'},  {0xBF, LineDrawing::UpperRight, '+'},
-      {0xC8, LineDrawing::LowerLeft, '+'},   {0xC0, LineDrawing::LowerLeft, '+'},
-      {0xBC, LineDrawing::LowerRight, '+'},  {0xD9, LineDrawing::LowerRight, '+'},
-      {0xCD, LineDrawing::Horizontal, '-'},  {0xC4, LineDrawing::Horizontal, '-'},
-      {0xBA, LineDrawing::Vertical, '|'},    {0xB3, LineDrawing::Vertical, '|'},
+      {0xC9, LineDrawing::UpperLeft, '+'},
+      {0xDA, LineDrawing::UpperLeft, '+'},
+      {0xBB, LineDrawing::UpperRight, '+'},
+      {0xBF, LineDrawing::UpperRight, '+'},
+      {0xC8, LineDrawing::LowerLeft, '+'},
+      {0xC0, LineDrawing::LowerLeft, '+'},
+      {0xBC, LineDrawing::LowerRight, '+'},
+      {0xD9, LineDrawing::LowerRight, '+'},
+      {0xCD, LineDrawing::Horizontal, '-'},
+      {0xC4, LineDrawing::Horizontal, '-'},
+      {0xBA, LineDrawing::Vertical, '|'},
+      {0xB3, LineDrawing::Vertical, '|'},
       {0xB1, LineDrawing::Checkerboard, '#'},
       // box pieces without a line-drawing form keep the shape of a crossing
-      {0xC5, LineDrawing::None, '+'},        {0xCE, LineDrawing::None, '+'},
-      {0xC3, LineDrawing::None, '+'},        {0xCA, LineDrawing::None, '+'},
-      {0xDB, LineDrawing::None, '#'},        {0x84, LineDrawing::None, 'a'},
-      {0xE1, LineDrawing::None, 's'},        {0xFB, LineDrawing::None, 'v'},
-      {0x18, LineDrawing::None, '^'},        {0x19, LineDrawing::None, 'v'},
+      {0xC5, LineDrawing::None, '+'},
+      {0xCE, LineDrawing::None, '+'},
+      {0xC3, LineDrawing::None, '+'},
+      {0xCA, LineDrawing::None, '+'},
+      {0xDB, LineDrawing::None, '#'},
+      {0x84, LineDrawing::None, 'a'},
+      {0xE1, LineDrawing::None, 's'},
+      {0xFB, LineDrawing::None, 'v'},
+      {0x18, LineDrawing::None, '^'},
+      {0x19, LineDrawing::None, 'v'},
   };
   for (const Case& c : cases) {
     const NarrowGlyph glyph = Cp437ToNarrow(c.byte);

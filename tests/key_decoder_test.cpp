@@ -10,8 +10,12 @@ namespace {
 
 using Keys = std::vector<Key>;
 
-Key Ext(int scanCode) { return ExtendedKey(scanCode); }
-Key Byte(char ch) { return Key(1, ch); }
+Key Ext(int scanCode) {
+  return ExtendedKey(scanCode);
+}
+Key Byte(char ch) {
+  return Key(1, ch);
+}
 
 // Feeds the bytes in one go, then lets the escape delay pass.
 Keys Decode(std::string_view bytes, bool utf8 = true) {
@@ -115,11 +119,11 @@ TEST(KeyDecoder, SequencesOfEveryTerminalBecomeTheirScanCodes) {
 TEST(KeyDecoder, UnknownSequencesAreOneIgnoredKeyNeverEscAndJunk) {
   const Case cases[] = {
       {"\x1b[25~", {Ext(kUnmappedScan)}},
-      {"\x1b[Z", {Ext(kUnmappedScan)}},            // Shift+Tab
-      {"\x1b[?1;2c", {Ext(kUnmappedScan)}},        // a terminal's answer
+      {"\x1b[Z", {Ext(kUnmappedScan)}},      // Shift+Tab
+      {"\x1b[?1;2c", {Ext(kUnmappedScan)}},  // a terminal's answer
       {"\x1b[1;5X", {Ext(kUnmappedScan)}},
-      {"\x1bOx", {Ext(kUnmappedScan)}},            // keypad 8, application mode
-      {"\x1b[ q", {Ext(kUnmappedScan)}},           // intermediates
+      {"\x1bOx", {Ext(kUnmappedScan)}},   // keypad 8, application mode
+      {"\x1b[ q", {Ext(kUnmappedScan)}},  // intermediates
       {"\x1b[99~q", {Ext(kUnmappedScan), Byte('q')}},
       // broken off by a byte no sequence holds: what came before is dropped
       {"\x1b[12\r", {Ext(kUnmappedScan), Byte('\r')}},
@@ -144,10 +148,17 @@ TEST(KeyDecoder, UnknownSequencesAreOneIgnoredKeyNeverEscAndJunk) {
 
 TEST(KeyDecoder, AltCombinationsAreExtendedKeys) {
   const Case cases[] = {
-      {"\x1bq", {Ext(16)}},  {"\x1bp", {Ext(25)}},  {"\x1b" "a", {Ext(30)}},
-      {"\x1bl", {Ext(38)}},  {"\x1bz", {Ext(44)}},  {"\x1bm", {Ext(50)}},
-      {"\x1bQ", {Ext(16)}},  {"\x1bM", {Ext(50)}},  {"\x1b" "1", {Ext(120)}},
-      {"\x1b" "9", {Ext(128)}}, {"\x1b" "0", {Ext(129)}},
+      {"\x1bq", {Ext(16)}},
+      {"\x1bp", {Ext(25)}},
+      {"\033a", {Ext(30)}},
+      {"\x1bl", {Ext(38)}},
+      {"\x1bz", {Ext(44)}},
+      {"\x1bm", {Ext(50)}},
+      {"\x1bQ", {Ext(16)}},
+      {"\x1bM", {Ext(50)}},
+      {"\0331", {Ext(120)}},
+      {"\0339", {Ext(128)}},
+      {"\0330", {Ext(129)}},
       // Alt+O and Alt+[ are known only once the delay has passed
       {"\x1bO", {Ext(24)}},
       {"\x1b[", {Ext(kUnmappedScan)}},
@@ -155,8 +166,8 @@ TEST(KeyDecoder, AltCombinationsAreExtendedKeys) {
       {"\x1b-", {Ext(kUnmappedScan)}},
       {"\x1b\r", {Ext(kUnmappedScan)}},
       {"\x1b\x7f", {Ext(kUnmappedScan)}},
-      {"\x1b\xc3\xa4", {Ext(kUnmappedScan)}},     // Alt+ä
-      {"\x1b\xe2\x82\xac", {Ext(kUnmappedScan)}}, // Alt+€
+      {"\x1b\xc3\xa4", {Ext(kUnmappedScan)}},      // Alt+ä
+      {"\x1b\xe2\x82\xac", {Ext(kUnmappedScan)}},  // Alt+€
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
@@ -187,15 +198,17 @@ TEST(KeyDecoder, PlainBytes) {
 
 TEST(KeyDecoder, Utf8CharactersAreOneKeyEach) {
   const Case cases[] = {
-      {"\xc3\xa4", {Byte('\x84')}},                  // ä
+      {"\xc3\xa4", {Byte('\x84')}},  // ä
       {"\xc3\xb6\xc3\xbc\xc3\x9f", {Byte('\x94'), Byte('\x81'), Byte('\xe1')}},
-      {"\xc3\x84", {Byte('\x8e')}},                  // Ä
-      {"\xe2\x94\x82", {Byte('\xb3')}},              // │ has its byte too
-      {"\xc2\xa0", {Byte('\xff')}},                  // no-break space
-      {"\xe2\x82\xac", {Byte('?')}},                 // € has no byte: one "?"
-      {"\xf0\x9f\x98\x80", {Byte('?')}},             // an emoji
-      {"\xc2\x85", {Byte('?')}},                     // a C1 control is never a control
-      {"a\xc3\xa4" "b", {Byte('a'), Byte('\x84'), Byte('b')}},
+      {"\xc3\x84", {Byte('\x8e')}},       // Ä
+      {"\xe2\x94\x82", {Byte('\xb3')}},   // │ has its byte too
+      {"\xc2\xa0", {Byte('\xff')}},       // no-break space
+      {"\xe2\x82\xac", {Byte('?')}},      // € has no byte: one "?"
+      {"\xf0\x9f\x98\x80", {Byte('?')}},  // an emoji
+      {"\xc2\x85", {Byte('?')}},          // a C1 control is never a control
+      {"a\xc3\xa4"
+       "b",
+       {Byte('a'), Byte('\x84'), Byte('b')}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
@@ -205,16 +218,18 @@ TEST(KeyDecoder, Utf8CharactersAreOneKeyEach) {
 
 TEST(KeyDecoder, InvalidUtf8IsOneIgnoredKeyAndNeverHangs) {
   const Case cases[] = {
-      {"\xa4", {Ext(kUnmappedScan)}},                    // a stray continuation byte
+      {"\xa4", {Ext(kUnmappedScan)}},  // a stray continuation byte
       {"\x80\x80\x80", {Ext(kUnmappedScan)}},
       {"\xff\xfe", {Ext(kUnmappedScan), Ext(kUnmappedScan)}},  // two bad leads
-      {"\xc0\xaf", {Ext(kUnmappedScan)}},                // overlong "/"
-      {"\xe0\x80\xaf", {Ext(kUnmappedScan)}},            // overlong, three bytes
-      {"\xed\xa0\x80", {Ext(kUnmappedScan)}},            // a surrogate
-      {"\xf4\x90\x80\x80", {Ext(kUnmappedScan)}},        // beyond U+10FFFF
-      {"\xc3", {Ext(kUnmappedScan)}},                    // cut off
+      {"\xc0\xaf", {Ext(kUnmappedScan)}},                      // overlong "/"
+      {"\xe0\x80\xaf", {Ext(kUnmappedScan)}},                  // overlong, three bytes
+      {"\xed\xa0\x80", {Ext(kUnmappedScan)}},                  // a surrogate
+      {"\xf4\x90\x80\x80", {Ext(kUnmappedScan)}},              // beyond U+10FFFF
+      {"\xc3", {Ext(kUnmappedScan)}},                          // cut off
       {"\xe2\x82", {Ext(kUnmappedScan)}},
-      {"\xc3" "a", {Ext(kUnmappedScan), Byte('a')}},     // broken by a letter
+      {"\xc3"
+       "a",
+       {Ext(kUnmappedScan), Byte('a')}},  // broken by a letter
       {"\xc3\xc3\xa4", {Ext(kUnmappedScan), Byte('\x84')}},
       {"\xe2\x82\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
   };
@@ -226,10 +241,10 @@ TEST(KeyDecoder, InvalidUtf8IsOneIgnoredKeyAndNeverHangs) {
 
 TEST(KeyDecoder, WithoutUtf8HighBytesAreLatin1) {
   const Case cases[] = {
-      {"\xe4", {Byte('\x84')}},                 // ä
-      {"\xdf", {Byte('\xe1')}},                 // ß
-      {"\xc3\xa4", {Byte('?'), Byte('?')}},     // UTF-8 read as Latin-1: Ã and ¤
-      {"\x85", {Byte('?')}},                    // C1 control
+      {"\xe4", {Byte('\x84')}},              // ä
+      {"\xdf", {Byte('\xe1')}},              // ß
+      {"\xc3\xa4", {Byte('?'), Byte('?')}},  // UTF-8 read as Latin-1: Ã and ¤
+      {"\x85", {Byte('?')}},                 // C1 control
       {"\x1b\xe4", {Ext(kUnmappedScan)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes, false), c.keys) << Show(c.bytes);
@@ -262,7 +277,7 @@ TEST(KeyDecoder, AKeyIsDeliveredOnlyWhenNothingCanExtendIt) {
 TEST(KeyDecoder, AltLetterIsDeliveredAtOnce) {
   KeyDecoder decoder(true);
   KeyQueue queue;
-  decoder.feed("\x1b" "a", queue);
+  decoder.feed("\033a", queue);
   EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Ext(30)});
   EXPECT_FALSE(decoder.pending());
 }

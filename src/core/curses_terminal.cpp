@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -48,7 +48,9 @@ short Ansi(int colour) {
 // that only tputs understands.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(static_cast<std::intptr_t>(-1))) return {};
+  // tigetstr's answer for a name that is no string capability.
+  const char* notAString = reinterpret_cast<const char*>(static_cast<std::intptr_t>(-1));
+  if (value == nullptr || value == notAString) return {};
   std::string bytes;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
@@ -60,6 +62,11 @@ std::string Capability(const char* name) {
     bytes += *p;
   }
   return bytes;
+}
+
+std::chrono::steady_clock::duration Seconds(double seconds) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(seconds));
 }
 
 void WriteAll(std::string_view bytes) {
@@ -218,10 +225,7 @@ void CursesTerminal::pollKeys(KeyQueue& queue) {
 void CursesTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
                                  WaitPurpose) {
   std::optional<Clock::time_point> deadline;
-  if (timeoutSeconds) {
-    deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(*timeoutSeconds));
-  }
+  if (timeoutSeconds) deadline = Clock::now() + Seconds(*timeoutSeconds);
   const std::size_t before = queue.size();
   for (;;) {
     waitWhileTooSmall();
@@ -238,9 +242,7 @@ void CursesTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeoutS
 }
 
 void CursesTerminal::sleep(double seconds) {
-  const Clock::time_point deadline =
-      Clock::now() +
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const Clock::time_point deadline = Clock::now() + Seconds(seconds);
   for (;;) {
     waitWhileTooSmall();
     if (Clock::now() >= deadline) return;
@@ -249,7 +251,9 @@ void CursesTerminal::sleep(double seconds) {
   }
 }
 
-void CursesTerminal::beep() { ::beep(); }
+void CursesTerminal::beep() {
+  ::beep();
+}
 
 double CursesTerminal::secondsSinceMidnight() {
   timespec now{};
@@ -302,20 +306,14 @@ void CursesTerminal::takeSignals() {
     switch (signal) {
       case SIGHUP:
       case SIGINT:
-      case SIGTERM:
-        throw ProgramExit{128 + signal, true};
-      case SIGWINCH:
-        resized = true;
-        break;
+      case SIGTERM: throw ProgramExit{128 + signal, true};
+      case SIGWINCH: resized = true; break;
       case SIGTSTP:
         suspend();
         resized = true;  // the window may have changed meanwhile
         break;
-      case SIGCONT:
-        redraw = true;
-        break;
-      default:
-        break;
+      case SIGCONT: redraw = true; break;
+      default: break;
     }
   }
   if (resized) readWindowSize();
@@ -337,7 +335,9 @@ void CursesTerminal::readWindowSize() {
   }
 }
 
-bool CursesTerminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
+bool CursesTerminal::tooSmall() const {
+  return LINES < kRows || COLS < kColumns;
+}
 
 void CursesTerminal::redrawEverything() {
   if (tooSmall()) {

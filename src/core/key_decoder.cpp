@@ -26,21 +26,21 @@ struct Sequence {
 // modifier parameters are dropped (ESC [ 1 ; 5 A reads as ESC [ A): xterm
 // and its kin, tmux and screen, the Linux console.
 constexpr Sequence kSequences[] = {
-    {"\x1b[A", scan::Up},       {"\x1b[B", scan::Down},     {"\x1b[C", scan::Right},
-    {"\x1b[D", scan::Left},     {"\x1bOA", scan::Up},       {"\x1bOB", scan::Down},
-    {"\x1bOC", scan::Right},    {"\x1bOD", scan::Left},     {"\x1b[H", scan::Home},
-    {"\x1b[F", scan::End},      {"\x1bOH", scan::Home},     {"\x1bOF", scan::End},
-    {"\x1b[1~", scan::Home},    {"\x1b[4~", scan::End},     {"\x1b[7~", scan::Home},
-    {"\x1b[8~", scan::End},     {"\x1b[2~", scan::Insert},  {"\x1b[3~", scan::Delete},
-    {"\x1b[5~", scan::PgUp},    {"\x1b[6~", scan::PgDn},    {"\x1bOP", scan::F1},
-    {"\x1bOQ", scan::F2},       {"\x1bOR", scan::F3},       {"\x1bOS", scan::F4},
-    {"\x1b[P", scan::F1},       {"\x1b[Q", scan::F2},       {"\x1b[R", scan::F3},
-    {"\x1b[S", scan::F4},       {"\x1b[11~", scan::F1},     {"\x1b[12~", scan::F2},
-    {"\x1b[13~", scan::F3},     {"\x1b[14~", scan::F4},     {"\x1b[15~", scan::F5},
-    {"\x1b[17~", scan::F6},     {"\x1b[18~", scan::F7},     {"\x1b[19~", scan::F8},
-    {"\x1b[20~", scan::F9},     {"\x1b[21~", scan::F10},    {"\x1b[23~", scan::F11},
-    {"\x1b[24~", scan::F12},    {"\x1b[[A", scan::F1},      {"\x1b[[B", scan::F2},
-    {"\x1b[[C", scan::F3},      {"\x1b[[D", scan::F4},      {"\x1b[[E", scan::F5},
+    {"\x1b[A", scan::Up},    {"\x1b[B", scan::Down},    {"\x1b[C", scan::Right},
+    {"\x1b[D", scan::Left},  {"\x1bOA", scan::Up},      {"\x1bOB", scan::Down},
+    {"\x1bOC", scan::Right}, {"\x1bOD", scan::Left},    {"\x1b[H", scan::Home},
+    {"\x1b[F", scan::End},   {"\x1bOH", scan::Home},    {"\x1bOF", scan::End},
+    {"\x1b[1~", scan::Home}, {"\x1b[4~", scan::End},    {"\x1b[7~", scan::Home},
+    {"\x1b[8~", scan::End},  {"\x1b[2~", scan::Insert}, {"\x1b[3~", scan::Delete},
+    {"\x1b[5~", scan::PgUp}, {"\x1b[6~", scan::PgDn},   {"\x1bOP", scan::F1},
+    {"\x1bOQ", scan::F2},    {"\x1bOR", scan::F3},      {"\x1bOS", scan::F4},
+    {"\x1b[P", scan::F1},    {"\x1b[Q", scan::F2},      {"\x1b[R", scan::F3},
+    {"\x1b[S", scan::F4},    {"\x1b[11~", scan::F1},    {"\x1b[12~", scan::F2},
+    {"\x1b[13~", scan::F3},  {"\x1b[14~", scan::F4},    {"\x1b[15~", scan::F5},
+    {"\x1b[17~", scan::F6},  {"\x1b[18~", scan::F7},    {"\x1b[19~", scan::F8},
+    {"\x1b[20~", scan::F9},  {"\x1b[21~", scan::F10},   {"\x1b[23~", scan::F11},
+    {"\x1b[24~", scan::F12}, {"\x1b[[A", scan::F1},     {"\x1b[[B", scan::F2},
+    {"\x1b[[C", scan::F3},   {"\x1b[[D", scan::F4},     {"\x1b[[E", scan::F5},
 };
 
 int ScanOfSequence(std::string_view normalised) {
@@ -65,7 +65,9 @@ int AltScan(unsigned char byte) {
   return kUnmappedScan;
 }
 
-bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+bool IsContinuation(unsigned char byte) {
+  return byte >= 0x80 && byte <= 0xBF;
+}
 
 Key CharacterKey(char32_t ch) {
   // A character the console cannot show is still one key typed; "?" keeps it

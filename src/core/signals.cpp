@@ -71,7 +71,9 @@ SignalHandling::~SignalHandling() {
   gPipe[0] = gPipe[1] = -1;
 }
 
-int SignalHandling::fd() const { return gPipe[0]; }
+int SignalHandling::fd() const {
+  return gPipe[0];
+}
 
 std::vector<int> SignalHandling::take() {
   std::vector<int> signals;
