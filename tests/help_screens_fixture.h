@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/box.h"
 #include "core/drill_screen.h"
+#include "menu/menu_bar.h"
 #include "program_fixture.h"
 
 namespace el {
@@ -22,9 +22,7 @@ struct HelpScreens : ProgramFixture {
                         .number = 1};
     DrawDrillScreen(program);
     screen.copyPage(0, 1);
-    screen.selectPages(1, 1);
-    screen.setColor(0, 3);
-    DrawFrame(screen, 2, 1, 9, 21, FrameLine::Single, false);
+    DrawPopupBox(screen, 0, 8, 21, 0, 1);
     helpPage = screen.page(1);
   }
 

@@ -1,5 +1,6 @@
 #include "menu/help_menu.h"
 
+#include "menu/menu_bar.h"
 #include "readman/manual_viewer.h"
 #include "reference/charts.h"
 #include "reference/endings_explanation.h"
@@ -15,23 +16,14 @@ struct HelpItem {
 };
 
 constexpr HelpItem HelpItems[] = {
-    {" Credits           ", ShowTitleScreen}, {" Instructions      ", ShowInstructions},
-    {" Read manual       ", RunManualViewer}, {" Adjective Endings ", ShowEndingsExplanation},
-    {" DER-words (chart) ", ShowDerChart},    {" EIN-words (chart) ", ShowEinChart},
+    {.text = " Credits           ", .open = ShowTitleScreen},
+    {.text = " Instructions      ", .open = ShowInstructions},
+    {.text = " Read manual       ", .open = RunManualViewer},
+    {.text = " Adjective Endings ", .open = ShowEndingsExplanation},
+    {.text = " DER-words (chart) ", .open = ShowDerChart},
+    {.text = " EIN-words (chart) ", .open = ShowEinChart},
 };
 constexpr int kItemCount = static_cast<int>(std::size(HelpItems));
-
-bool IsMenuKey(int scanCode) {
-  switch (scanCode) {
-    case scan::F1:
-    case scan::F2:
-    case scan::F4:
-    case scan::F5:
-    case scan::F6:
-    case scan::F8: return true;
-    default: return false;
-  }
-}
 
 void DrawItems(TextScreen& s, int cursor) {
   for (int i = 1; i <= kItemCount; ++i) {
@@ -47,9 +39,7 @@ void DrawItems(TextScreen& s, int cursor) {
 void HelpMenu(Program& program, int& PanelFlag, Key& LastKey) {
   TextScreen& s = program.screen;
   s.selectPages(1, 1);
-  s.setColor(15, 4);
-  s.locate(21, 30);
-  s.printLine(" Press {ESC} to exit ");
+  DrawExitPrompt(s);
   s.setColor(0, 3);
   int cursor = 1;
   while (true) {
@@ -65,7 +55,7 @@ void HelpMenu(Program& program, int& PanelFlag, Key& LastKey) {
       continue;
     }
     const int scanCode = ScanCode(LastKey);
-    if (IsMenuKey(scanCode) || scanCode == scan::Left || scanCode == scan::Right) break;
+    if (MenuItemOfKey(LastKey) != 0 || scanCode == scan::Left || scanCode == scan::Right) break;
     if (scanCode == scan::Down && cursor < kItemCount) ++cursor;
     if (scanCode == scan::Up && cursor > 1) --cursor;
   }
