@@ -30,7 +30,8 @@ std::vector<DictionaryLine> DictionaryLines(const Program& program) {
   if (q.caseIndex == kDative) lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
   lines.push_back(
       {"ART.:  ", t.ArticleLabels[q.articleTypeIndex], t.ArticleGlosses[q.articleTypeIndex]});
-  lines.push_back({"ADJ.:  ", t.Adjectives[q.adjectiveIndex], t.AdjectiveGlosses[q.adjectiveIndex]});
+  lines.push_back(
+      {"ADJ.:  ", t.Adjectives[q.adjectiveIndex], t.AdjectiveGlosses[q.adjectiveIndex]});
   lines.push_back({"NOUN:  ", noun.WithArticle, t.NounGlosses[q.nounIndex]});
   return lines;
 }

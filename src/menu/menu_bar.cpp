@@ -109,8 +109,7 @@ void MenuBar(Program& program, int& MenuChoice) {
   }
 }
 
-void DrawPopupBox(TextScreen& s, int left, int height, int width, int shownPage,
-                  int drawPage) {
+void DrawPopupBox(TextScreen& s, int left, int height, int width, int shownPage, int drawPage) {
   s.selectPages(drawPage, shownPage);
   s.setColor(0, 3);
   DrawFrame(s, 2, left + 1, height + 1, left + width, FrameLine::Single, false);

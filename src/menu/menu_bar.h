@@ -12,8 +12,7 @@ void MenuBar(Program& program, int& MenuChoice);
 // The pull-down box under the bar: rows 2 to height + 1, columns left + 1 to
 // left + width, single frame in 0 on 3, drawn on drawPage while shownPage is
 // shown; drawPage is shown at the end.
-void DrawPopupBox(TextScreen& screen, int left, int height, int width,
-                  int shownPage, int drawPage);
+void DrawPopupBox(TextScreen& screen, int left, int height, int width, int shownPage, int drawPage);
 
 // The bar item (1 to 6) that a function key opens, or 0 for any other key.
 int MenuItemOfKey(const Key& key);

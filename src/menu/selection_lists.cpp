@@ -11,15 +11,12 @@ namespace {
 constexpr float kFastestSpeed = 0.0625f;
 constexpr float kSlowestSpeed = 256;
 
-constexpr const char* kCaseItems[] = {"NOMINATIVE ", "ACCUSATIVE ", "DATIVE     ",
-                                      "GENITIVE   "};
+constexpr const char* kCaseItems[] = {"NOMINATIVE ", "ACCUSATIVE ", "DATIVE     ", "GENITIVE   "};
 constexpr const char* kArticleItems[] = {
-    "definite article   ", "dieser             ", "indefinite article ",
-    "kein               ", "mein               ", "dein               ",
-    "sein               ", "ihr                ", "unser              ",
-    "euer               ", "Ihr                "};
-constexpr const char* kGenderItems[] = {"Masculine  ", "Feminine   ", "Neuter     ",
-                                        "Plural     "};
+    "definite article   ", "dieser             ", "indefinite article ", "kein               ",
+    "mein               ", "dein               ", "sein               ", "ihr                ",
+    "unser              ", "euer               ", "Ihr                "};
+constexpr const char* kGenderItems[] = {"Masculine  ", "Feminine   ", "Neuter     ", "Plural     "};
 
 struct SelectionList {
   std::string Settings::*selection;
