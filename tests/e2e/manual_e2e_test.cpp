@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+
+namespace el {
+namespace {
+
+constexpr char kF1[] = "\x1bOP";
+constexpr char kDown[] = "\x1b[B";
+constexpr char kPgDn[] = "\x1b[6~";
+constexpr char kEnd[] = "\x1b[F";
+constexpr char kEsc[] = "\x1b";
+
+// A manual that tries every way a text file could take over a terminal:
+// retitling it, clearing or resetting it, leaving the alternate screen,
+// showing the cursor, changing colours, ringing the bell, resizing it.
+std::string HostileManual() {
+  const std::vector<std::string> attacks = {
+      "\x1b]0;HACKED\x07 retitle with BEL",
+      "\x1b]2;HACKED\x1b\\ retitle with ST",
+      "\x1b[2J\x1b[H clear and home",
+      "\x1b"
+      "c full reset",
+      "\x1b[?1049l leave the alternate screen",
+      "\x1b[?25h show the cursor",
+      "\x1b[31;47m colours \x1b[0m",
+      "\x07\x07 two bells",
+      "\x9b"
+      "2J an 8-bit CSI",
+      "\x1bP+q544e\x1b\\ a DCS query",
+      "\x1b[8;10;40t resize the window",
+      "\x1b[1;1H\x1b[K\x08\x08 over the frame",
+  };
+  // 61 lines, so End shows lines 44 to 61.
+  std::string manual = "The first line of a hostile manual\r\n";
+  for (int n = 0; n < 60; ++n) manual += attacks[n % attacks.size()] + "\r\n";
+  return manual;
+}
+
+// Every cell outside the text window and the position indicator.
+std::vector<PtySession::Cell> Surroundings(const PtySession& session) {
+  std::vector<PtySession::Cell> cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      const bool window = row >= 5 && row <= 22 && col >= 5 && col <= 77;
+      const bool indicator = row == 24 && col >= 70 && col <= 78;
+      if (!window && !indicator) cells.push_back(session.cell(row, col));
+    }
+  }
+  return cells;
+}
+
+bool SameCells(const std::vector<PtySession::Cell>& a, const std::vector<PtySession::Cell>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].ch != b[i].ch || a[i].fg != b[i].fg || a[i].bg != b[i].bg) return false;
+  }
+  return true;
+}
+
+TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
+  // Nominative, feminine and the definite article only: every phrase
+  // starts with the blanks of "die" at row 14, column 49.
+  PtySession session({.adjdef = "1000\r\n0100\r\n10000000000\r\n000\r\n 1 \r\n"});
+  std::ofstream(session.folder() / "adjmanua.doc", std::ios::binary) << HostileManual();
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  // Only a key pressed while the title window waits dismisses it.
+  session.settle(0.2);
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(14, 49, "___")) << session.screenDump();
+  const std::string title = session.title();
+
+  session.send(kF1);
+  ASSERT_TRUE(session.waitForText(5, 2, " Read manual")) << session.screenDump();
+  session.send(kDown);
+  session.settle(0.1);
+  session.send(kDown);
+  session.settle(0.1);
+  session.send("\r");
+  ASSERT_TRUE(session.waitForText(3, 28, "User's Manual - Endungslehrer I: Adjective Endings"))
+      << session.screenDump();
+  ASSERT_TRUE(session.waitForText(24, 70, " 1 : 1  ")) << session.screenDump();
+  // The indicator comes before the bottom row: let the whole screen arrive.
+  session.settle(0.2);
+  const int bells = session.bells();
+
+  EXPECT_EQ(session.rowText(1),
+            "   Esc Exit     f1 Help  f2 Contents   f5 Print                   f10 Credits   ");
+  EXPECT_EQ(session.text(2, 1, 2), "╔═");
+  EXPECT_EQ(session.text(25, 79, 2), "═╝");
+  EXPECT_EQ(session.text(4, 3, 2), "╔═");
+  EXPECT_EQ(session.text(23, 77, 2), "═╝");
+  EXPECT_EQ(session.text(24, 6, 49), "PgUP      PgDown      ↑      ↓      HOME      END");
+  EXPECT_EQ(session.text(5, 5, 34), "The first line of a hostile manual");
+  // The escape bytes are shown as their glyphs, in the window's yellow.
+  EXPECT_EQ(session.text(6, 5, 12), "←]0;HACKED• ");
+  EXPECT_EQ(session.text(8, 5, 9), "←[2J←[H c");
+  EXPECT_EQ(session.text(14, 5, 3), "¢2J");
+  EXPECT_EQ(session.cell(6, 5).fg, 11);
+  EXPECT_EQ(session.cell(6, 5).bg, 0);
+  const std::vector<PtySession::Cell> around = Surroundings(session);
+
+  // Paging brings other escape lines into the window, and still nothing
+  // outside it changes.
+  session.send(kPgDn);
+  ASSERT_TRUE(session.waitForText(24, 70, " 2 : 1  ")) << session.screenDump();
+  session.settle(0.2);
+  EXPECT_TRUE(SameCells(Surroundings(session), around)) << session.screenDump();
+  session.send(kEnd);
+  ASSERT_TRUE(session.waitForText(24, 70, " 3 : 8  ")) << session.screenDump();
+  session.settle(0.2);
+  EXPECT_TRUE(SameCells(Surroundings(session), around)) << session.screenDump();
+  EXPECT_EQ(session.title(), title);
+  EXPECT_EQ(session.bells(), bells);
+  EXPECT_TRUE(session.altScreen());
+  EXPECT_FALSE(session.cursorVisible());
+
+  // ESC leaves the reader for the help menu, a second ESC the menu.
+  session.send(kEsc);
+  ASSERT_TRUE(session.waitForText(21, 30, " Press {ESC} to exit ")) << session.screenDump();
+  EXPECT_EQ(session.text(5, 2, 19), " Read manual       ");
+  session.send(kEsc);
+  ASSERT_TRUE(session.waitForText(14, 49, "___")) << session.screenDump();
+  EXPECT_EQ(session.title(), title);
+  EXPECT_TRUE(session.altScreen());
+}
+
+}  // namespace
+}  // namespace el
