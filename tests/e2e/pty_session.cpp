@@ -157,7 +157,7 @@ PtySession::PtySession(const Options& options)
   vterm_output_set_callback(vterm_, &PtySessionCallbacks::output, this);
 
   // Everything the child needs is built before the fork.
-  std::vector<std::string> arguments = {EL_BINARY};
+  std::vector<std::string> arguments = {options.program.value_or(EL_BINARY)};
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environment = ChildEnvironment(options);
   std::vector<char*> argv = PointersOf(arguments);

@@ -29,6 +29,9 @@ class PtySession {
     // The settings file to start with; none when empty.
     std::optional<std::string> adjdef{};
     std::vector<std::string> arguments{};
+    // The program to run; this project's own binary when empty (another one
+    // is run to be measured beside it).
+    std::optional<std::string> program{};
     // Environment values that win over the session's defaults
     // (TERM=xterm-256color, LC_ALL=C.UTF-8, no ESCDELAY).
     std::vector<std::pair<std::string, std::string>> environment{};
@@ -86,6 +89,8 @@ class PtySession {
   int bells() const { return bells_; }
   // Everything the program wrote, byte for byte.
   const std::string& received() const { return received_; }
+  // The program's process, for reading what it costs from /proc.
+  pid_t pid() const { return child_; }
   // The pseudo-terminal's modes as the program left them.
   termios terminalModes() const;
 
