@@ -168,7 +168,9 @@ std::size_t TakeSequence(std::string_view bytes, bool final, std::string& normal
       const char finalByte = bytes[i];
       // Modifiers and SS3 parameters say nothing about which key it is.
       if (!csi || (finalByte != '~' && first == "1")) first = {};
-      normalised = std::string(bytes.substr(0, 2)) + std::string(first) + finalByte;
+      normalised.assign(bytes.substr(0, 2));
+      normalised.append(first);
+      normalised.push_back(finalByte);
       return i + 1;
     }
     return i;  // a byte no sequence holds: the sequence is broken
