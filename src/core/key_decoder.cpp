@@ -168,6 +168,7 @@ std::size_t TakeSequence(std::string_view bytes, bool final, std::string& normal
       const char finalByte = bytes[i];
       // Modifiers and SS3 parameters say nothing about which key it is.
       if (!csi || (finalByte != '~' && first == "1")) first = {};
+      normalised.reserve(kLongestSequence);
       normalised.assign(bytes.substr(0, 2));
       normalised.append(first);
       normalised.push_back(finalByte);
