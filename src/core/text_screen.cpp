@@ -103,10 +103,11 @@ Key TextScreen::waitKey() {
 }
 
 void TextScreen::pause(double seconds) {
-  present();
-  // Keys typed before the pause began are already queued here, so only a
-  // key pressed during the pause can end it.
+  // Keys typed before the pause began are queued first, so only a key
+  // pressed during the pause can end it; the frame goes out after that, so
+  // a key typed in answer to it always counts.
   terminal_.pollKeys(queue_);
+  present();
   std::optional<double> timeout;
   if (seconds > 0) timeout = seconds;
   terminal_.waitForKeys(queue_, timeout, WaitPurpose::Pause);
