@@ -1,14 +1,263 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
 namespace el {
 namespace {
 
-TEST(CommandLine, VersionPrintsAndExitsZero) {
-  PtySession session({.arguments = {"--version"}});
-  EXPECT_EQ(session.waitExit(), 0);
-  EXPECT_NE(session.received().find("endungslehrer"), std::string::npos);
+// Only the nominative, feminine nouns and the definite article, so every
+// phrase starts with the blanks of "die" at row 14, column 49; the beep on.
+// The file has LF line ends, read as well as CR LF and always written back
+// with CR LF, so a rewritten file is told from the one the test gave.
+constexpr char kSettings[] = "1000\n0100\n10000000000\n010\n.5\n";
+constexpr char kWrittenSettings[] = "1000\r\n0100\r\n10000000000\r\n010\r\n .5 \r\n";
+
+PtySession::Options WithSettings(PtySession::Options options = {}) {
+  options.adjdef = kSettings;
+  return options;
+}
+
+struct Finished {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[1024];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(fd);
+  return text;
+}
+
+// Runs the program with no terminal at all: input from /dev/null, output
+// and errors into pipes.
+Finished RunWithoutTerminal(const std::vector<std::string>& arguments) {
+  int out[2], err[2];
+  EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+  EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  std::vector<std::string> words = {EL_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = -1;
+  EXPECT_EQ(::posix_spawn(&child, EL_BINARY, &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  ::close(err[1]);
+  Finished finished;
+  finished.out = ReadAll(out[0]);
+  finished.err = ReadAll(err[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return finished;
+}
+
+TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string outContains;
+    std::string errContains;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "usage: endungslehrer", ""},
+      {{"--version"}, 0, "endungslehrer " EL_VERSION, ""},
+      {{"--verbose"}, 2, "", "usage: endungslehrer"},
+      {{"--help", "extra"}, 2, "", "usage: endungslehrer"},
+      {{"adjdef"}, 2, "", "usage: endungslehrer"},
+      {{}, 1, "", "terminal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(no arguments)" : c.arguments[0]);
+    const Finished finished = RunWithoutTerminal(c.arguments);
+    EXPECT_EQ(finished.status, c.status);
+    EXPECT_NE(finished.out.find(c.outContains), std::string::npos) << finished.out;
+    EXPECT_NE(finished.err.find(c.errContains), std::string::npos) << finished.err;
+    if (c.status == 0) {
+      EXPECT_EQ(finished.err, "");
+    } else {
+      // A refusal is one line, and nothing of it goes to standard output.
+      EXPECT_EQ(finished.out, "");
+      EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1) << finished.err;
+    }
+  }
+}
+
+TEST(Console, TitleWindowInSixteenColoursOnTheAlternateScreen) {
+  PtySession session;
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  EXPECT_TRUE(session.altScreen());
+  EXPECT_FALSE(session.cursorVisible());
+  EXPECT_EQ(session.title(), "EndungsLehrer");
+
+  struct Expected {
+    int row, col;
+    char32_t ch;
+    int fg, bg;
+  };
+  // The text palette's numbers reach the terminal in ANSI order: yellow 14
+  // is ANSI 11, blue 1 is ANSI 4, red 4 is ANSI 1, light blue 9 is ANSI 12.
+  const Expected cells[] = {
+      {8, 8, U'E', 11, 0},  {6, 3, U'╔', 11, 0},   {18, 78, U'╝', 11, 0}, {6, 2, U' ', 11, 0},
+      {13, 5, U' ', 15, 4}, {14, 10, U'A', 12, 4}, {14, 50, U'W', 11, 0}, {21, 27, U'P', 15, 1},
+      {1, 2, U'f', 0, 6},   {2, 20, U'▒', 0, 7},   {23, 1, U' ', 15, 6},
+  };
+  for (const Expected& e : cells) {
+    SCOPED_TRACE(testing::Message() << "row " << e.row << ", column " << e.col);
+    const PtySession::Cell cell = session.cell(e.row, e.col);
+    EXPECT_EQ(cell.ch, e.ch);
+    EXPECT_EQ(cell.fg, e.fg);
+    EXPECT_EQ(cell.bg, e.bg);
+    EXPECT_FALSE(cell.bold);
+  }
+}
+
+TEST(Console, EightColourTerminalsShowTheBrightHalfInBold) {
+  for (const char* term : {"screen", "linux"}) {
+    SCOPED_TRACE(term);
+    PtySession session({.environment = {{"TERM", term}}});
+    ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+    const PtySession::Cell title = session.cell(8, 8);  // yellow: brown and bold
+    EXPECT_EQ(title.fg, 3);
+    EXPECT_EQ(title.bg, 0);
+    EXPECT_TRUE(title.bold);
+    const PtySession::Cell fill = session.cell(2, 20);  // black on light grey
+    EXPECT_EQ(fill.ch, U'▒');
+    EXPECT_EQ(fill.fg, 0);
+    EXPECT_EQ(fill.bg, 7);
+    EXPECT_FALSE(fill.bold);
+  }
+}
+
+TEST(Console, WithoutUtf8FramesComeFromTheLineDrawingSet) {
+  PtySession session({.environment = {{"LC_ALL", "C"}}});
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  // The terminal's own line pieces: single lines, as that set has no double.
+  EXPECT_EQ(session.text(6, 3, 3), "┌──");
+  EXPECT_EQ(session.cell(7, 3).ch, U'│');
+  EXPECT_EQ(session.cell(2, 20).ch, U'▒');
+  for (unsigned char byte : session.received()) ASSERT_LT(byte, 0x80);
+}
+
+TEST(Console, TooSmallWindowWaitsWithAMessageAndKeepsTheRun) {
+  PtySession session(WithSettings());
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  session.resize(20, 60);
+  const std::string message = "Please make the window at least 80 x 25 (it is 60 x 20)";
+  int messageRow = 0;
+  ASSERT_TRUE(session.waitUntil([&] {
+    for (int row = 1; row <= 20; ++row) {
+      if (session.rowText(row).find(message) != std::string::npos) messageRow = row;
+    }
+    return messageRow != 0;
+  })) << session.screenDump();
+  // Centred both ways.
+  EXPECT_NEAR(messageRow, 10, 1);
+  EXPECT_NEAR(static_cast<double>(session.rowText(messageRow).find(message)),
+              (60.0 - message.size()) / 2, 1);
+
+  // A key typed now is dropped: it must not dismiss the title window.
+  session.send("x");
+  session.settle(0.1);
+  session.resize(25, 80);
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  EXPECT_EQ(session.cell(8, 8).fg, 11);
+  EXPECT_EQ(session.cell(2, 20).ch, U'▒');
+  session.settle(0.1);
+  EXPECT_EQ(session.text(8, 8, 13), "EndungsLehrer");
+
+  // A larger window shows the screen at its top left.
+  session.resize(30, 100);
+  session.settle(0.2);
+  EXPECT_EQ(session.text(8, 8, 13), "EndungsLehrer");
+  EXPECT_EQ(session.cell(6, 3).ch, U'╔');
+
+  // And the run goes on from where it was.
+  session.send(" ");
+  EXPECT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+}
+
+void ExpectTerminalRestored(const PtySession& session) {
+  EXPECT_FALSE(session.altScreen());
+  EXPECT_TRUE(session.cursorVisible());
+  const termios modes = session.terminalModes();
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ISIG);
+}
+
+TEST(Console, TerminatingSignalsSaveTheSettingsAndRestoreTheTerminal) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    PtySession session(WithSettings());
+    ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+    session.kill(signal);
+    EXPECT_EQ(session.waitExit(), 128 + signal);
+    EXPECT_EQ(session.readFile("adjdef"), kWrittenSettings);
+    ExpectTerminalRestored(session);
+  }
+}
+
+TEST(Console, ACrashStillLeavesTheTerminalUsable) {
+  for (int signal : {SIGSEGV, SIGABRT}) {
+    SCOPED_TRACE(strsignal(signal));
+    PtySession session;
+    ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+    session.kill(signal);
+    EXPECT_NE(session.waitExit(), 0);
+    ExpectTerminalRestored(session);
+  }
+}
+
+TEST(Console, ControlKeysAreKeysNotSignals) {
+  PtySession session(WithSettings());
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  // Ctrl-C is any key to the title window, and the drill goes on.
+  session.send("\x03");
+  ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+  // Ctrl-Z and Ctrl-backslash are answers, each one wrong letter.
+  session.send("\x1a\x1c");
+  ASSERT_TRUE(session.waitUntil([&] { return session.bells() == 2; })) << session.bells();
+  session.settle(0.1);
+  EXPECT_EQ(session.text(14, 49, 4), "___ ");
+  session.kill(SIGTERM);
+  EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+}
+
+TEST(Console, StoppedFromOutsideItRestoresAndComesBack) {
+  PtySession session(WithSettings());
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  const std::size_t before = session.received().size();
+  session.kill(SIGTSTP);
+  // The terminal is given back (the alternate screen is left) ...
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.received().find("\x1b[?1049l", before) != std::string::npos;
+  })) << session.screenDump();
+  session.kill(SIGCONT);
+  // ... and on continuing the whole screen is drawn again.
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.altScreen() && session.text(8, 8, 13) == "EndungsLehrer";
+  })) << session.screenDump();
+  EXPECT_EQ(session.cell(6, 3).ch, U'╔');
+  session.send(" ");
+  EXPECT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
 }
 
 }  // namespace

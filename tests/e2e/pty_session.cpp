@@ -24,6 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long the output must pause before a screen counts as complete.
+constexpr int kQuietMs = 30;
+
 int MillisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return static_cast<int>(std::max<long>(0, left.count()));
@@ -224,8 +227,15 @@ int PtySession::pump(int timeoutMs) {
 bool PtySession::waitUntil(const std::function<bool()>& predicate, double seconds) {
   const Clock::time_point deadline = After(seconds);
   for (;;) {
-    if (predicate()) return true;
+    const bool holds = predicate();
     const int left = MillisecondsUntil(deadline);
+    if (holds) {
+      // A frame arrives in pieces, and the program reaches its wait only
+      // after sending it: the predicate counts once the output has paused,
+      // so the whole frame is read and a key sent next meets the wait.
+      if (left == 0 || pump(std::min(left, kQuietMs)) <= 0) return predicate();
+      continue;
+    }
     if (left == 0 || pump(left) < 0) return predicate();
   }
 }

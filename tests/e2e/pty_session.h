@@ -59,8 +59,9 @@ class PtySession {
   // Types the bytes, as a terminal sends them for keys.
   void send(std::string_view bytes);
 
-  // Reads the program's output until the predicate holds or the seconds have
-  // passed (real time); false on timeout.
+  // Reads the program's output until the predicate holds on a complete
+  // screen (the output has paused) or the seconds have passed (real time);
+  // false on timeout.
   bool waitUntil(const std::function<bool()>& predicate, double seconds = 5);
   // Waits until the text (UTF-8) stands at the row and column (1-based).
   bool waitForText(int row, int col, std::string_view text, double seconds = 5);
