@@ -15,19 +15,6 @@ constexpr int kPhraseRow = 14;
 constexpr int kSecondRow = 16;
 constexpr int kPhraseColumn = 49;
 
-// The menu item that belongs to a function key, or 0.
-int MenuItemOf(int scanCode) {
-  switch (scanCode) {
-    case scan::F1: return 1;
-    case scan::F2: return 2;
-    case scan::F4: return 3;
-    case scan::F5: return 4;
-    case scan::F6: return 5;
-    case scan::F8: return 6;
-    default: return 0;
-  }
-}
-
 void PrintNoun(TextScreen& s, const Phrase& phrase) {
   if (phrase.nounOnSecondRow) s.locate(kSecondRow, kPhraseColumn);
   s.print(phrase.noun);
@@ -108,7 +95,7 @@ AnswerEnd TakeAnswer(Program& program) {
       const Key key = s.waitKey();
       int MenuChoice = 0;
       if (IsExtended(key)) {
-        MenuChoice = MenuItemOf(ScanCode(key));
+        MenuChoice = MenuItemOfKey(key);
         if (MenuChoice != 0) {
           MenuBar(program, MenuChoice);
           return MenuChoice > 2 ? AnswerEnd::NewPhrase : AnswerEnd::SamePhrase;
