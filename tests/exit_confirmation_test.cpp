@@ -41,8 +41,12 @@ TEST_F(ExitBox, BoxOverTheDrillScreenAndNoReturnsUnchanged) {
 TEST_F(ExitBox, YesShowsTheFarewellAndLeaves) {
   terminal.type("Y");
   EXPECT_EQ(confirm(), 0);
-  // The last frame shown is the finished farewell, during its pause.
-  const Page* farewell = &terminal.frames().back().page;
+  // The finished farewell stands during the pause; the program then leaves
+  // a cleared screen behind.
+  const auto& frames = terminal.frames();
+  ASSERT_GE(frames.size(), 2u);
+  const Page* farewell = &frames[frames.size() - 2].page;
+  for (const Cell& cell : frames.back().page) EXPECT_EQ(cell, (Cell{' ', 7, 0}));
   std::string row;
   for (int col = 1; col <= 80; ++col) row += static_cast<char>((*farewell)[CellIndex(21, col)].ch);
   EXPECT_EQ(row, "      " + std::string(kFarewell) + std::string(31, ' '));
@@ -50,7 +54,6 @@ TEST_F(ExitBox, YesShowsTheFarewellAndLeaves) {
   // 2236 sliding steps, then the three-second pause, which no key cut short.
   EXPECT_NEAR(terminal.elapsed(), 2236 * kFarewellStepDelay + 3, 1e-9);
   EXPECT_EQ(screen.foreground(), 7);
-  EXPECT_EQ(screen.cell(0, 1, 1), (Cell{' ', 7, 0}));  // the screen is cleared
 }
 
 TEST_F(ExitBox, OnlyEscYAndNCount) {

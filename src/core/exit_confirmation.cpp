@@ -63,6 +63,8 @@ void ConfirmExit(Program& program) {
   while (!s.readKey().empty()) {
   }
   s.clear();
+  // A terminal without a second screen buffer keeps what it showed last.
+  s.flush();
   throw ProgramExit{0, false};
 }
 

@@ -37,6 +37,8 @@ class TextScreen {
   void beep();
   // A delay for an animation step: shows the frame, then sleeps.
   void delay(double seconds);
+  // Shows the visible page now: the program's last screen, as it ends.
+  void flush() { present(); }
 
   // "hh:mm:ss" on the 24-hour clock.
   std::string timeOfDay();
