@@ -27,7 +27,7 @@ struct MenuBarTest : MenuScenario {
   }
 };
 
-constexpr MenuScenario::Area kPrompt{21, 30, 21, 50};
+constexpr Area kPrompt{21, 30, 21, 50};
 
 TEST_F(MenuBarTest, F6HighlightsTheGenderItemAndOpensItsBoxOverTheDrillScreen) {
   EXPECT_EQ(openMenu(5, {kEscKey}), 5);

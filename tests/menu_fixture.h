@@ -3,29 +3,16 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/drill_screen.h"
 #include "menu/menu_bar.h"
 #include "program_fixture.h"
 
 namespace el {
 
-// The drill screen on page 0 for a fixed phrase ("den guten Mann": definite
-// article, accusative, masculine) with the menu bar opened from it as the
-// answer entry does, and a look at what the learner saw.
-struct MenuScenario : ProgramFixture {
-  MenuScenario() {
-    program.question = {.nounIndex = 1,
-                        .adjectiveIndex = 1,
-                        .caseIndex = 2,
-                        .articleTypeIndex = 1,
-                        .genderColumn = 1,
-                        .number = 1};
-    DrawDrillScreen(program);
-    drill = screen.page(0);
-  }
+// The menu bar opened from the drill screen as the answer entry does, and a
+// look at what the learner saw.
+struct MenuScenario : FixedPhraseFixture {
+  MenuScenario() { drill = screen.page(0); }
 
-  static Key Ext(int scanCode) { return ExtendedKey(scanCode); }
-  static Key Plain(char ch) { return Key(1, ch); }
   static inline const Key kEscKey = Plain(kEsc);
   static inline const Key kEnterKey = Plain(kEnter);
   static inline const Key kSpaceKey = Plain(kSpace);
@@ -47,9 +34,7 @@ struct MenuScenario : ProgramFixture {
   const Page& last() const { return terminal.lastFrame(); }
 
   static std::string text(const Page& page, int row, int col, int length) {
-    std::string s;
-    for (int i = 0; i < length; ++i) s += static_cast<char>(page[CellIndex(row, col + i)].ch);
-    return s;
+    return PageText(page, row, col, length);
   }
   static const Cell& at(const Page& page, int row, int col) { return page[CellIndex(row, col)]; }
   static bool colours(const Page& page, int row, int col, int length, int fg, int bg) {
@@ -60,21 +45,9 @@ struct MenuScenario : ProgramFixture {
     return true;
   }
 
-  struct Area {
-    int top, left, bottom, right;
-  };
   // Whether a page equals the drill screen outside the given areas.
   bool drillOutside(const Page& page, std::initializer_list<Area> areas) const {
-    for (int row = 1; row <= kRows; ++row) {
-      for (int col = 1; col <= kColumns; ++col) {
-        bool inside = false;
-        for (const Area& a : areas) {
-          inside = inside || (row >= a.top && row <= a.bottom && col >= a.left && col <= a.right);
-        }
-        if (!inside && at(page, row, col) != at(drill, row, col)) return false;
-      }
-    }
-    return true;
+    return SameOutside(page, drill, areas);
   }
 
   // Whether a box with single lines stands at these rows and columns, all

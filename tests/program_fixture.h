@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
+#include "core/drill_screen.h"
 #include "core/program.h"
 #include "core/scripted_terminal.h"
 
@@ -43,6 +45,50 @@ struct ProgramFixture : ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::string settingsOnDisk() const { return readFile(program.files.settings); }
+};
+
+// The text of a page from a row and column.
+inline std::string PageText(const Page& page, int row, int col, int length) {
+  std::string s;
+  for (int i = 0; i < length; ++i) s += static_cast<char>(page[CellIndex(row, col + i)].ch);
+  return s;
+}
+
+// A rectangle of cells, rows top to bottom and columns left to right.
+struct Area {
+  int top, left, bottom, right;
+  bool holds(int row, int col) const {
+    return row >= top && row <= bottom && col >= left && col <= right;
+  }
+};
+
+// Whether a page equals another outside the given areas.
+inline bool SameOutside(const Page& page, const Page& reference, std::initializer_list<Area> areas) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      bool inside = false;
+      for (const Area& a : areas) inside = inside || a.holds(row, col);
+      if (!inside && page[CellIndex(row, col)] != reference[CellIndex(row, col)]) return false;
+    }
+  }
+  return true;
+}
+
+// The drill screen on page 0 for a fixed phrase, "den guten Mann":
+// definite article, accusative, masculine.
+struct FixedPhraseFixture : ProgramFixture {
+  FixedPhraseFixture() {
+    program.question = {.nounIndex = 1,
+                        .adjectiveIndex = 1,
+                        .caseIndex = 2,
+                        .articleTypeIndex = 1,
+                        .genderColumn = 1,
+                        .number = 1};
+    DrawDrillScreen(program);
+  }
+
+  static Key Ext(int scanCode) { return ExtendedKey(scanCode); }
+  static Key Plain(char ch) { return Key(1, ch); }
 };
 
 }  // namespace el

@@ -9,11 +9,7 @@
 namespace el {
 namespace {
 
-constexpr char kF1[] = "\x1bOP";
-constexpr char kDown[] = "\x1b[B";
-constexpr char kPgDn[] = "\x1b[6~";
-constexpr char kEnd[] = "\x1b[F";
-constexpr char kEsc[] = "\x1b";
+using namespace xterm;
 
 // A manual that tries every way a text file could take over a terminal:
 // retitling it, clearing or resetting it, leaving the alternate screen,

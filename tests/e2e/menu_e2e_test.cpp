@@ -7,10 +7,7 @@
 namespace el {
 namespace {
 
-constexpr char kF4[] = "\x1bOS";
-constexpr char kF6[] = "\x1b[17~";
-constexpr char kDown[] = "\x1b[B";
-constexpr char kEsc[] = "\x1b";
+using namespace xterm;
 
 // Everything on, the beep off, so no bell disturbs the run.
 constexpr char kSettings[] = "1111\r\n1111\r\n11111111111\r\n101\r\n 1 \r\n";

@@ -8,13 +8,13 @@
 namespace el {
 namespace {
 
+using namespace xterm;
+
 // Only the nominative, feminine nouns and the definite article: every phrase
 // is "die" + adjective + "e" + noun. The beep is on, the flag fast. LF line
 // ends, so the file written back (always CR LF) is told from this one.
 constexpr char kSettings[] = "1000\n0100\n10000000000\n010\n.0625\n";
 constexpr char kWrittenSettings[] = "1000\r\n0100\r\n10000000000\r\n010\r\n .0625 \r\n";
-
-constexpr char kF10[] = "\x1b[21~";
 
 // The column of the ending's first blank, after "die " and the adjective.
 int EndingColumn(const PtySession& session) {

@@ -17,6 +17,18 @@ struct VTermScreen;
 
 namespace el {
 
+// What an xterm sends for the keys the program reacts to.
+namespace xterm {
+inline constexpr char kEsc[] = "\x1b";
+inline constexpr char kF1[] = "\x1bOP";
+inline constexpr char kF4[] = "\x1bOS";
+inline constexpr char kF6[] = "\x1b[17~";
+inline constexpr char kF10[] = "\x1b[21~";
+inline constexpr char kDown[] = "\x1b[B";
+inline constexpr char kPgDn[] = "\x1b[6~";
+inline constexpr char kEnd[] = "\x1b[F";
+}  // namespace xterm
+
 // The real program in a pseudo-terminal, its output fed to a terminal
 // emulator (libvterm), so a test reads back the cells a person would see.
 // The program runs in a fresh folder of its own; the session kills and
