@@ -127,6 +127,13 @@ CursesTerminal::CursesTerminal()
     throw std::runtime_error(std::string("cannot use the terminal type \"") +
                              (term != nullptr ? term : "") + "\"");
   }
+  // A terminal that cannot move its cursor (TERM=dumb) would show nothing.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen_);
+    throw std::runtime_error(std::string("the terminal type \"") + (term != nullptr ? term : "") +
+                             "\" cannot place text on the screen");
+  }
   // ncurses must not look at the keyboard to postpone output: the program
   // reads the keyboard itself.
   typeahead(-1);

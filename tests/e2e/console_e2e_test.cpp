@@ -158,6 +158,16 @@ TEST(Console, WithoutUtf8FramesComeFromTheLineDrawingSet) {
   for (unsigned char byte : session.received()) ASSERT_LT(byte, 0x80);
 }
 
+TEST(Console, TerminalsThatCannotPlaceTextAreRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    PtySession session({.environment = {{"TERM", term}}});
+    EXPECT_EQ(session.waitExit(), 1);
+    EXPECT_NE(session.screenDump().find(std::string("\"") + term + "\""), std::string::npos)
+        << session.screenDump();
+  }
+}
+
 TEST(Console, TooSmallWindowWaitsWithAMessageAndKeepsTheRun) {
   PtySession session(WithSettings());
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
