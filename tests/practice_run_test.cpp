@@ -154,6 +154,29 @@ TEST_F(PracticeRun, NoAfterTwentyStartsAFreshRunWithTheTitle) {
   EXPECT_EQ(settingsOnDisk(), kKnownAnswers);
 }
 
+TEST_F(PracticeRun, ShowGenderReachesThePanelOneQuestionLater) {
+  writeFile(program.files.settings, "1000\r\n0100\r\n10000000000\r\n110\r\n 1 \r\n");
+  terminal.press(" ");
+  // F8, down to Show Gender, switch it on, close: a new phrase for question 1.
+  terminal.press(ExtendedKey(scan::F8)).press(ExtendedKey(scan::Down));
+  terminal.press(ExtendedKey(scan::Down)).type(" ").press(Key(1, kEsc));
+  answerRight();
+  EXPECT_EQ(run(), -1);  // question 2 waits for its answer
+  int hintsAtOne = 0, hintsAtTwo = 0, framesAtTwo = 0;
+  for (const auto& frame : terminal.frames()) {
+    const bool hint = shown(frame.page, 16, 15, 2) == "f.";
+    if (shown(frame.page, 15, 39, 3) == " 1 ") hintsAtOne += hint;
+    if (shown(frame.page, 15, 39, 3) == " 2 ") {
+      ++framesAtTwo;
+      hintsAtTwo += hint;
+    }
+  }
+  EXPECT_EQ(hintsAtOne, 0);
+  EXPECT_GT(framesAtTwo, 0);
+  EXPECT_EQ(hintsAtTwo, framesAtTwo);
+  EXPECT_EQ(program.settings.OptionSelection, "111");
+}
+
 TEST_F(PracticeRun, KeysTypedDuringThePauseAreNotJudged) {
   terminal.press(" ");
   answerRight();
