@@ -95,6 +95,9 @@ void MakeRaw() {
   def_prog_mode();
 }
 
+// Rows of cells are compared byte for byte.
+static_assert(sizeof(Cell) == 3);
+
 const cchar_t* LinePiece(LineDrawing line) {
   switch (line) {
     case LineDrawing::UpperLeft: return WACS_ULCORNER;
@@ -134,6 +137,14 @@ CursesTerminal::CursesTerminal()
     throw std::runtime_error(std::string("the terminal type \"") + (term != nullptr ? term : "") +
                              "\" cannot place text on the screen");
   }
+  // Hidden before ncurses is left below, so that it is hidden again when
+  // ncurses comes back on the alternate screen, never on the user's own.
+  curs_set(0);
+  // Until ncurses has once been left and taken back, it writes out what it
+  // has after every cursor move, so a frame would leave in as many writes as
+  // it has moves. Left now, before anything is drawn, it is taken back by
+  // the first update and from then on sends each frame in one write.
+  endwin();
   // ncurses must not look at the keyboard to postpone output: the program
   // reads the keyboard itself.
   typeahead(-1);
@@ -141,7 +152,6 @@ CursesTerminal::CursesTerminal()
   noecho();
   nonl();
   MakeRaw();
-  curs_set(0);
   leaveok(stdscr, TRUE);
   lineDrawing_ = !Capability("acsc").empty();
   if (has_colors() && start_color() == OK) {
@@ -149,16 +159,19 @@ CursesTerminal::CursesTerminal()
     colours8_ = !colours16_ && COLORS >= 8 && COLOR_PAIRS >= 8 * 8;
   }
   if (colours16_ || colours8_) {
-    // Pair 0 is black on black and sent as such: no cell ever takes the
-    // terminal's own default colours, whatever the user's theme.
-    assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+    // Pair 0 has colours of its own, sent as such: no cell ever takes the
+    // terminal's default colours, whatever the user's theme. They are the
+    // answer's colours (see pairOf).
+    assume_default_colors(Ansi(colours16_ ? kAnswerFg : kAnswerFg & 7), Ansi(kAnswerBg));
     const int foregrounds = colours16_ ? 16 : 8;
     for (int fg = 0; fg < foregrounds; ++fg) {
       for (int bg = 0; bg < 8; ++bg) {
-        if (fg != 0 || bg != 0) init_pair(static_cast<short>(fg * 8 + bg), Ansi(fg), Ansi(bg));
+        const short pair = pairOf(fg, bg);
+        if (pair != 0) init_pair(pair, Ansi(fg), Ansi(bg));
       }
     }
   }
+  blankWindow();
   restoreBytes_ = Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   if (xtermLike_) {
     restoreBytes_ += kXtermEnd;
@@ -182,16 +195,20 @@ void CursesTerminal::show(const Page& page) {
 
 void CursesTerminal::draw(const Page& page) {
   for (int row = 1; row <= kRows; ++row) {
+    // A row as it was is passed over whole: a typed letter changes one cell
+    // of the page, and the reply to it should not wait for 2,000 compares.
+    const std::size_t start = CellIndex(row, 1);
+    if (drawn_ && std::memcmp(&page[start], &(*drawn_)[start], sizeof(Cell) * kColumns) == 0) {
+      continue;
+    }
     for (int col = 1; col <= kColumns; ++col) {
       const Cell& cell = page[CellIndex(row, col)];
       if (drawn_ && (*drawn_)[CellIndex(row, col)] == cell) continue;
       attr_t attrs = A_NORMAL;
       short pair = 0;
-      if (colours16_) {
-        pair = static_cast<short>(cell.fg * 8 + cell.bg);
-      } else if (colours8_) {
-        pair = static_cast<short>((cell.fg & 7) * 8 + cell.bg);
-        if (cell.fg & 8) attrs |= A_BOLD;
+      if (colours16_ || colours8_) {
+        pair = pairOf(cell.fg, cell.bg);
+        if (colours8_ && (cell.fg & 8)) attrs |= A_BOLD;
       } else {
         if (cell.bg != 0) attrs |= A_REVERSE;
         if (cell.fg & 8) attrs |= A_BOLD;
@@ -221,6 +238,27 @@ void CursesTerminal::draw(const Page& page) {
   drawn_ = page;
   wnoutrefresh(stdscr);
   doupdate();
+}
+
+short CursesTerminal::pairOf(int fg, int bg) const {
+  // ncurses goes back to pair 0 at the end of every update, so a cell in
+  // pair 0 costs no colour change at the next one. The answer's colours have
+  // it: a typed letter, a blank put back or a flag step is then sent as a
+  // move and its glyphs only. Black on black takes their number instead.
+  if (!colours16_ && !colours8_) return 0;
+  const int foreground = colours16_ ? fg : fg & 7;
+  const int answer = (colours16_ ? kAnswerFg : kAnswerFg & 7) * 8 + kAnswerBg;
+  const int pair = foreground * 8 + bg;
+  if (pair == answer) return 0;
+  return static_cast<short>(pair == 0 ? answer : pair);
+}
+
+void CursesTerminal::blankWindow() {
+  // Only for the erase: a cell written in pair 0 would take the colours of
+  // the window's background, so the background is pair 0 at all other times.
+  wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(pairOf(0, 0)));
+  werase(stdscr);
+  wbkgdset(stdscr, static_cast<chtype>(' '));
 }
 
 void CursesTerminal::pollKeys(KeyQueue& queue) {
@@ -353,7 +391,7 @@ void CursesTerminal::redrawEverything() {
   }
   // Everything outside the page is blank, and the whole window is sent
   // again, whatever the terminal showed meanwhile.
-  werase(stdscr);
+  blankWindow();
   clearok(curscr, TRUE);
   drawn_.reset();
   draw(wanted_);
@@ -365,9 +403,9 @@ void CursesTerminal::showTooSmallMessage() {
   const std::string now = "(it is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
   std::vector<std::string> lines{need + " " + now};
   if (static_cast<int>(lines[0].size()) > COLS) lines = {need, now};
-  werase(stdscr);
+  blankWindow();
   clearok(curscr, TRUE);
-  wattr_set(stdscr, A_NORMAL, colours16_ || colours8_ ? 7 * 8 : 0, nullptr);
+  wattr_set(stdscr, A_NORMAL, pairOf(7, 0), nullptr);
   const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int length = static_cast<int>(lines[i].size());

@@ -37,6 +37,10 @@ class CursesTerminal : public Terminal {
 
  private:
   using Clock = std::chrono::steady_clock;
+  // The colours the answer entry, the praise word and its flag are written
+  // in: bright white on red.
+  static constexpr int kAnswerFg = 15;
+  static constexpr int kAnswerBg = 4;
   enum class Wake { Input, Signal, Timeout };
 
   // Blocks until a signal, keyboard input (when watched) or the deadline.
@@ -53,6 +57,10 @@ class CursesTerminal : public Terminal {
   void readWindowSize();
   void redrawEverything();
   void draw(const Page& page);
+  // The colour pair of a cell's colours.
+  short pairOf(int fg, int bg) const;
+  // Fills the whole window with black blanks.
+  void blankWindow();
   void suspend();
 
   bool utf8_;
