@@ -1,0 +1,258 @@
+#include "drill_bench.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "drill/feedback_flag.h"
+#include "frame_cost.h"
+#include "output_watch.h"
+#include "process_cost.h"
+#include "statistics.h"
+
+namespace el::bench {
+namespace {
+
+constexpr char kF6[] = "\x1b[17~";
+constexpr char kDown[] = "\x1b[B";
+constexpr char kUp[] = "\x1b[A";
+constexpr char kEsc[] = "\x1b";
+constexpr char kWrongLetter[] = "x";
+// A key the program waits for after a pause, to cut the pause short.
+constexpr char kSpace[] = " ";
+// The practice run's flag is the fastest, as a learner in a hurry has it.
+constexpr double kPracticeFlag = 0.0625;
+
+// Only the nominative, feminine nouns and the definite article: every
+// phrase is "die" + adjective + "e" + noun, so the right letters are known.
+// The beep is on and the clock off.
+PtySession::Options DrillOptions(double flagSpeed) {
+  char speed[32];
+  std::snprintf(speed, sizeof speed, "%g", flagSpeed);
+  return {.adjdef = std::string("1000\n0100\n10000000000\n010\n") + speed + "\n"};
+}
+
+// The question's number stands right-aligned before column 41.
+void WaitForQuestion(PtySession& session, int number) {
+  const std::string digits = std::to_string(number);
+  Require(session.waitForText(15, 41 - static_cast<int>(digits.size()), digits) &&
+              session.waitForText(14, 49, "___ "),
+          "question " + digits + " did not appear", session);
+  Settle(session);
+}
+
+void PassTitle(PtySession& session) {
+  Require(session.waitForText(8, 8, "EndungsLehrer"), "no title window", session);
+  Settle(session);
+  session.send(kSpace);
+  WaitForQuestion(session, 1);
+}
+
+// The column of the ending's first blank: after "___ " and the adjective.
+int EndingColumn(const PtySession& session) {
+  int col = 53;
+  while (col < 80 && session.cell(14, col).ch != U'_') ++col;
+  return col;
+}
+
+void WaitForPraise(PtySession& session) {
+  Require(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }), "no praise word",
+          session);
+}
+
+// After the twentieth question: the results, passed by the keys that cut
+// the pauses short (they stay queued), and the exit question.
+void WaitForExitQuestion(PtySession& session) {
+  Require(session.waitForText(8, 22, "Exit from program."), "no exit question", session);
+  Settle(session);
+}
+
+// Cuts the praise word's pause short, lets the flag of an error-free answer
+// run to its end (at the speed; none after an error) and cuts the pause at
+// the end of the question short.
+std::vector<Arrival> FinishQuestion(PtySession& session, std::optional<double> flagSpeed) {
+  WaitForPraise(session);
+  Settle(session);
+  session.send(kSpace);
+  // The flag is over once no step has come for many of its delays.
+  const double quiet = flagSpeed ? 0.05 + 20 * std::floor(100 * *flagSpeed) * kFlagDelayUnit : 0.05;
+  std::vector<Arrival> flag = ReadUntilQuiet(session, quiet, flagSpeed ? 3 : 0);
+  session.send(kSpace);
+  return flag;
+}
+
+// Types the right answer, letter by letter as a learner would.
+void AnswerRight(PtySession& session) {
+  for (const char* letter : {"d", "i", "e"}) MeasureKey(session, letter);
+  session.send("e");
+}
+
+// The bytes a key costs against the fewest that would show its change.
+struct FrameFigures {
+  std::vector<double> ratios;
+  std::vector<double> bytes;
+  std::vector<double> minimums;
+
+  void add(PtySession& session, const char* key, double quietSeconds) {
+    const Snapshot before = TakeSnapshot(session);
+    const KeyFigures sent = MeasureKey(session, key, quietSeconds);
+    const double minimum = MinimumBytes(before, TakeSnapshot(session));
+    bytes.push_back(sent.bytes);
+    minimums.push_back(minimum);
+    ratios.push_back(minimum > 0 ? sent.bytes / minimum : 0);
+  }
+
+  Figure figure(const std::string& name) const {
+    Figure f = AtMost(name + ", bytes / minimum", Median(ratios), "", 1.5);
+    f.target = "<= 1.5";
+    f.name += " (" + std::to_string(static_cast<long>(Median(bytes))) + " B, minimum " +
+              std::to_string(static_cast<long>(Median(minimums))) + " B)";
+    return f;
+  }
+};
+
+// The answer entry's keys and the gender list, question after question; the
+// time the program waits for the first answer key is the idle window.
+void MeasureKeys(const Plan& plan, DrillResults& results) {
+  PtySession session(DrillOptions(plan.fasterFlag));
+  PassTitle(session);
+  const IdleFigures idle = MeasureIdle(session, plan.idleSeconds);
+  results.common.idleCpuPercent = idle.cpuPercent;
+  results.common.idleWakeupsPerSecond = idle.wakeupsPerSecond;
+  results.common.idleBytesPerSecond = idle.bytesPerSecond;
+
+  std::vector<double> rightBytes, latencies, wrongBytes, ignoredBytes;
+  FrameFigures open, down, close;
+  for (int question = 1; question <= plan.repetitions; ++question) {
+    const int number = (question - 1) % 20 + 1;
+    // The gender list opens over the question; leaving it draws a new phrase.
+    open.add(session, kF6, 0.03);
+    down.add(session, kDown, 0.03);
+    close.add(session, kEsc, 0.05);
+    WaitForQuestion(session, number);
+
+    for (const char* letter : {"d", "i", "e"}) {
+      const KeyFigures key = MeasureKey(session, letter);
+      rightBytes.push_back(key.bytes);
+      latencies.push_back(key.latencyMs);
+    }
+    ignoredBytes.push_back(MeasureKey(session, kUp, 0.1, 0).bytes);
+    Require(session.cell(14, EndingColumn(session)).ch == U'_', "no ending blank", session);
+    const int bells = session.bells();
+    wrongBytes.push_back(MeasureKey(session, kWrongLetter, 0.05).bytes);
+    Require(session.bells() == bells + 1, "a wrong letter rang no bell", session);
+    session.send("e");
+    FinishQuestion(session, std::nullopt);
+    if (number == 20) {
+      // The keys that cut the pauses short are still queued and pass the
+      // results; the exit is declined, and a new run starts from its title.
+      WaitForExitQuestion(session);
+      session.send("n");
+      PassTitle(session);
+    } else {
+      WaitForQuestion(session, number + 1);
+    }
+  }
+  results.common.bytesPerKey = Median(rightBytes);
+  results.common.keyToEchoP50Ms = Percentile(latencies, 0.5);
+  results.common.keyToEchoP99Ms = Percentile(latencies, 0.99);
+  results.own.push_back(AtMost("a wrong letter with the beep on (letter, bell, blank back)",
+                               Median(wrongBytes), "B", 40));
+  results.own.push_back(
+      AtMost("an ignored key (Up in the answer entry)", Median(ignoredBytes), "B", 0));
+  results.own.push_back(open.figure("opening the gender list (F6)"));
+  results.own.push_back(down.figure("one Down in the gender list"));
+  results.own.push_back(close.figure("ESC back from the gender list"));
+}
+
+struct Flag {
+  double wholeMs = 0;  // from the first step's frame to the end of the last delay
+  int steps = 0;
+  std::vector<double> stepBytes;
+};
+
+// One error-free answer at the speed, and its flag read step by step.
+Flag MeasureFlag(double speed) {
+  PtySession session(DrillOptions(speed));
+  PassTitle(session);
+  AnswerRight(session);
+  const std::vector<Arrival> arrivals = FinishQuestion(session, speed);
+  Require(arrivals.size() > 2, "no flag", session);
+  Flag flag;
+  for (std::size_t i = 1; i < arrivals.size(); ++i) {
+    flag.stepBytes.push_back(static_cast<double>(arrivals[i].total - arrivals[i - 1].total));
+  }
+  // The word rests one column right of where it started; each way takes
+  // one step per column between.
+  std::string word = session.text(21, 5, 12);
+  word.erase(word.find_last_not_of(' ') + 1);
+  flag.steps = 2 * (76 - static_cast<int>(word.size()));
+  // The first step's frame comes at its start, the last one's at the start
+  // of the last delay.
+  flag.wholeMs = MillisecondsBetween(arrivals.front().time, arrivals.back().time) * flag.steps /
+                 (flag.steps - 1);
+  return flag;
+}
+
+void MeasureFlags(const Plan& plan, DrillResults& results) {
+  const Flag faster = MeasureFlag(plan.fasterFlag);
+  const Flag slower = MeasureFlag(plan.slowerFlag);
+  std::vector<double> stepBytes = faster.stepBytes;
+  stepBytes.insert(stepBytes.end(), slower.stepBytes.begin(), slower.stepBytes.end());
+  results.own.push_back(AtMost("one flag step", Median(stepBytes), "B", 16));
+  char name[96];
+  for (const Flag* flag : {&faster, &slower}) {
+    const double speed = flag == &faster ? plan.fasterFlag : plan.slowerFlag;
+    const double delays = flag->steps * std::floor(100 * speed) * kFlagDelayUnit * 1000;
+    std::snprintf(name, sizeof name, "a whole flag at speed %g (%d steps, %.0f ms of delays)",
+                  speed, flag->steps, delays);
+    results.own.push_back(Reported(name, flag->wholeMs, "ms"));
+  }
+  // Per step, so that two praise words of different lengths compare.
+  const double ratio = (slower.wholeMs / slower.steps) / (faster.wholeMs / faster.steps);
+  const double speedRatio = plan.slowerFlag / plan.fasterFlag;
+  std::snprintf(name, sizeof name, "flag duration ratio / speed ratio (%.3f / %g)", ratio,
+                speedRatio);
+  Figure f = Reported(name, ratio / speedRatio, "");
+  f.target = "0.95 to 1.05";
+  f.met = f.value >= 0.95 && f.value <= 1.05;
+  results.own.push_back(f);
+}
+
+// A whole practice run as a learner makes it: every answer right, every
+// pause cut short, through the results up to the exit question.
+void MeasurePracticeRun(const Plan& plan, DrillResults& results) {
+  PtySession session(DrillOptions(kPracticeFlag));
+  PassTitle(session);
+  for (int number = 1; number <= plan.practiceQuestions; ++number) {
+    AnswerRight(session);
+    FinishQuestion(session, kPracticeFlag);
+    if (number < 20) WaitForQuestion(session, number + 1);
+  }
+  if (plan.practiceQuestions == 20) WaitForExitQuestion(session);
+  Settle(session);
+  const ProcessCost cost = ReadProcessCost(session.pid());
+  const std::string run =
+      "a whole practice run of " + std::to_string(plan.practiceQuestions) + " questions";
+  results.own.push_back(
+      Reported(run + ": bytes", static_cast<double>(session.received().size()), "B"));
+  results.own.push_back(Reported(run + ": CPU time", 1000 * cost.cpuSeconds, "ms"));
+  results.common.peakResidentKb = static_cast<double>(cost.peakResidentKb);
+}
+
+}  // namespace
+
+DrillResults MeasureDrill(const Plan& plan) {
+  DrillResults results;
+  const StartFigures start = MeasureStart(DrillOptions(plan.fasterFlag), plan.repetitions);
+  results.common.startMs = start.ms;
+  results.common.startBytes = start.bytes;
+  results.common.startMinimumBytes = start.minimumBytes;
+  MeasureKeys(plan, results);
+  MeasureFlags(plan, results);
+  MeasurePracticeRun(plan, results);
+  return results;
+}
+
+}  // namespace el::bench

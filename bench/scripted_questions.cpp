@@ -1,0 +1,80 @@
+#include "scripted_questions.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "core/program.h"
+#include "core/run_program.h"
+#include "core/scripted_terminal.h"
+
+namespace el::bench {
+namespace {
+
+// Every phrase is "die" + adjective + "e" + noun; the flag is the fastest.
+constexpr char kSettings[] = "1000\n0100\n10000000000\n010\n.0625\n";
+constexpr int kShortRun = 5;
+constexpr int kLongRun = 15;
+
+std::filesystem::path MakeFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "el-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+// The instructions callgrind counted in a run of the questions; none when
+// it could not be run.
+std::optional<double> CountInstructions(int questions) {
+  const std::filesystem::path folder = MakeFolder();
+  const std::filesystem::path log = folder / "callgrind.log";
+  const std::string command =
+      "valgrind --tool=callgrind --callgrind-out-file=" + (folder / "callgrind.out").string() +
+      " /proc/" + std::to_string(::getpid()) + "/exe --scripted-questions " +
+      std::to_string(questions) + " >/dev/null 2>" + log.string();
+  const int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove_all(folder);
+  std::smatch match;
+  const std::string logText = text.str();
+  if (status != 0 || !std::regex_search(logText, match, std::regex("Collected : ([0-9]+)"))) {
+    return std::nullopt;
+  }
+  return std::stod(match[1]);
+}
+
+}  // namespace
+
+void RunScriptedQuestions(int questions) {
+  const std::filesystem::path folder = MakeFolder();
+  std::ofstream(folder / "adjdef", std::ios::binary) << kSettings;
+  ScriptedTerminal terminal;
+  terminal.type(" ");  // past the title window
+  for (int i = 0; i < questions; ++i) terminal.type("diee");
+  TextScreen screen(terminal);
+  Program program(screen);
+  program.files.settings = (folder / "adjdef").string();
+  try {
+    RunProgram(program);
+  } catch (const ScriptRanOut&) {
+    // The next question waits for its answer: the run is done.
+  }
+  std::filesystem::remove_all(folder);
+}
+
+std::optional<double> InstructionsPerQuestion() {
+  if (std::system("valgrind --version >/dev/null 2>&1") != 0) return std::nullopt;
+  const std::optional<double> shortRun = CountInstructions(kShortRun);
+  const std::optional<double> longRun = CountInstructions(kLongRun);
+  if (!shortRun || !longRun) return std::nullopt;
+  return (*longRun - *shortRun) / (kLongRun - kShortRun);
+}
+
+}  // namespace el::bench
