@@ -1,6 +1,5 @@
 #include "core/exit_confirmation.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/box.h"
@@ -10,10 +9,7 @@ namespace el {
 std::optional<std::string> WriteSettings(Program& program) {
   std::optional<std::string> failure =
       WriteSettingsFile(program.files.settings, program.settings);
-  if (failure && std::find(program.messages.begin(), program.messages.end(),
-                           *failure) == program.messages.end()) {
-    program.messages.push_back(*failure);
-  }
+  if (failure) NoteProblem(program, *failure);
   return failure;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,14 @@ struct Program {
   // Problems to report on standard error once the terminal is restored.
   std::vector<std::string> messages;
 };
+
+// Notes a problem for standard error, once however often it recurs.
+inline void NoteProblem(Program& program, const std::string& problem) {
+  auto& messages = program.messages;
+  if (std::find(messages.begin(), messages.end(), problem) == messages.end()) {
+    messages.push_back(problem);
+  }
+}
 
 // Leaving the program: thrown by the exit confirmation and by the terminal
 // on a hang-up, terminate or interrupt signal, caught in main so that every

@@ -1,7 +1,5 @@
 #include "core/run_program.h"
 
-#include <algorithm>
-
 #include "core/drill_screen.h"
 #include "core/exit_confirmation.h"
 #include "core/format.h"
@@ -23,12 +21,7 @@ int OptionFlag(const std::string& options, std::size_t i) {
 void ReadSettings(Program& program) {
   std::vector<std::string> problems;
   program.settings = ReadSettingsFile(program.files.settings, problems);
-  for (const std::string& problem : problems) {
-    if (std::find(program.messages.begin(), program.messages.end(), problem) ==
-        program.messages.end()) {
-      program.messages.push_back(problem);
-    }
-  }
+  for (const std::string& problem : problems) NoteProblem(program, problem);
 }
 
 void RunQuestion(Program& program) {
