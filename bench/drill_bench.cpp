@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drill/feedback_flag.h"
+#include "drill_settings.h"
 #include "frame_cost.h"
 #include "output_watch.h"
 #include "process_cost.h"
@@ -24,13 +25,8 @@ constexpr char kSpace[] = " ";
 // The practice run's flag is the fastest, as a learner in a hurry has it.
 constexpr double kPracticeFlag = 0.0625;
 
-// Only the nominative, feminine nouns and the definite article: every
-// phrase is "die" + adjective + "e" + noun, so the right letters are known.
-// The beep is on and the clock off.
 PtySession::Options DrillOptions(double flagSpeed) {
-  char speed[32];
-  std::snprintf(speed, sizeof speed, "%g", flagSpeed);
-  return {.adjdef = std::string("1000\n0100\n10000000000\n010\n") + speed + "\n"};
+  return {.adjdef = DrillSettings(flagSpeed)};
 }
 
 // The question's number stands right-aligned before column 41.
@@ -126,16 +122,19 @@ void MeasureKeys(const Plan& plan, DrillResults& results) {
   FrameFigures open, down, close;
   for (int question = 1; question <= plan.repetitions; ++question) {
     const int number = (question - 1) % 20 + 1;
-    // The gender list opens over the question; leaving it draws a new phrase.
-    open.add(session, kF6, 0.03);
-    down.add(session, kDown, 0.03);
-    close.add(session, kEsc, 0.05);
-    WaitForQuestion(session, number);
-
-    for (const char* letter : {"d", "i", "e"}) {
-      const KeyFigures key = MeasureKey(session, letter);
-      rightBytes.push_back(key.bytes);
-      latencies.push_back(key.latencyMs);
+    // The gender list opens over the question; leaving it draws a new phrase
+    // whose article can be typed again, so a question gives twice as many
+    // right letters.
+    for (int round = 0; round < 2; ++round) {
+      open.add(session, kF6, 0.03);
+      down.add(session, kDown, 0.03);
+      close.add(session, kEsc, 0.05);
+      WaitForQuestion(session, number);
+      for (const char* letter : {"d", "i", "e"}) {
+        const KeyFigures key = MeasureKey(session, letter);
+        rightBytes.push_back(key.bytes);
+        latencies.push_back(key.latencyMs);
+      }
     }
     ignoredBytes.push_back(MeasureKey(session, kUp, 0.1, 0).bytes);
     Require(session.cell(14, EndingColumn(session)).ch == U'_', "no ending blank", session);
@@ -233,8 +232,8 @@ void MeasurePracticeRun(const Plan& plan, DrillResults& results) {
   if (plan.practiceQuestions == 20) WaitForExitQuestion(session);
   Settle(session);
   const ProcessCost cost = ReadProcessCost(session.pid());
-  const std::string run =
-      "a whole practice run of " + std::to_string(plan.practiceQuestions) + " questions";
+  const std::string run = "a whole practice run of " + std::to_string(plan.practiceQuestions) +
+                          (plan.practiceQuestions == 1 ? " question" : " questions");
   results.own.push_back(
       Reported(run + ": bytes", static_cast<double>(session.received().size()), "B"));
   results.own.push_back(Reported(run + ": CPU time", 1000 * cost.cpuSeconds, "ms"));

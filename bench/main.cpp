@@ -98,9 +98,11 @@ std::vector<Figure> Measure(const Plan& plan) {
   figures.push_back(Reported("peak resident memory of an empty C++ program on ncursesw (the floor)",
                              floorKb, "KB"));
   if (!plan.shortMode) {
-    if (const std::optional<double> instructions = InstructionsPerQuestion()) {
-      figures.push_back(
-          Reported("instructions per question, scripted backend (callgrind)", *instructions, ""));
+    if (const std::optional<QuestionInstructions> instructions = InstructionsPerQuestion()) {
+      figures.push_back(Reported("instructions per question, scripted backend (callgrind)",
+                                 instructions->all, ""));
+      figures.push_back(Reported("of them the program's own, without recording the frames",
+                                 instructions->program, ""));
     } else {
       std::cerr << "valgrind is not installed: no instruction count.\n";
     }
@@ -137,10 +139,16 @@ int Main(int argc, char** argv) {
       return 1;
     }
   }
+  std::vector<std::string> missed;
+  for (const Figure& figure : figures) {
+    if (figure.met && !*figure.met) missed.push_back(figure.name);
+  }
+  if (!missed.empty()) {
+    std::cout << "\nTargets missed:\n";
+    for (const std::string& name : missed) std::cout << "- " << name << "\n";
+  }
   // The short run only shows that everything can be measured.
-  bool missed = false;
-  for (const Figure& figure : figures) missed = missed || (figure.met && !*figure.met);
-  return missed && !plan.shortMode ? 1 : 0;
+  return missed.empty() || plan.shortMode ? 0 : 1;
 }
 
 }  // namespace

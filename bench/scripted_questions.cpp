@@ -13,12 +13,13 @@
 #include "core/program.h"
 #include "core/run_program.h"
 #include "core/scripted_terminal.h"
+#include "drill_settings.h"
 
 namespace el::bench {
 namespace {
 
-// Every phrase is "die" + adjective + "e" + noun; the flag is the fastest.
-constexpr char kSettings[] = "1000\n0100\n10000000000\n010\n.0625\n";
+// The fastest flag.
+constexpr double kFlagSpeed = 0.0625;
 constexpr int kShortRun = 5;
 constexpr int kLongRun = 15;
 
@@ -28,15 +29,15 @@ std::filesystem::path MakeFolder() {
   return pattern;
 }
 
-// The instructions callgrind counted in a run of the questions; none when
-// it could not be run.
-std::optional<double> CountInstructions(int questions) {
+// The instructions callgrind counted in a run of the questions, only those
+// inside the functions when given; none when it could not be run.
+std::optional<double> CountInstructions(int questions, const std::string& onlyInside = "") {
   const std::filesystem::path folder = MakeFolder();
   const std::filesystem::path log = folder / "callgrind.log";
-  const std::string command =
-      "valgrind --tool=callgrind --callgrind-out-file=" + (folder / "callgrind.out").string() +
-      " /proc/" + std::to_string(::getpid()) + "/exe --scripted-questions " +
-      std::to_string(questions) + " >/dev/null 2>" + log.string();
+  std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
+  if (!onlyInside.empty()) command += " '--toggle-collect=" + onlyInside + "'";
+  command += " /proc/" + std::to_string(::getpid()) + "/exe --scripted-questions " +
+             std::to_string(questions) + " >/dev/null 2>" + log.string();
   const int status = std::system(command.c_str());
   std::ifstream in(log);
   std::stringstream text;
@@ -50,11 +51,20 @@ std::optional<double> CountInstructions(int questions) {
   return std::stod(match[1]);
 }
 
+// Per question: the difference between a long and a short run, so that the
+// start costs nothing.
+std::optional<double> PerQuestion(const std::string& onlyInside = "") {
+  const std::optional<double> shortRun = CountInstructions(kShortRun, onlyInside);
+  const std::optional<double> longRun = CountInstructions(kLongRun, onlyInside);
+  if (!shortRun || !longRun) return std::nullopt;
+  return (*longRun - *shortRun) / (kLongRun - kShortRun);
+}
+
 }  // namespace
 
 void RunScriptedQuestions(int questions) {
   const std::filesystem::path folder = MakeFolder();
-  std::ofstream(folder / "adjdef", std::ios::binary) << kSettings;
+  std::ofstream(folder / "adjdef", std::ios::binary) << DrillSettings(kFlagSpeed);
   ScriptedTerminal terminal;
   terminal.type(" ");  // past the title window
   for (int i = 0; i < questions; ++i) terminal.type("diee");
@@ -69,12 +79,12 @@ void RunScriptedQuestions(int questions) {
   std::filesystem::remove_all(folder);
 }
 
-std::optional<double> InstructionsPerQuestion() {
+std::optional<QuestionInstructions> InstructionsPerQuestion() {
   if (std::system("valgrind --version >/dev/null 2>&1") != 0) return std::nullopt;
-  const std::optional<double> shortRun = CountInstructions(kShortRun);
-  const std::optional<double> longRun = CountInstructions(kLongRun);
-  if (!shortRun || !longRun) return std::nullopt;
-  return (*longRun - *shortRun) / (kLongRun - kShortRun);
+  const std::optional<double> all = PerQuestion();
+  const std::optional<double> recording = PerQuestion("el::ScriptedTerminal::show*");
+  if (!all || !recording) return std::nullopt;
+  return QuestionInstructions{*all, *all - *recording};
 }
 
 }  // namespace el::bench

@@ -9,9 +9,15 @@ namespace el::bench {
 // work is done. The workload that is counted under callgrind.
 void RunScriptedQuestions(int questions);
 
-// The instructions the program spends on one question through the scripted
-// backend, counted by callgrind as the difference between a long and a short
-// run, so the start costs nothing; none when valgrind is missing.
-std::optional<double> InstructionsPerQuestion();
+struct QuestionInstructions {
+  double all = 0;
+  // Without the scripted backend's recording of every frame shown (the
+  // flag shows well over a hundred): the program's own work.
+  double program = 0;
+};
+
+// The instructions spent on one question through the scripted backend,
+// counted by callgrind; none when valgrind is missing.
+std::optional<QuestionInstructions> InstructionsPerQuestion();
 
 }  // namespace el::bench
