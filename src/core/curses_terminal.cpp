@@ -142,9 +142,11 @@ CursesTerminal::CursesTerminal()
   curs_set(0);
   // Until ncurses has once been left and taken back, it writes out what it
   // has after every cursor move, so a frame would leave in as many writes as
-  // it has moves. Left now, before anything is drawn, it is taken back by
-  // the first update and from then on sends each frame in one write.
+  // it has moves. It is left and taken back at once, before anything is
+  // drawn and before colours start (taken back with colours, it would also
+  // reset the terminal's palette); from then on each frame is one write.
   endwin();
+  doupdate();
   // ncurses must not look at the keyboard to postpone output: the program
   // reads the keyboard itself.
   typeahead(-1);
