@@ -187,6 +187,24 @@ TEST_F(PracticeRun, KeysTypedDuringThePauseAreNotJudged) {
   EXPECT_EQ(program.counters.correctKeystrokes, 8);
 }
 
+TEST_F(PracticeRun, AKeyThatCutsTheLastPauseShortLeavesTheEvaluationStanding) {
+  terminal.press(" ");
+  for (int q = 1; q <= 20; ++q) answerRight();
+  terminal.pressDuringPause("k", 3.5);  // during the pause after question 20
+  terminal.press("k", 10);              // read the evaluation, then leave it
+  terminal.type("Y");
+  EXPECT_EQ(run(), 0);
+  // The evaluation stays on screen until the next key, seconds later.
+  const auto& frames = terminal.frames();
+  auto shown = std::find_if(frames.begin(), frames.end(), [&](const auto& frame) {
+    return this->shown(frame.page, 9, 25, 27) == "Results of Practice Session";
+  });
+  ASSERT_NE(shown, frames.end());
+  auto next = std::next(shown);
+  ASSERT_NE(next, frames.end());
+  EXPECT_GE(next->time - shown->time, 5.0);
+}
+
 TEST_F(PracticeRun, MissingSettingsFileStartsFromTheDeliveredOnesAndAppearsAtTheExitBox) {
   std::filesystem::remove(program.files.settings);
   terminal.press(" ");

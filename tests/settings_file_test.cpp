@@ -136,6 +136,13 @@ TEST_F(SettingsOnDisk, UnreadableOrDamagedFileIsReportedByName) {
   EXPECT_NE(problems[0].find("adjdef: the case selection"), std::string::npos);
 }
 
+TEST_F(SettingsOnDisk, APipeInThePlaceOfTheFileDoesNotHoldUpTheStart) {
+  ASSERT_EQ(::mkfifo(program.files.settings.c_str(), 0600), 0);
+  std::vector<std::string> problems;
+  EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
+  EXPECT_FALSE(problems.empty());
+}
+
 TEST_F(SettingsOnDisk, WriteReplacesTheFileAtomicallyAndKeepsItsMode) {
   writeFile(program.files.settings, "old contents");
   ::chmod(program.files.settings.c_str(), 0600);

@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "core/embedded_data.h"
 #include "core/format.h"
@@ -160,21 +158,28 @@ std::string FormatSettings(const Settings& settings) {
 }
 
 Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (errno != ENOENT) {
-      problems.push_back(path + ": " + std::strerror(errno) +
-                         "; the delivered settings were used");
-    }
+  auto delivered = [&](int error) {
+    problems.push_back(path + ": " + std::strerror(error) + "; the delivered settings were used");
     return DeliveredSettings();
-  }
+  };
+  // Not blocking, so a pipe in the file's place cannot hold up the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? DeliveredSettings() : delivered(errno);
   std::string bytes(kMaxFileBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
-    problems.push_back(path + ": could not be read; the delivered settings were used");
-    return DeliveredSettings();
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) {
+      const int error = errno;
+      ::close(fd);
+      return delivered(error);
+    }
+    if (n <= 0) break;
+    filled += static_cast<std::size_t>(n);
   }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  ::close(fd);
+  bytes.resize(filled);
   std::vector<std::string> found;
   Settings settings = ParseSettings(bytes, found);
   for (const std::string& problem : found) problems.push_back(path + ": " + problem);

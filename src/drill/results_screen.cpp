@@ -50,6 +50,10 @@ void ShowResults(Program& program, int correctKeystrokes, int totalKeystrokes,
   TextScreen& s = program.screen;
   const Grades grades =
       GradeRun(correctKeystrokes, totalKeystrokes, totallyCorrect, questionNumber);
+  // A key that cut the last pause short must not also close the evaluation
+  // before it was seen.
+  while (!s.readKey().empty()) {
+  }
   s.copyPage(0, 3);
   s.selectPages(3, 0);
   s.setColor(14, 0);
