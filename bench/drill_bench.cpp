@@ -57,9 +57,12 @@ void WaitForPraise(PtySession& session) {
           session);
 }
 
-// After the twentieth question: the results, passed by the keys that cut
-// the pauses short (they stay queued), and the exit question.
+// After the twentieth question: the results, passed with a key, and the
+// exit question.
 void WaitForExitQuestion(PtySession& session) {
+  Require(session.waitForText(9, 25, "Results of Practice Session"), "no results", session);
+  Settle(session);
+  session.send(kSpace);
   Require(session.waitForText(8, 22, "Exit from program."), "no exit question", session);
   Settle(session);
 }

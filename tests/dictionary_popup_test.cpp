@@ -71,9 +71,9 @@ std::vector<CurrentQuestion> EveryPhrase(const GrammarTables& t) {
   return phrases;
 }
 
-int Longest(const std::vector<std::string>& texts) {
+int Longest(const std::vector<std::string_view>& texts) {
   std::size_t n = 0;
-  for (const std::string& s : texts) n = std::max(n, s.size());
+  for (std::string_view s : texts) n = std::max(n, s.size());
   return static_cast<int>(n);
 }
 
@@ -90,9 +90,9 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     program.question = q;
     const NounEntry& noun = t.Nouns[q.nounIndex];
     std::vector<std::string> labels = {"ART.:  ", "ADJ.:  ", "NOUN:  "};
-    std::vector<std::string> german = {t.ArticleLabels[q.articleTypeIndex],
+    std::vector<std::string_view> german = {t.ArticleLabels[q.articleTypeIndex],
                                        t.Adjectives[q.adjectiveIndex], noun.WithArticle};
-    std::vector<std::string> english = {t.ArticleGlosses[q.articleTypeIndex],
+    std::vector<std::string_view> english = {t.ArticleGlosses[q.articleTypeIndex],
                                         t.AdjectiveGlosses[q.adjectiveIndex],
                                         t.NounGlosses[q.nounIndex]};
     if (q.caseIndex == kDative) {
@@ -118,8 +118,9 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     // Each row inside the edges: a blank, the label, the German text padded
     // to the German width and a gap of 5, the English text and a margin.
     for (std::size_t i = 0; i < german.size(); ++i) {
-      const std::string row = " " + labels[i] + german[i] +
-                              std::string(germanWidth - german[i].size() + 5, ' ') + english[i] +
+      const std::string row = " " + labels[i] + std::string(german[i]) +
+                              std::string(germanWidth - german[i].size() + 5, ' ') +
+                              std::string(english[i]) +
                               std::string(englishWidth - english[i].size() + 2, ' ');
       ASSERT_EQ(text(p, 3 + static_cast<int>(i), 12, right - 12), row);
     }

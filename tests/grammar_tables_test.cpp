@@ -43,11 +43,12 @@ TEST_F(Tables, EveryEntryIsPresentAndWellFormed) {
   for (int type = 1; type <= kArticleTypes; ++type) {
     for (int c = 1; c <= kCases; ++c) {
       for (int g = 1; g <= kGenderColumns; ++g) {
-        const std::string& form = t.ArticleForms[type][c][g];
-        const std::string& ending = t.AdjectiveEndings[type][c][g];
+        const std::string_view form = t.ArticleForms[type][c][g];
+        const std::string_view ending = t.AdjectiveEndings[type][c][g];
         EXPECT_EQ(form == NoForm, type == kIndefiniteArticle && g == kPluralColumn);
         EXPECT_FALSE(ending.empty());
-        for (char ch : form + ending) EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(ch)));
+        const std::string letters = std::string(form) + std::string(ending);
+        for (char ch : letters) EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(ch)));
       }
     }
   }

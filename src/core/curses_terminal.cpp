@@ -64,8 +64,8 @@ std::string Capability(const char* name) {
   return bytes;
 }
 
-std::chrono::steady_clock::duration Seconds(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+MonotonicClock::duration Seconds(double seconds) {
+  return std::chrono::duration_cast<MonotonicClock::duration>(
       std::chrono::duration<double>(seconds));
 }
 
@@ -113,6 +113,12 @@ const cchar_t* LinePiece(LineDrawing line) {
 }
 
 }  // namespace
+
+MonotonicClock::time_point MonotonicClock::now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 CursesTerminal::CursesTerminal()
     : utf8_(UseUserLocale()),

@@ -12,6 +12,17 @@ struct screen;  // ncurses' SCREEN
 
 namespace el {
 
+// The system's monotonic clock, read directly: every wait reads it, and
+// this way a wait touches no part of the C++ library that nothing else does.
+struct MonotonicClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<MonotonicClock>;
+  static constexpr bool is_steady = true;
+  static time_point now();
+};
+
 // The real terminal, through ncursesw for output only: pages are drawn as
 // the Unicode glyphs of their code page 437 bytes (or line-drawing pieces
 // and ASCII stand-ins without UTF-8), and the keyboard is read directly and
@@ -36,7 +47,7 @@ class CursesTerminal : public Terminal {
   double secondsSinceMidnight() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = MonotonicClock;
   // The colours the answer entry, the praise word and its flag are written
   // in: bright white on red.
   static constexpr int kAnswerFg = 15;

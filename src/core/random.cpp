@@ -1,6 +1,5 @@
 #include "core/random.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace el {
@@ -21,6 +20,7 @@ double Random::next() {
   return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-int Random::draw(int n) { return static_cast<int>(std::floor(next() * n)) + 1; }
+// next() * n is never negative, so its integer part is its floor.
+int Random::draw(int n) { return static_cast<int>(next() * n) + 1; }
 
 }  // namespace el

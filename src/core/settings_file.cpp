@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -165,10 +166,10 @@ Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& pro
   // Not blocking, so a pipe in the file's place cannot hold up the start.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? DeliveredSettings() : delivered(errno);
-  std::string bytes(kMaxFileBytes, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+  std::string bytes;
+  char chunk[512];
+  while (bytes.size() < kMaxFileBytes) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, kMaxFileBytes - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) {
       const int error = errno;
@@ -176,10 +177,9 @@ Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& pro
       return delivered(error);
     }
     if (n <= 0) break;
-    filled += static_cast<std::size_t>(n);
+    bytes.append(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  bytes.resize(filled);
   std::vector<std::string> found;
   Settings settings = ParseSettings(bytes, found);
   for (const std::string& problem : found) problems.push_back(path + ": " + problem);

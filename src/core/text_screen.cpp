@@ -1,7 +1,6 @@
 #include "core/text_screen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace el {
@@ -125,7 +124,8 @@ void TextScreen::delay(double seconds) {
 }
 
 std::string TextScreen::timeOfDay() {
-  long total = static_cast<long>(std::floor(secondsSinceMidnight())) % 86400;
+  // Whole seconds: the clock never goes below midnight.
+  const long total = static_cast<long>(secondsSinceMidnight()) % 86400;
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%02ld:%02ld:%02ld", total / 3600,
                 total / 60 % 60, total % 60);

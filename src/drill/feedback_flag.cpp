@@ -1,18 +1,18 @@
 #include "drill/feedback_flag.h"
 
-#include <cmath>
 #include <string>
 
 namespace el {
 namespace {
 
-void FlagStep(Program& program, const std::string& word, int column) {
+void FlagStep(Program& program, std::string_view word, int column) {
   TextScreen& s = program.screen;
   s.locate(21, column);
-  s.print(" " + word + " ");
-  const double units = std::floor(100 * static_cast<double>(program.settings.FlagSpeed));
+  s.print(std::string(" ").append(word).append(" "));
+  // The speed is positive, so the integer part is its floor.
+  const auto units = static_cast<long>(100 * static_cast<double>(program.settings.FlagSpeed));
   // A step shows its frame even when it has no delay, so the flag is drawn.
-  s.delay(units * kFlagDelayUnit);
+  s.delay(static_cast<double>(units) * kFlagDelayUnit);
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ void ShowFeedback(Program& program) {
   const GrammarTables& tables = program.tables;
   // The word is drawn for every completed answer, used or not.
   const int praiseIndex = program.random.draw(kPraiseWords);
-  const std::string& word =
+  const std::string_view word =
       program.hadError == 1 ? tables.PraiseWords[1] : tables.PraiseWords[praiseIndex];
   s.locate(21, 4);
   s.printLine(word);

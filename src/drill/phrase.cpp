@@ -6,7 +6,7 @@ Phrase CurrentPhrase(const Program& program) {
   const CurrentQuestion& q = program.question;
   const GrammarTables& tables = program.tables;
   const NounEntry& noun = tables.Nouns[q.nounIndex];
-  const std::string& form = tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
+  const std::string_view form = tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
   Phrase phrase;
   if (form != NoForm) phrase.article = form;
   phrase.adjective = tables.Adjectives[q.adjectiveIndex];

@@ -2,7 +2,7 @@
 
 namespace el {
 
-bool IsSwitchedOff(const std::string& selection, int i) {
+bool IsSwitchedOff(std::string_view selection, int i) {
   return i >= 1 && i <= static_cast<int>(selection.size()) && selection[i - 1] == '0';
 }
 
@@ -22,7 +22,7 @@ void GenerateQuestion(Program& program) {
     q.number = 2;
     q.genderColumn = kPluralColumn;
   }
-  const std::string& mask = tables.Nouns[q.nounIndex].AdjectiveMask;
+  const std::string_view mask = tables.Nouns[q.nounIndex].AdjectiveMask;
   do {
     q.adjectiveIndex = random.draw(kAdjectives);
   } while (IsSwitchedOff(mask, q.adjectiveIndex));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/program.h"
 
 namespace el {
@@ -10,6 +12,6 @@ void GenerateQuestion(Program& program);
 
 // Whether item i (from 1) of a selection counts as switched off: only a "0"
 // does; a position past the end of a short string counts as on.
-bool IsSwitchedOff(const std::string& selection, int i);
+bool IsSwitchedOff(std::string_view selection, int i);
 
 }  // namespace el

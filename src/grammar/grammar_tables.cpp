@@ -11,7 +11,7 @@ class ItemReader {
  public:
   explicit ItemReader(std::string_view text) : text_(text) {}
 
-  std::string next() {
+  std::string_view next() {
     if (pos_ >= text_.size()) throw std::logic_error("built-in item list is short");
     std::size_t end = text_.find_first_of(",\n", pos_);
     if (end == std::string_view::npos) end = text_.size();
@@ -21,11 +21,11 @@ class ItemReader {
     if (first == std::string_view::npos) return {};
     item.remove_prefix(first);
     item.remove_suffix(item.size() - 1 - item.find_last_not_of(' '));
-    return std::string(item);
+    return item;
   }
 
   template <std::size_t N>
-  void fill(std::array<std::string, N>& table) {
+  void fill(std::array<std::string_view, N>& table) {
     for (std::size_t i = 1; i < N; ++i) table[i] = next();
   }
 
@@ -47,7 +47,7 @@ void LoadGrammarTables(GrammarTables& tables) {
   for (int n = 1; n <= kNouns; ++n) {
     NounEntry& noun = tables.Nouns[n];
     noun = NounEntry{};
-    std::string singular = items.next();
+    const std::string_view singular = items.next();
     noun.GenitiveSuffix = items.next();
     noun.Plural = items.next();
     noun.DativePluralSuffix = items.next();
@@ -56,12 +56,12 @@ void LoadGrammarTables(GrammarTables& tables) {
     noun.PrepositionGloss = items.next();
     // The article of the listed singular gives the gender; the stem is the
     // singular without the article and its blank.
-    std::string_view article = std::string_view(singular).substr(0, 3);
+    const std::string_view article = singular.substr(0, 3);
     if (article == "der") noun.Gender = 1;
     if (article == "die") noun.Gender = 2;
     if (article == "das") noun.Gender = 3;
     if (noun.Gender != 0) noun.WithArticle = singular;
-    noun.Stem = singular.size() > 4 ? singular.substr(4) : std::string();
+    noun.Stem = singular.size() > 4 ? singular.substr(4) : std::string_view();
   }
   items.fill(tables.ArticleTypeNames);
   items.fill(tables.CaseAbbreviations);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace el {
@@ -20,15 +19,17 @@ inline constexpr int kIndefiniteArticle = 3;
 // The marker for a determiner that has no form: nothing is shown or typed.
 inline constexpr std::string_view NoForm = "xx";
 
+// Every text of the tables is a view into the built-in item list, which
+// lives as long as the program.
 struct NounEntry {
-  std::string WithArticle;  // "der Mann"
-  std::string Stem;         // "Mann"
-  std::string GenitiveSuffix;
-  std::string Plural;
-  std::string DativePluralSuffix;
-  std::string AdjectiveMask;  // 20 characters, "1" where adjective k fits
-  std::string Preposition;
-  std::string PrepositionGloss;
+  std::string_view WithArticle;  // "der Mann"
+  std::string_view Stem;         // "Mann"
+  std::string_view GenitiveSuffix;
+  std::string_view Plural;
+  std::string_view DativePluralSuffix;
+  std::string_view AdjectiveMask;  // 20 characters, "1" where adjective k fits
+  std::string_view Preposition;
+  std::string_view PrepositionGloss;
   int Gender = 0;  // 1 masculine, 2 feminine, 3 neuter
 };
 
@@ -36,8 +37,8 @@ struct NounEntry {
 // as the screens and the question record count: index 0 stays unused.
 struct GrammarTables {
   template <int N>
-  using Texts = std::array<std::string, N + 1>;
-  using Block = std::array<std::array<std::array<std::string, kGenderColumns + 1>,
+  using Texts = std::array<std::string_view, N + 1>;
+  using Block = std::array<std::array<std::array<std::string_view, kGenderColumns + 1>,
                                       kCases + 1>,
                            kArticleTypes + 1>;
 
@@ -56,7 +57,7 @@ struct GrammarTables {
 
   // The noun as written in a phrase: the stem in the singular (number 1),
   // the plural form in the plural (number 2).
-  const std::string& NounForm(int noun, int number) const {
+  std::string_view NounForm(int noun, int number) const {
     return number == 2 ? Nouns[noun].Plural : Nouns[noun].Stem;
   }
 };

@@ -93,7 +93,7 @@ void ShowChart(Program& program, const Chart& chart) {
   At(s, 10, chart.headingColumn, chart.heading);
   for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, kCaseLabels[c - 1]);
 
-  std::string adjective = tables.Adjectives[q.adjectiveIndex];
+  std::string_view adjective = tables.Adjectives[q.adjectiveIndex];
   if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";
 
   // Without a determiner of its own the indefinite article's plural takes
@@ -105,10 +105,11 @@ void ShowChart(Program& program, const Chart& chart) {
       int colour = chart.colours[c - 1][p - 1];
       if (noPluralArticle && p == kPluralColumn) colour = 10;
       const int articleColour = chart.einWords && colour == 10 ? 11 : 10;
-      const std::string& form = tables.ArticleForms[type][c][p];
+      const std::string_view form = tables.ArticleForms[type][c][p];
       s.locate(RowOfCase(c), chart.cellStep * p + chart.cellShift);
       s.setColor(articleColour, background);
-      s.print(form == NoForm ? " " : form + " ");
+      if (form != NoForm) s.print(form);
+      s.print(" ");
       s.setColor(colour, background);
       s.print(adjective);
       s.printLine(tables.AdjectiveEndings[type][c][p]);
