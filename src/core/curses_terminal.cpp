@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -22,6 +21,7 @@
 
 #include "core/cp437.h"
 #include "core/program.h"
+#include "core/terminfo_strings.h"
 
 namespace el {
 namespace {
@@ -42,26 +42,6 @@ bool UseUserLocale() {
 // other way round.
 short Ansi(int colour) {
   return static_cast<short>((colour & 0xA) | ((colour & 1) << 2) | ((colour & 4) >> 2));
-}
-
-// A terminfo string as bytes to write: without the padding marks ("$<5>")
-// that only tputs understands.
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  // tigetstr's answer for a name that is no string capability.
-  const char* notAString = reinterpret_cast<const char*>(static_cast<std::intptr_t>(-1));
-  if (value == nullptr || value == notAString) return {};
-  std::string bytes;
-  for (const char* p = value; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      if (const char* end = std::strchr(p, '>')) {
-        p = end;
-        continue;
-      }
-    }
-    bytes += *p;
-  }
-  return bytes;
 }
 
 MonotonicClock::duration Seconds(double seconds) {
@@ -137,7 +117,8 @@ CursesTerminal::CursesTerminal()
                              (term != nullptr ? term : "") + "\"");
   }
   // A terminal that cannot move its cursor (TERM=dumb) would show nothing.
-  if (Capability("cup").empty()) {
+  const TerminfoStrings strings = ReadTerminfoStrings();
+  if (strings.cursorAddress.empty()) {
     endwin();
     delscreen(screen_);
     throw std::runtime_error(std::string("the terminal type \"") + (term != nullptr ? term : "") +
@@ -161,7 +142,7 @@ CursesTerminal::CursesTerminal()
   nonl();
   MakeRaw();
   leaveok(stdscr, TRUE);
-  lineDrawing_ = !Capability("acsc").empty();
+  lineDrawing_ = !strings.lineDrawing.empty();
   if (has_colors() && start_color() == OK) {
     colours16_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
     colours8_ = !colours16_ && COLORS >= 8 && COLOR_PAIRS >= 8 * 8;
@@ -180,7 +161,7 @@ CursesTerminal::CursesTerminal()
     }
   }
   blankWindow();
-  restoreBytes_ = Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  restoreBytes_ = strings.restore;
   if (xtermLike_) {
     restoreBytes_ += kXtermEnd;
     WriteAll(kXtermStart);
@@ -195,10 +176,13 @@ CursesTerminal::~CursesTerminal() {
 }
 
 void CursesTerminal::show(const Page& page) {
-  wanted_ = page;
   // While the window is too small its message stays; the page follows once
   // the window has grown.
-  if (!tooSmall()) draw(page);
+  if (tooSmall()) {
+    page_ = page;
+  } else {
+    draw(page);
+  }
 }
 
 void CursesTerminal::draw(const Page& page) {
@@ -206,12 +190,13 @@ void CursesTerminal::draw(const Page& page) {
     // A row as it was is passed over whole: a typed letter changes one cell
     // of the page, and the reply to it should not wait for 2,000 compares.
     const std::size_t start = CellIndex(row, 1);
-    if (drawn_ && std::memcmp(&page[start], &(*drawn_)[start], sizeof(Cell) * kColumns) == 0) {
+    if (windowHoldsPage_ &&
+        std::memcmp(&page[start], &page_[start], sizeof(Cell) * kColumns) == 0) {
       continue;
     }
     for (int col = 1; col <= kColumns; ++col) {
       const Cell& cell = page[CellIndex(row, col)];
-      if (drawn_ && (*drawn_)[CellIndex(row, col)] == cell) continue;
+      if (windowHoldsPage_ && page_[CellIndex(row, col)] == cell) continue;
       attr_t attrs = A_NORMAL;
       short pair = 0;
       if (colours16_ || colours8_) {
@@ -243,7 +228,8 @@ void CursesTerminal::draw(const Page& page) {
       mvwadd_wchnstr(stdscr, row - 1, col - 1, &glyph, 1);
     }
   }
-  drawn_ = page;
+  page_ = page;
+  windowHoldsPage_ = true;
   wnoutrefresh(stdscr);
   doupdate();
 }
@@ -401,8 +387,8 @@ void CursesTerminal::redrawEverything() {
   // again, whatever the terminal showed meanwhile.
   blankWindow();
   clearok(curscr, TRUE);
-  drawn_.reset();
-  draw(wanted_);
+  windowHoldsPage_ = false;
+  draw(page_);
 }
 
 void CursesTerminal::showTooSmallMessage() {
@@ -421,7 +407,7 @@ void CursesTerminal::showTooSmallMessage() {
     mvwaddnstr(stdscr, top + static_cast<int>(i), left, lines[i].c_str(), COLS - left);
   }
   wattr_set(stdscr, A_NORMAL, 0, nullptr);
-  drawn_.reset();
+  windowHoldsPage_ = false;
   wnoutrefresh(stdscr);
   doupdate();
 }

@@ -86,8 +86,10 @@ class CursesTerminal : public Terminal {
   termios original_{};
   std::string restoreBytes_;
   ::screen* screen_ = nullptr;
-  Page wanted_{};
-  std::optional<Page> drawn_;  // what the window holds, when it holds a page
+  // The last page shown; while the window holds it, only changed cells are
+  // drawn.
+  Page page_{};
+  bool windowHoldsPage_ = false;
 };
 
 }  // namespace el
