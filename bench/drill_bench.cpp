@@ -147,8 +147,8 @@ void MeasureKeys(const Plan& plan, DrillResults& results) {
     session.send("e");
     FinishQuestion(session, std::nullopt);
     if (number == 20) {
-      // The keys that cut the pauses short are still queued and pass the
-      // results; the exit is declined, and a new run starts from its title.
+      // Past the results, the exit is declined, and a new run starts from
+      // its title.
       WaitForExitQuestion(session);
       session.send("n");
       PassTitle(session);
