@@ -266,9 +266,9 @@ void CursesTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeoutS
   std::optional<Clock::time_point> deadline;
   if (timeoutSeconds) deadline = Clock::now() + Seconds(*timeoutSeconds);
   const std::size_t before = queue.size();
-  for (;;) {
+  for (bool readable = false;;) {
     waitWhileTooSmall();
-    readInput(queue);
+    readInput(queue, readable);
     if (queue.size() > before) return;
     if (deadline && Clock::now() >= *deadline) return;
     std::optional<Clock::time_point> wake = deadline;
@@ -276,7 +276,9 @@ void CursesTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeoutS
       const Clock::time_point escapeEnd = *lastInput_ + escapeDelay_;
       if (!wake || escapeEnd < *wake) wake = escapeEnd;
     }
-    if (block(true, wake) == Wake::Signal) takeSignals();
+    const Wake woken = block(true, wake);
+    if (woken == Wake::Signal) takeSignals();
+    readable = woken == Wake::Input;
   }
 }
 
@@ -321,10 +323,14 @@ CursesTerminal::Wake CursesTerminal::block(bool watchInput,
   return fds[0].revents != 0 ? Wake::Signal : Wake::Input;
 }
 
-void CursesTerminal::readInput(KeyQueue& queue) {
-  for (;;) {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, 0) <= 0) break;
+void CursesTerminal::readInput(KeyQueue& queue, bool readable) {
+  // A key goes from the wait straight to its read, with no look in between,
+  // and a read that took less than it could took everything there was.
+  for (bool ready = readable;; ready = false) {
+    if (!ready) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (poll(&input, 1, 0) <= 0) break;
+    }
     char bytes[256];
     const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;
@@ -332,6 +338,7 @@ void CursesTerminal::readInput(KeyQueue& queue) {
     if (n <= 0) throw ProgramExit{128 + SIGHUP, true};
     decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), queue);
     lastInput_ = Clock::now();
+    if (static_cast<std::size_t>(n) < sizeof bytes) break;
   }
   if (decoder_.pending() && lastInput_ && Clock::now() - *lastInput_ >= escapeDelay_) {
     decoder_.timeout(queue);

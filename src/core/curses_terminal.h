@@ -56,8 +56,9 @@ class CursesTerminal : public Terminal {
 
   // Blocks until a signal, keyboard input (when watched) or the deadline.
   Wake block(bool watchInput, std::optional<Clock::time_point> deadline);
-  // Decodes whatever the keyboard has sent, without blocking.
-  void readInput(KeyQueue& queue);
+  // Decodes whatever the keyboard has sent, without blocking; readable says
+  // that a wait has just seen input waiting.
+  void readInput(KeyQueue& queue, bool readable = false);
   // Deals with the signals that arrived; throws ProgramExit for those that
   // end the program.
   void takeSignals();
