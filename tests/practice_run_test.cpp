@@ -24,17 +24,12 @@ struct PracticeRun : ProgramFixture {
     }
   }
 
-  std::string shown(const Page& page, int row, int col, int n) const {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>(page[CellIndex(row, col + i)].ch);
-    return s;
-  }
   // The frames that showed a text at a place, in the order shown.
   std::vector<const ScriptedTerminal::Frame*> framesShowing(int row, int col,
                                                            std::string_view text) const {
     std::vector<const ScriptedTerminal::Frame*> found;
     for (const auto& frame : terminal.frames()) {
-      if (shown(frame.page, row, col, static_cast<int>(text.size())) == text) {
+      if (PageText(frame.page, row, col, static_cast<int>(text.size())) == text) {
         found.push_back(&frame);
       }
     }
@@ -47,7 +42,7 @@ struct PracticeRun : ProgramFixture {
     for (const auto* frame : framesShowing(9, 25, "Results of Practice Session")) {
       if (last && last->page == frame->page) continue;
       std::string line;
-      for (int row : {12, 14, 16, 20}) line += "[" + shown(frame->page, row, 37, 19) + "]";
+      for (int row : {12, 14, 16, 20}) line += "[" + PageText(frame->page, row, 37, 19) + "]";
       grades.push_back(line);
       last = frame;
     }
@@ -164,9 +159,9 @@ TEST_F(PracticeRun, ShowGenderReachesThePanelOneQuestionLater) {
   EXPECT_EQ(run(), -1);  // question 2 waits for its answer
   int hintsAtOne = 0, hintsAtTwo = 0, framesAtTwo = 0;
   for (const auto& frame : terminal.frames()) {
-    const bool hint = shown(frame.page, 16, 15, 2) == "f.";
-    if (shown(frame.page, 15, 39, 3) == " 1 ") hintsAtOne += hint;
-    if (shown(frame.page, 15, 39, 3) == " 2 ") {
+    const bool hint = PageText(frame.page, 16, 15, 2) == "f.";
+    if (PageText(frame.page, 15, 39, 3) == " 1 ") hintsAtOne += hint;
+    if (PageText(frame.page, 15, 39, 3) == " 2 ") {
       ++framesAtTwo;
       hintsAtTwo += hint;
     }
@@ -197,7 +192,7 @@ TEST_F(PracticeRun, AKeyThatCutsTheLastPauseShortLeavesTheEvaluationStanding) {
   // The evaluation stays on screen until the next key, seconds later.
   const auto& frames = terminal.frames();
   auto shown = std::find_if(frames.begin(), frames.end(), [&](const auto& frame) {
-    return this->shown(frame.page, 9, 25, 27) == "Results of Practice Session";
+    return PageText(frame.page, 9, 25, 27) == "Results of Practice Session";
   });
   ASSERT_NE(shown, frames.end());
   auto next = std::next(shown);
@@ -228,7 +223,7 @@ TEST_F(PracticeRun, UnwritableSettingsFileIsNoticedAtTheExitBoxAndReported) {
   EXPECT_EQ(run(), -1);
   const auto notices = framesShowing(21, 1, " Settings not saved: ");
   ASSERT_FALSE(notices.empty());
-  EXPECT_NE(shown(notices[0]->page, 21, 1, 80).find("adjdef"), std::string::npos);
+  EXPECT_NE(PageText(notices[0]->page, 21, 1, 80).find("adjdef"), std::string::npos);
   EXPECT_EQ(screen.text(0, 21, 1, 20), std::string(20, ' '));  // the drill page is untouched
   EXPECT_FALSE(program.messages.empty());
 }

@@ -47,13 +47,6 @@ struct ProgramFixture : ::testing::Test {
   std::string settingsOnDisk() const { return readFile(program.files.settings); }
 };
 
-// The text of a page from a row and column.
-inline std::string PageText(const Page& page, int row, int col, int length) {
-  std::string s;
-  for (int i = 0; i < length; ++i) s += static_cast<char>(page[CellIndex(row, col + i)].ch);
-  return s;
-}
-
 // A rectangle of cells, rows top to bottom and columns left to right.
 struct Area {
   int top, left, bottom, right;

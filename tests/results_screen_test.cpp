@@ -60,11 +60,7 @@ TEST_F(ResultsScreen, DrawnOverACopyOfTheDrillScreenAndKeyIsTaken) {
   terminal.press(ExtendedKey(scan::F1));
   ShowResults(program, 97, 100, 17, 21);
   const Page& shown = terminal.lastFrame();
-  auto text = [&](int row, int col, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>(shown[CellIndex(row, col + i)].ch);
-    return s;
-  };
+  auto text = [&](int row, int col, int n) { return PageText(shown, row, col, n); };
   EXPECT_EQ(text(9, 25, 27), "Results of Practice Session");
   EXPECT_EQ(text(12, 12, 18), "Number attempted: ");
   EXPECT_EQ(text(12, 37, 19), "Ausgezeichnet! (A+)");

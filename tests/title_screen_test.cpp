@@ -17,11 +17,7 @@ TEST_F(TitleScreen, WindowOverTheDrillScreenAndTheKeyStaysQueued) {
   terminal.press("x");
   ShowTitleScreen(program);
   const Page& shown = terminal.frames().back().page;
-  auto text = [&](int row, int col, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>(shown[CellIndex(row, col + i)].ch);
-    return s;
-  };
+  auto text = [&](int row, int col, int n) { return PageText(shown, row, col, n); };
   EXPECT_EQ(text(8, 8, 13), "EndungsLehrer");
   EXPECT_EQ(shown[CellIndex(8, 8)], (Cell{'E', 14, 0}));
   EXPECT_EQ(text(10, 8, 21), "I. Adjective Endings ");

@@ -32,12 +32,7 @@ const Page& ScriptedTerminal::lastFrame() const {
 }
 
 std::string ScriptedTerminal::shownText(int row, int col, int length) const {
-  std::string result;
-  const Page& page = lastFrame();
-  for (int i = 0; i < length; ++i) {
-    result += static_cast<char>(page[CellIndex(row, col + i)].ch);
-  }
-  return result;
+  return PageText(lastFrame(), row, col, length);
 }
 
 void ScriptedTerminal::show(const Page& page) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "core/keys.h"
 
@@ -25,6 +26,16 @@ using Page = std::array<Cell, kRows * kColumns>;
 
 inline constexpr int CellIndex(int row, int col) {
   return (row - 1) * kColumns + (col - 1);
+}
+
+// The text of a page from a row and column on, as written (code page 437);
+// it runs on into the next rows and stops at the end of the page.
+inline std::string PageText(const Page& page, int row, int col, int length) {
+  std::string text;
+  for (int i = 0, at = CellIndex(row, col); i < length && at < kRows * kColumns; ++i, ++at) {
+    text += static_cast<char>(page[at].ch);
+  }
+  return text;
 }
 
 using KeyQueue = std::deque<Key>;

@@ -137,11 +137,7 @@ double TextScreen::secondsSinceMidnight() {
 }
 
 std::string TextScreen::text(int page, int row, int col, int length) const {
-  std::string result;
-  for (int i = 0; i < length && CellIndex(row, col + i) < kRows * kColumns; ++i) {
-    result += static_cast<char>(pages_[page][CellIndex(row, col + i)].ch);
-  }
-  return result;
+  return PageText(pages_[page], row, col, length);
 }
 
 void TextScreen::present() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/expect_cells.h"
 #include "e2e/pty_session.h"
 
 namespace el {
@@ -109,26 +110,15 @@ TEST(Console, TitleWindowInSixteenColoursOnTheAlternateScreen) {
   EXPECT_FALSE(session.cursorVisible());
   EXPECT_EQ(session.title(), "EndungsLehrer");
 
-  struct Expected {
-    int row, col;
-    char32_t ch;
-    int fg, bg;
-  };
   // The text palette's numbers reach the terminal in ANSI order: yellow 14
   // is ANSI 11, blue 1 is ANSI 4, red 4 is ANSI 1, light blue 9 is ANSI 12.
-  const Expected cells[] = {
+  const std::initializer_list<ExpectedCell> cells = {
       {8, 8, U'E', 11, 0},  {6, 3, U'╔', 11, 0},   {18, 78, U'╝', 11, 0}, {6, 2, U' ', 11, 0},
       {13, 5, U' ', 15, 4}, {14, 10, U'A', 12, 4}, {14, 50, U'W', 11, 0}, {21, 27, U'P', 15, 1},
       {1, 2, U'f', 0, 6},   {2, 20, U'▒', 0, 7},   {23, 1, U' ', 15, 6},
   };
-  for (const Expected& e : cells) {
-    SCOPED_TRACE(testing::Message() << "row " << e.row << ", column " << e.col);
-    const PtySession::Cell cell = session.cell(e.row, e.col);
-    EXPECT_EQ(cell.ch, e.ch);
-    EXPECT_EQ(cell.fg, e.fg);
-    EXPECT_EQ(cell.bg, e.bg);
-    EXPECT_FALSE(cell.bold);
-  }
+  ExpectCells(session, cells);
+  for (const ExpectedCell& e : cells) EXPECT_FALSE(session.cell(e.row, e.col).bold);
 }
 
 TEST(Console, EightColourTerminalsShowTheBrightHalfInBold) {
