@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -180,6 +181,7 @@ PtySession::PtySession(const Options& options)
     ::_exit(127);
   }
   ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+  if (const char* path = ::ptsname(master_)) terminalPath_ = path;
 }
 
 PtySession::~PtySession() {
@@ -196,7 +198,7 @@ PtySession::~PtySession() {
 }
 
 void PtySession::send(std::string_view bytes) {
-  while (!bytes.empty()) {
+  while (master_ >= 0 && !bytes.empty()) {
     const ssize_t written = ::write(master_, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
@@ -207,7 +209,7 @@ void PtySession::send(std::string_view bytes) {
 }
 
 int PtySession::pump(int timeoutMs) {
-  if (outputClosed_) return -1;
+  if (outputClosed_ || master_ < 0) return -1;
   pollfd poller{master_, POLLIN, 0};
   const int ready = ::poll(&poller, 1, timeoutMs);
   if (ready <= 0) return 0;
@@ -315,6 +317,45 @@ int PtySession::waitExit(double seconds) {
   if (WIFEXITED(*exitStatus_)) return WEXITSTATUS(*exitStatus_);
   if (WIFSIGNALED(*exitStatus_)) return -WTERMSIG(*exitStatus_);
   return kNoExit;
+}
+
+void PtySession::hangUp() {
+  if (master_ >= 0) ::close(master_);
+  master_ = -1;
+}
+
+namespace {
+
+std::string SttyReport(const std::string& terminal) {
+  std::string report;
+  if (terminal.empty()) return report;
+  const std::string command = "stty -a -F " + terminal + " 2>&1";
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      report.append(buffer, n);
+    }
+    ::pclose(pipe);
+  }
+  return report;
+}
+
+}  // namespace
+
+std::string PtySession::modesReport() const { return SttyReport(terminalPath_); }
+
+std::string PtySession::freshModesReport(int rows, int cols) {
+  int master = -1;
+  int slave = -1;
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) return {};
+  const char* path = ::ptsname(master);
+  std::string report = SttyReport(path != nullptr ? path : "");
+  ::close(slave);
+  ::close(master);
+  return report;
 }
 
 termios PtySession::terminalModes() const {

@@ -21,6 +21,7 @@ namespace el {
 namespace xterm {
 inline constexpr char kEsc[] = "\x1b";
 inline constexpr char kF1[] = "\x1bOP";
+inline constexpr char kF2[] = "\x1bOQ";
 inline constexpr char kF4[] = "\x1bOS";
 inline constexpr char kF6[] = "\x1b[17~";
 inline constexpr char kF10[] = "\x1b[21~";
@@ -106,6 +107,14 @@ class PtySession {
   pid_t pid() const { return child_; }
   // The pseudo-terminal's modes as the program left them.
   termios terminalModes() const;
+  // The same as `stty -a` shows them for the terminal.
+  std::string modesReport() const;
+  // What `stty -a` shows for a terminal nobody has changed, of the size.
+  static std::string freshModesReport(int rows, int cols);
+
+  // Closes the session's end of the terminal, as when a terminal window is
+  // closed under the program: the kernel hangs it up.
+  void hangUp();
 
   const std::filesystem::path& folder() const { return folder_; }
   // A file of the program's folder, byte for byte; empty when missing.
@@ -118,6 +127,7 @@ class PtySession {
 
   std::filesystem::path folder_;
   int master_ = -1;
+  std::string terminalPath_;
   pid_t child_ = -1;
   std::optional<int> exitStatus_;
   bool outputClosed_ = false;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstring>
+#include <string>
+
+#include "e2e/places.h"
+#include "e2e/pty_session.h"
+
+namespace el {
+namespace {
+
+void ExpectTerminalAsFresh(const PtySession& session) {
+  EXPECT_FALSE(session.altScreen());
+  EXPECT_TRUE(session.cursorVisible());
+  const std::string fresh = PtySession::freshModesReport(25, 80);
+  EXPECT_NE(fresh.find("icanon"), std::string::npos) << fresh;
+  EXPECT_EQ(session.modesReport(), fresh);
+}
+
+// A signal that ends the program, wherever the learner is, saves the
+// settings and gives the terminal back as it was found.
+TEST(Signals, EndTheProgramCleanlyInEveryKindOfScreen) {
+  for (Place place : {Place::Question, Place::Panel, Place::Manual, Place::Flag}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      SCOPED_TRACE(testing::Message() << NameOf(place) << ", " << strsignal(signal));
+      PtySession session({.adjdef = kPlacesSettings});
+      ASSERT_TRUE(Reach(session, place));
+      std::string expected = kPlacesWrittenSettings;
+      if (place == Place::Panel) {
+        // A change made in the open list is kept too.
+        session.send(" ");
+        ASSERT_TRUE(session.waitForText(3, 56, "\u221A Masculine")) << session.screenDump();
+        expected.replace(expected.find("0100"), 4, "1100");
+      }
+      // The program runs the terminal in modes of its own ...
+      EXPECT_NE(session.modesReport(), PtySession::freshModesReport(25, 80));
+      session.kill(signal);
+      EXPECT_EQ(session.waitExit(), 128 + signal);
+      // ... and leaves it as a fresh one.
+      EXPECT_EQ(session.readFile("adjdef"), expected);
+      ExpectTerminalAsFresh(session);
+    }
+  }
+}
+
+// The terminal window closed under the program: its output goes nowhere,
+// yet it saves the settings and ends at once instead of hanging or spinning.
+TEST(Signals, ATerminalClosedUnderTheProgramEndsItWithItsSettingsSaved) {
+  for (Place place : {Place::Question, Place::Manual, Place::Flag}) {
+    SCOPED_TRACE(NameOf(place));
+    PtySession session({.adjdef = kPlacesSettings});
+    ASSERT_TRUE(Reach(session, place));
+    session.hangUp();
+    EXPECT_EQ(session.waitExit(), 128 + SIGHUP);
+    EXPECT_EQ(session.readFile("adjdef"), kPlacesWrittenSettings);
+  }
+}
+
+}  // namespace
+}  // namespace el
