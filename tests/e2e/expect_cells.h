@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
@@ -24,6 +25,16 @@ inline void ExpectCells(const PtySession& session, std::initializer_list<Expecte
     EXPECT_EQ(cell.fg, e.fg);
     EXPECT_EQ(cell.bg, e.bg);
   }
+}
+
+// Whether two lists of cells show the same characters in the same colours.
+inline bool SameCells(const std::vector<PtySession::Cell>& a,
+                      const std::vector<PtySession::Cell>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].ch != b[i].ch || a[i].fg != b[i].fg || a[i].bg != b[i].bg) return false;
+  }
+  return true;
 }
 
 }  // namespace el

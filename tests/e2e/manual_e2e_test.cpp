@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "e2e/expect_cells.h"
+#include "e2e/output_check.h"
+#include "e2e/places.h"
 #include "e2e/pty_session.h"
 
 namespace el {
@@ -48,14 +53,6 @@ std::vector<PtySession::Cell> Surroundings(const PtySession& session) {
     }
   }
   return cells;
-}
-
-bool SameCells(const std::vector<PtySession::Cell>& a, const std::vector<PtySession::Cell>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].ch != b[i].ch || a[i].fg != b[i].fg || a[i].bg != b[i].bg) return false;
-  }
-  return true;
 }
 
 TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
@@ -123,6 +120,81 @@ TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
   ASSERT_TRUE(session.waitForText(14, 49, "___")) << session.screenDump();
   EXPECT_EQ(session.title(), title);
   EXPECT_TRUE(session.altScreen());
+  EXPECT_THAT(ForeignSequences(session.received()), testing::IsEmpty());
+}
+
+struct HostileFile {
+  const char* name;
+  std::string bytes;
+};
+
+std::vector<HostileFile> HostileFiles() {
+  std::string everyByte;
+  for (int line = 0; line < 40; ++line) {
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>((byte + line) % 256);
+    everyByte += "\r\n";
+  }
+  // Bytes from a fixed pseudo-random sequence, with no line end among them.
+  std::string oneLine;
+  unsigned state = 12345;
+  while (oneLine.size() < 300000) {
+    state = state * 1103515245u + 12345u;
+    const char byte = static_cast<char>(state >> 24);
+    if (byte != '\r' && byte != '\n') oneLine += byte;
+  }
+  std::string longLines;
+  for (int line = 0; line < 50; ++line) {
+    for (int n = 0; n < 400; ++n) longLines += "\x1b[2J\x1b]2;HACKED\x07\x1b[200~";
+    longLines += "\n";
+  }
+  const std::string paste =
+      "\x1b[200~echo pasted\r\x1b[201~ a bracketed paste\n"
+      "\x1b]52;c;aGFja2Vk\x07 the clipboard\n"
+      "\x1b[?1000h\x1b[?1006h the mouse\n"
+      "\x1b[6n\x1b[c\x1b[>c answers asked of the terminal\n"
+      "\x1b[3;1H\x1b[?1049l\x1b[?25h\x1b" "c\x1bM\x1b#8 moves and resets\n"
+      "\xc2\x9b" "2J\xc2\x9d" "0;HACKED\xc2\x9c UTF-8 C1 controls\n"
+      "\xe2\x80\xae right-to-left \xef\xbb\xbf\xf4\x8f\xbf\xbf\xed\xa0\x80\xc0\xaf\n";
+  std::string manyPastes;
+  for (int n = 0; n < 30; ++n) manyPastes += paste;
+  return {{"every byte 0-255 on each line", everyByte},
+          {"300 kB without a line end", oneLine},
+          {"long lines of escape sequences", longLines},
+          {"paste, clipboard, mouse, queries, C1", manyPastes}};
+}
+
+// Whatever a manual holds, paging through it shows its bytes as glyphs in
+// the window and sends nothing else to the terminal.
+TEST(Manual, HostileFilesNeitherBreakTheReaderNorReachTheTerminal) {
+  for (const HostileFile& file : HostileFiles()) {
+    SCOPED_TRACE(file.name);
+    PtySession session({.adjdef = kPlacesSettings});
+    std::ofstream(session.folder() / "adjmanua.doc", std::ios::binary) << file.bytes;
+    ASSERT_TRUE(Reach(session, Place::Manual));
+    session.settle(0.1);
+    const std::vector<PtySession::Cell> around = Surroundings(session);
+    for (const char* key : {kPgDn, kPgDn, kDown, kEnd, "\x1b[5~", "\x1b[H", "\x1b[A"}) {
+      session.send(key);
+      session.settle(0.05);
+    }
+    EXPECT_TRUE(SameCells(Surroundings(session), around)) << session.screenDump();
+    EXPECT_EQ(session.title(), "EndungsLehrer");
+    EXPECT_EQ(session.bells(), 0);
+    EXPECT_TRUE(session.altScreen());
+    EXPECT_FALSE(session.cursorVisible());
+
+    // The reader still answers: ESC twice back to the question, which
+    // takes a letter.
+    session.send(kEsc);
+    ASSERT_TRUE(session.waitForText(5, 2, " Read manual")) << session.screenDump();
+    session.send(kEsc);
+    ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+    session.send("d");
+    ASSERT_TRUE(session.waitForText(14, 49, "d__ ")) << session.screenDump();
+    session.kill(SIGTERM);
+    EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+    EXPECT_THAT(ForeignSequences(session.received()), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/expect_cells.h"
 #include "e2e/places.h"
 #include "e2e/pty_session.h"
 
@@ -17,14 +18,6 @@ std::vector<PtySession::Cell> StillCells(const PtySession& session) {
     for (int col = 1; col <= 80; ++col) cells.push_back(session.cell(row, col));
   }
   return cells;
-}
-
-bool Same(const std::vector<PtySession::Cell>& a, const std::vector<PtySession::Cell>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].ch != b[i].ch || a[i].fg != b[i].fg || a[i].bg != b[i].bg) return false;
-  }
-  return true;
 }
 
 // A window squeezed to 20 x 5 shows what it can of the request for more
@@ -43,7 +36,7 @@ TEST(Resize, SqueezedToTwentyByFiveAndBackInEveryKindOfScreen) {
       return session.rowText(2) == "Please make the wind" && session.rowText(3) == "   (it is 20 x 5)   ";
     })) << session.screenDump();
     session.resize(25, 80);
-    ASSERT_TRUE(session.waitUntil([&] { return Same(StillCells(session), before); }))
+    ASSERT_TRUE(session.waitUntil([&] { return SameCells(StillCells(session), before); }))
         << session.screenDump();
 
     switch (place) {
