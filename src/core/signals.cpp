@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace el {
@@ -19,7 +20,12 @@ termios gCrashMode;
 volatile sig_atomic_t gCrashRestoreReady = 0;
 
 constexpr int kNotified[] = {SIGHUP, SIGINT, SIGTERM, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kFatal[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+// Every other signal that ends a program unless it is handled: the program
+// asks for none of them, so each is treated like a crash.
+constexpr int kFatal[] = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,    SIGQUIT,
+                          SIGTRAP, SIGSYS,  SIGXCPU, SIGUSR1, SIGUSR2,   SIGALRM,
+                          SIGPIPE, SIGPROF, SIGIO,   SIGPWR,  SIGVTALRM, SIGSTKFLT};
+static_assert(std::size(kNotified) + std::size(kFatal) + 1 == kHandledSignals);
 
 void Notify(int signal) {
   const int savedErrno = errno;
@@ -59,12 +65,16 @@ SignalHandling::SignalHandling() {
   std::size_t i = 0;
   for (int signal : kNotified) Install(signal, Notify, SA_RESTART, &previous_[i++]);
   for (int signal : kFatal) Install(signal, Crash, SA_RESETHAND, &previous_[i++]);
+  // Past a limit on file sizes, writing the settings fails with a reason
+  // to show, instead of the signal ending the program.
+  Install(SIGXFSZ, SIG_IGN, 0, &previous_[i++]);
 }
 
 SignalHandling::~SignalHandling() {
   std::size_t i = 0;
   for (int signal : kNotified) sigaction(signal, &previous_[i++], nullptr);
   for (int signal : kFatal) sigaction(signal, &previous_[i++], nullptr);
+  sigaction(SIGXFSZ, &previous_[i++], nullptr);
   gCrashRestoreReady = 0;
   close(gPipe[0]);
   close(gPipe[1]);

@@ -14,9 +14,13 @@ namespace el {
 // and continue only write their number into a pipe, which every wait of the
 // terminal watches, so they are dealt with in the program's own flow. A
 // crash (segmentation fault, abort, bus error, arithmetic fault, illegal
-// instruction, quit) cannot wait for that: its handler puts the terminal back
-// with bytes and a mode prepared in advance, then lets the signal kill the
-// program as it would have.
+// instruction, quit, and any other signal that would end the program) cannot
+// wait for that: its handler puts the terminal back with bytes and a mode
+// prepared in advance, then lets the signal kill the program as it would
+// have. A file grown past its size limit fails to write instead of ending
+// the program.
+inline constexpr std::size_t kHandledSignals = 25;
+
 class SignalHandling {
  public:
   SignalHandling();
@@ -39,7 +43,7 @@ class SignalHandling {
   void stopProgram();
 
  private:
-  std::array<struct sigaction, 12> previous_{};
+  std::array<struct sigaction, kHandledSignals> previous_{};
 };
 
 }  // namespace el

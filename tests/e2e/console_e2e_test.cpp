@@ -217,13 +217,15 @@ TEST(Console, TerminatingSignalsSaveTheSettingsAndRestoreTheTerminal) {
   }
 }
 
+// A crash, or a signal the program does not use (a user signal, an alarm,
+// a CPU limit), still ends it as the signal would, with the terminal put back.
 TEST(Console, ACrashStillLeavesTheTerminalUsable) {
-  for (int signal : {SIGSEGV, SIGABRT}) {
+  for (int signal : {SIGSEGV, SIGABRT, SIGUSR1, SIGALRM, SIGXCPU, SIGPIPE}) {
     SCOPED_TRACE(strsignal(signal));
     PtySession session;
     ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
     session.kill(signal);
-    EXPECT_NE(session.waitExit(), 0);
+    EXPECT_EQ(session.waitExit(), -signal);
     ExpectTerminalRestored(session);
   }
 }

@@ -145,6 +145,17 @@ struct PtySessionCallbacks {
 PtySession::PtySession(const Options& options)
     : folder_(MakeFolder()), rows_(options.rows), cols_(options.cols) {
   if (options.adjdef) std::ofstream(folder_ / "adjdef", std::ios::binary) << *options.adjdef;
+  if (options.user) {
+    // The folder and its file belong to the user the program runs as.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      if (::chown(entry.path().c_str(), *options.user, *options.user) != 0) {
+        throw std::runtime_error("chown failed");
+      }
+    }
+    if (::chown(folder_.c_str(), *options.user, *options.user) != 0) {
+      throw std::runtime_error("chown failed");
+    }
+  }
 
   vterm_ = vterm_new(rows_, cols_);
   vterm_set_utf8(vterm_, 1);
@@ -177,6 +188,13 @@ PtySession::PtySession(const Options& options)
     // A program killed by a signal in a test must not leave a core file.
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
+    if (options.fileSizeLimit) {
+      const rlimit fileSize{*options.fileSizeLimit, *options.fileSizeLimit};
+      ::setrlimit(RLIMIT_FSIZE, &fileSize);
+    }
+    if (options.user && (::setgid(*options.user) != 0 || ::setuid(*options.user) != 0)) {
+      ::_exit(126);
+    }
     if (::chdir(folder.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -48,6 +49,11 @@ class PtySession {
     // Environment values that win over the session's defaults
     // (TERM=xterm-256color, LC_ALL=C.UTF-8, no ESCDELAY).
     std::vector<std::pair<std::string, std::string>> environment{};
+    // The size past which the program's files cannot grow, in bytes.
+    std::optional<rlim_t> fileSizeLimit{};
+    // The user (and group of the same number) to run the program as, when
+    // the tests run as root.
+    std::optional<uid_t> user{};
   };
 
   // What the emulator shows in one cell. Colours are palette indices, or
