@@ -1,8 +1,12 @@
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <fstream>
 
 #include "core/embedded_data.h"
 #include "program_fixture.h"
@@ -175,6 +179,36 @@ TEST_F(SettingsOnDisk, WriteToAReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile)
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("Permission denied"), std::string::npos);
   EXPECT_EQ(settingsOnDisk(), "old");
+}
+
+// A full disk: the folder is a small file system of its own, filled up
+// after the old file was written.
+TEST_F(SettingsOnDisk, WriteToAFullDiskFailsWithAReasonAndKeepsTheOldFile) {
+  const std::filesystem::path disk = folder / "disk";
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "a small file system needs the right to mount one: " << std::strerror(errno);
+  }
+  // Unmounted however the test ends, before the fixture removes the folder.
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount(at.c_str()); }
+  } unmount{disk.string()};
+  const std::string path = (disk / "adjdef").string();
+  writeFile(path, "old");
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  auto failure = WriteSettingsFile(path, DeliveredSettings());
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("No space left on device"), std::string::npos) << *failure;
+  EXPECT_EQ(readFile(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk),
+                          std::filesystem::directory_iterator()),
+            2);
 }
 
 }  // namespace
