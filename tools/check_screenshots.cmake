@@ -10,8 +10,9 @@ endif()
 
 file(GLOB made RELATIVE ${WORK} ${WORK}/*)
 file(READ ${README} readme)
-string(REGEX MATCHALL "docs/screenshots/[^)\"' ]+\\.svg" shown "${readme}")
-list(TRANSFORM shown REPLACE "^docs/screenshots/" "")
+# The pictures the README shows: its images from docs/screenshots.
+string(REGEX MATCHALL "\\(docs/screenshots/[-_A-Za-z0-9]+\\.svg\\)" shown "${readme}")
+list(TRANSFORM shown REPLACE "^\\(docs/screenshots/(.*)\\)$" "\\1")
 list(REMOVE_DUPLICATES shown)
 list(SORT made)
 list(SORT shown)
