@@ -76,13 +76,13 @@ class Session {
     keys([this, part, wrongFirst] {
       const Phrase phrase = CurrentPhrase(program_);
       const std::string letters = phrase.article + phrase.ending;
-      std::string keys = wrongFirst ? "x" : "";
+      std::string typed = wrongFirst ? "x" : "";
       switch (part) {
-        case Part::Whole: keys += letters; break;
-        case Part::AllButLast: keys += letters.substr(0, letters.size() - 1); break;
-        case Part::Last: keys += letters.back(); break;
+        case Part::Whole: typed += letters; break;
+        case Part::AllButLast: typed += letters.substr(0, letters.size() - 1); break;
+        case Part::Last: typed += letters.back(); break;
       }
-      terminal_.type(keys);
+      terminal_.type(typed);
     });
   }
 
@@ -110,7 +110,8 @@ class Session {
   }
   const Page& shownAt(double secondsAfterKeys) const {
     if (secondsAfterKeys < 0) return terminal_.lastFrame();
-    const Page* shown = &terminal_.lastFrame();
+    // The frames are in the order shown: the last one early enough.
+    const Page* shown = &terminal_.frames().front().page;
     for (const auto& frame : terminal_.frames()) {
       if (frame.time <= keysTime_ + secondsAfterKeys) shown = &frame.page;
     }
