@@ -20,4 +20,4 @@ el_install_missing() {
 }
 
 EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
-EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev)
+EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils)

@@ -15,6 +15,31 @@ namespace {
 
 constexpr char kUsage[] = "usage: endungslehrer [--help | --version]\n";
 
+constexpr char kHelp[] =
+    "\n"
+    "A full-screen drill of the endings of German determiners and adjectives,\n"
+    "for English-speaking learners. It needs a terminal of at least 80 x 25.\n"
+    "\n"
+    "During a question:\n"
+    "  letters    type the missing letters, the determiner first\n"
+    "  F1         help: credits, instructions, the manual, endings, two charts\n"
+    "  F2         dictionary: the words of the phrase in English\n"
+    "  F4 F5 F6   the case, article-type and gender lists\n"
+    "  F8         options: clock, beep, gender hint, flag speed\n"
+    "  F10        show the answer and go on\n"
+    "  ESC        the evaluation, then leave with Y or stay with N\n"
+    "In the menus: Left and Right change menus, Up and Down move, SPACE\n"
+    "switches the item on or off, ENTER opens a help entry, ESC closes.\n"
+    "\n"
+    "Files, in the current directory:\n"
+    "  adjdef        the settings; the delivered ones when it is missing,\n"
+    "                rewritten whenever the exit box opens\n"
+    "  adjmanua.doc  the manual the reader shows; its built-in copy when missing\n"
+    "Both as delivered are installed in share/endungslehrer under the prefix,\n"
+    "such as /usr/share/endungslehrer; copy them here to start from them.\n"
+    "\n"
+    "See endungslehrer(6) for more.\n";
+
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed
 // once the terminal is back to normal (it is when this returns).
@@ -48,12 +73,8 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view arg = argv[1];
     if (arg == "--help" && argc == 2) {
-      std::printf(
-          "%s\n"
-          "A full-screen drill of the endings of German determiners and adjectives.\n"
-          "Run it in a terminal of at least 80 x 25; it keeps its settings in the\n"
-          "file adjdef in the current directory.\n",
-          kUsage);
+      std::fputs(kUsage, stdout);
+      std::fputs(kHelp, stdout);
       return 0;
     }
     if (arg == "--version" && argc == 2) {

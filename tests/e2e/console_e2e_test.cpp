@@ -103,6 +103,24 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
   }
 }
 
+// --help is the reference a learner has outside the program: every key that
+// opens something, both files and the man page, in lines that fit 80 columns.
+TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
+  const Finished finished = RunWithoutTerminal({"--help"});
+  ASSERT_EQ(finished.status, 0);
+  const std::string& help = finished.out;
+  EXPECT_EQ(help.rfind("usage: endungslehrer [--help | --version]\n", 0), 0u) << help;
+  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE",
+                            "ENTER", "adjdef", "adjmanua.doc", "endungslehrer(6)"}) {
+    EXPECT_NE(help.find(named), std::string::npos) << named;
+  }
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
+  }
+  EXPECT_EQ(start, help.size()) << "the text ends with a line end";
+}
+
 TEST(Console, TitleWindowInSixteenColoursOnTheAlternateScreen) {
   PtySession session;
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();

@@ -1,0 +1,80 @@
+# Builds the Debian package into a fresh folder and checks it: exactly the
+# expected files with their modes, the control fields apt needs, and a
+# packaged program that runs.
+#   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DWORK=folder -P debian_package.cmake
+
+set(expected
+  "drwxr-xr-x ./usr/"
+  "drwxr-xr-x ./usr/bin/"
+  "-rwxr-xr-x ./usr/bin/endungslehrer"
+  "drwxr-xr-x ./usr/share/"
+  "drwxr-xr-x ./usr/share/doc/"
+  "drwxr-xr-x ./usr/share/doc/endungslehrer/"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/README.md"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/copyright"
+  "drwxr-xr-x ./usr/share/endungslehrer/"
+  "-rw-r--r-- ./usr/share/endungslehrer/adjdef"
+  "-rw-r--r-- ./usr/share/endungslehrer/adjmanua.doc"
+  "drwxr-xr-x ./usr/share/man/"
+  "drwxr-xr-x ./usr/share/man/man6/"
+  "-rw-r--r-- ./usr/share/man/man6/endungslehrer.6.gz")
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+run(${CPACK} --config ${CONFIG} -B ${WORK})
+file(GLOB packages ${WORK}/endungslehrer_*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package in ${WORK}, found: ${packages}")
+endif()
+
+# Every entry as its mode, owner and path.
+run(dpkg-deb -c ${packages})
+string(REGEX REPLACE "\n$" "" out "${out}")
+string(REPLACE "\n" ";" lines "${out}")
+set(found)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([-dlrwxs]+) ([^ ]+) +[0-9]+ [-0-9]+ [:0-9]+ (.+)$")
+    message(FATAL_ERROR "unexpected dpkg-deb line: ${line}")
+  endif()
+  if(NOT CMAKE_MATCH_2 STREQUAL "root/root")
+    message(FATAL_ERROR "${CMAKE_MATCH_3} belongs to ${CMAKE_MATCH_2}, not root/root")
+  endif()
+  list(APPEND found "${CMAKE_MATCH_1} ${CMAKE_MATCH_3}")
+endforeach()
+list(SORT found)
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  list(JOIN found "\n  " found)
+  list(JOIN expected "\n  " expected)
+  message(FATAL_ERROR "the package holds\n  ${found}\nbut should hold\n  ${expected}")
+endif()
+
+foreach(field Package Section Depends Description)
+  run(dpkg-deb -f ${packages} ${field})
+  set(${field} "${out}")
+endforeach()
+if(NOT Package STREQUAL "endungslehrer\n" OR NOT Section STREQUAL "games\n" OR
+   NOT Depends MATCHES "libncursesw6" OR NOT Description MATCHES "\n ")
+  message(FATAL_ERROR "control fields: Package ${Package}Section ${Section}"
+                      "Depends ${Depends}Description ${Description}")
+endif()
+
+# The packaged program, stripped, still starts, and its man page unpacks.
+run(dpkg-deb -x ${packages} ${WORK}/root)
+run(${WORK}/root/usr/bin/endungslehrer --version)
+if(NOT out MATCHES "^endungslehrer [0-9]")
+  message(FATAL_ERROR "the packaged program says: ${out}")
+endif()
+run(gzip -dc ${WORK}/root/usr/share/man/man6/endungslehrer.6.gz)
+if(NOT out MATCHES "^[^\n]*\n\\.TH ENDUNGSLEHRER 6 ")
+  message(FATAL_ERROR "the packaged man page does not start as a section 6 page")
+endif()

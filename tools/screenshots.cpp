@@ -1,0 +1,207 @@
+// Writes the README's pictures of the program: one practice run played on
+// the scripted terminal by a learner who knows the answers, with a picture
+// of each main screen taken from the frames the program showed.
+//
+//   screenshots FOLDER    writes FOLDER/<screen>.svg
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "core/run_program.h"
+#include "core/scripted_terminal.h"
+#include "drill/phrase.h"
+#include "page_svg.h"
+
+namespace el {
+namespace {
+
+// A scripted terminal whose learner is asked for more keys each time the
+// program waits for one and the script has none left.
+class LearnerTerminal : public ScriptedTerminal {
+ public:
+  void onIdle(std::function<void()> learner) { learner_ = std::move(learner); }
+
+  void waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
+                   WaitPurpose purpose) override {
+    if (!timeoutSeconds && keysLeft() == 0 && learner_) learner_();
+    ScriptedTerminal::waitForKeys(queue, timeoutSeconds, purpose);
+  }
+
+ private:
+  std::function<void()> learner_;
+};
+
+// What the learner does next: type keys, or take a picture of what the keys
+// typed last led to.
+struct Step {
+  std::function<void()> keys;
+  std::string picture;
+  // The picture shows the screen this many virtual seconds after those keys
+  // were scripted; when negative, the screen the program now waits on.
+  double secondsAfterKeys = -1;
+};
+
+class Session {
+ public:
+  explicit Session(const std::filesystem::path& folder) {
+    program_.files.settings = (folder / "adjdef").string();
+    program_.files.manual = (folder / "adjmanua.doc").string();
+    terminal_.onIdle([this] { act(); });
+  }
+
+  void keys(std::function<void()> keys) { steps_.push_back({std::move(keys), {}}); }
+  void picture(std::string name, double secondsAfterKeys = -1) {
+    steps_.push_back({nullptr, std::move(name), secondsAfterKeys});
+  }
+  void press(int scanCode, int times = 1) {
+    keys([this, scanCode, times] {
+      for (int i = 0; i < times; ++i) terminal_.press(ExtendedKey(scanCode));
+    });
+  }
+  void type(std::string text) {
+    keys([this, text] { terminal_.type(text); });
+  }
+  // The answer to the question on screen, or the part of it before or from
+  // its last letter; with a wrong letter first, the praise comes without a
+  // flag.
+  enum class Part { Whole, AllButLast, Last };
+  void answer(Part part = Part::Whole, bool wrongFirst = false) {
+    keys([this, part, wrongFirst] {
+      const Phrase phrase = CurrentPhrase(program_);
+      const std::string letters = phrase.article + phrase.ending;
+      std::string typed = wrongFirst ? "x" : "";
+      switch (part) {
+        case Part::Whole: typed += letters; break;
+        case Part::AllButLast: typed += letters.substr(0, letters.size() - 1); break;
+        case Part::Last: typed += letters.back(); break;
+      }
+      terminal_.type(typed);
+    });
+  }
+
+  // Plays the steps; the run ends where the script does.
+  void play() {
+    try {
+      RunProgram(program_);
+    } catch (const ScriptRanOut&) {
+    }
+  }
+  bool finished() const { return next_ == steps_.size(); }
+  const std::vector<std::pair<std::string, Page>>& pictures() const { return pictures_; }
+
+ private:
+  void act() {
+    while (next_ < steps_.size()) {
+      const Step& step = steps_[next_++];
+      if (step.keys) {
+        keysTime_ = terminal_.elapsed();
+        step.keys();
+        return;
+      }
+      pictures_.emplace_back(step.picture, shownAt(step.secondsAfterKeys));
+    }
+  }
+  const Page& shownAt(double secondsAfterKeys) const {
+    if (secondsAfterKeys < 0) return terminal_.lastFrame();
+    // The frames are in the order shown: the last one early enough.
+    const Page* shown = &terminal_.frames().front().page;
+    for (const auto& frame : terminal_.frames()) {
+      if (frame.time <= keysTime_ + secondsAfterKeys) shown = &frame.page;
+    }
+    return *shown;
+  }
+
+  LearnerTerminal terminal_;
+  TextScreen screen_{terminal_};
+  Program program_{screen_};
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  double keysTime_ = 0;
+  std::vector<std::pair<std::string, Page>> pictures_;
+};
+
+// One run with the delivered settings, from the title to the evaluation.
+void Script(Session& s) {
+  using Part = Session::Part;
+  constexpr char kEscape[] = "\x1b";
+  s.picture("title");
+  s.type(" ");
+  s.answer(Part::AllButLast);
+  s.picture("question");
+  s.answer(Part::Last);
+  s.picture("flag", 1.4);
+  // At question 2: a list, the dictionary, a chart and the manual.
+  s.press(scan::F4);
+  s.press(scan::Down);
+  s.picture("cases");
+  s.type(kEscape);
+  s.press(scan::F2);
+  s.picture("dictionary");
+  s.type(kEscape);
+  s.press(scan::F1);
+  s.press(scan::Down, 4);
+  s.type("\r");
+  s.picture("chart");
+  s.type(kEscape);  // closes the chart and, left queued, the menu
+  s.press(scan::F1);
+  s.press(scan::Down, 2);
+  s.type("\r");
+  s.press(scan::PgDn);
+  s.picture("manual");
+  s.type(kEscape);
+  s.type(kEscape);
+  for (int question = 2; question <= 20; ++question) {
+    s.answer(Part::Whole, question % 6 == 0);
+  }
+  s.picture("results");
+}
+
+}  // namespace
+}  // namespace el
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: screenshots FOLDER\n", stderr);
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  std::string pattern = (std::filesystem::temp_directory_path() / "el-shots-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    std::perror("screenshots: temporary folder");
+    return 1;
+  }
+  const std::filesystem::path files = pattern;
+  std::vector<std::pair<std::string, el::Page>> pictures;
+  bool finished = false;
+  {
+    el::Session session(files);
+    el::Script(session);
+    session.play();
+    finished = session.finished();
+    pictures = session.pictures();
+  }
+  std::filesystem::remove_all(files);
+  if (!finished) {
+    std::fputs("screenshots: the run ended before the script did\n", stderr);
+    return 1;
+  }
+  std::filesystem::create_directories(out);
+  for (const auto& [name, page] : pictures) {
+    const std::filesystem::path path = out / (name + ".svg");
+    std::ofstream file(path, std::ios::binary);
+    file << el::PageToSvg(page);
+    if (!file) {
+      std::fprintf(stderr, "screenshots: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
