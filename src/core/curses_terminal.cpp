@@ -186,6 +186,7 @@ void CursesTerminal::show(const Page& page) {
 }
 
 void CursesTerminal::draw(const Page& page) {
+  bool changed = !windowHoldsPage_;
   for (int row = 1; row <= kRows; ++row) {
     // A row as it was is passed over whole: a typed letter changes one cell
     // of the page, and the reply to it should not wait for 2,000 compares.
@@ -194,6 +195,7 @@ void CursesTerminal::draw(const Page& page) {
         std::memcmp(&page[start], &page_[start], sizeof(Cell) * kColumns) == 0) {
       continue;
     }
+    changed = true;
     for (int col = 1; col <= kColumns; ++col) {
       const Cell& cell = page[CellIndex(row, col)];
       if (windowHoldsPage_ && page_[CellIndex(row, col)] == cell) continue;
@@ -228,6 +230,9 @@ void CursesTerminal::draw(const Page& page) {
       mvwadd_wchnstr(stdscr, row - 1, col - 1, &glyph, 1);
     }
   }
+  // A page shown again unchanged (a refused letter with the beep off) costs
+  // no update: ncurses would compare and hash every row to send nothing.
+  if (!changed) return;
   page_ = page;
   windowHoldsPage_ = true;
   wnoutrefresh(stdscr);
