@@ -71,11 +71,14 @@ TEST(Soak, UnderRandomKeysTheProgramKeepsAnsweringAndItsMemoryStaysFlat) {
   int probes = 0;
   double nextProbe = 1;
   while (elapsed() < seconds) {
+    const std::string key = RandomKey(random);
+    // ESC in the exit box would end the program: it waits to be sure the
+    // box is not up, and answers the box with N when it is.
+    if (key == "\x1b") session.settle(0.05);
     if (session.text(8, 22, 18) == "Exit from program.") {
       session.send("N");
       session.settle(0.05);
     }
-    const std::string key = RandomKey(random);
     session.send(key);
     ++keys;
     session.settle(key == "\x1b" ? 0.1 : 0.002);
