@@ -71,8 +71,10 @@ bool IsContinuation(unsigned char byte) {
 
 Key CharacterKey(char32_t ch) {
   // A character the console cannot show is still one key typed; "?" keeps it
-  // visible as such, and no expected letter is ever "?".
-  const std::optional<unsigned char> byte = UnicodeToCp437(ch);
+  // visible as such, and no expected letter is ever "?". So is one whose
+  // glyph has a control byte: as a key, § would be Ctrl+U and ← ESC.
+  std::optional<unsigned char> byte = UnicodeToCp437(ch);
+  if (byte && (*byte < 0x20 || *byte == 0x7F)) byte.reset();
   return Key(1, static_cast<char>(byte.value_or('?')));
 }
 
