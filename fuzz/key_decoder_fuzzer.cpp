@@ -125,7 +125,9 @@ TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
       out += static_cast<char>(byte);
       return byte;  // Latin-1
     }
-    char32_t ch = (static_cast<char32_t>(take()) << 16 | take() << 8 | take()) % 0x110000;
+    char32_t ch = 0;
+    for (int i = 0; i < 3; ++i) ch = ch << 8 | take();
+    ch %= 0x110000;
     if (ch < 0x80) ch += 0x80;
     if (ch >= 0xD800 && ch <= 0xDFFF) ch -= 0x800;  // no surrogates
     el::AppendUtf8(out, ch);
