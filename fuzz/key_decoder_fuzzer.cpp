@@ -48,8 +48,8 @@ Keys Decode(std::string_view bytes, bool utf8) {
 }
 
 // Any bytes: every key is a well-formed key; a control key comes only from a
-// control byte; and since the delay turns all that is kept back into keys,
-// the keys are those of the stretches between the delays each read in one go.
+// control byte; since the delay turns all that is kept back into keys, the
+// keys are those of the stretches between the delays each read in one go.
 void CheckAnyBytes(std::string_view bytes, bool utf8, ReadPlan plan) {
   el::KeyDecoder decoder(utf8);
   el::KeyQueue queue;
@@ -79,6 +79,11 @@ void CheckAnyBytes(std::string_view bytes, bool utf8, ReadPlan plan) {
   std::size_t controlBytes = 0;
   for (char ch : bytes) controlBytes += IsControl(static_cast<unsigned char>(ch)) ? 1 : 0;
   Require(controlKeys <= controlBytes, "a control key comes only from a control byte");
+  // ESC is the first byte of every key it belongs to, so a broken key never
+  // takes it: the arrow after any bytes at all is still an arrow.
+  const Keys withArrow = Decode(std::string(bytes) + "\x1b[A", utf8);
+  Require(!withArrow.empty() && withArrow.back() == el::ExtendedKey(el::scan::Up),
+          "ESC always starts a new key");
 }
 
 // One key as a keyboard sends it, with the key it must become. A key that a

@@ -128,6 +128,8 @@ TEST(KeyDecoder, UnknownSequencesAreOneIgnoredKeyNeverEscAndJunk) {
       // broken off by a byte no sequence holds: what came before is dropped
       {"\x1b[12\r", {Ext(kUnmappedScan), Byte('\r')}},
       {"\x1b[1;\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+      {"\x1b[[\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+      {"\x1b[[\r", {Ext(kUnmappedScan), Byte('\r')}},
       // cut off by the escape delay
       {"\x1b[15", {Ext(kUnmappedScan)}},
       {"\x1b[[", {Ext(kUnmappedScan)}},

@@ -147,6 +147,8 @@ std::size_t TakeSequence(std::string_view bytes, bool final, std::string& normal
   // The Linux console's F1-F5: ESC [ [ and one letter.
   if (csi && bytes.size() >= 3 && bytes[2] == '[') {
     if (bytes.size() < 4) return final ? 3 : 0;
+    const unsigned char last = static_cast<unsigned char>(bytes[3]);
+    if (last < 0x40 || last > 0x7E) return 3;  // broken before a byte that is no final
     normalised = bytes.substr(0, 4);
     return 4;
   }
