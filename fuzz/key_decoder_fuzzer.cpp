@@ -4,7 +4,10 @@
 // where the reads are cut. The rest is either any bytes at all, with the
 // escape delay passing now and then between reads, or a list of keys as a
 // keyboard types them, which must come out as exactly those keys.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
