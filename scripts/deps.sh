@@ -1,5 +1,5 @@
 # Installs the Debian/Ubuntu packages named in the arguments that are missing.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/fuzz.
 el_install_missing() {
   local missing=()
   local pkg
@@ -21,3 +21,5 @@ el_install_missing() {
 
 EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
 EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+EL_FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -128,6 +128,8 @@ TEST(KeyDecoder, UnknownSequencesAreOneIgnoredKeyNeverEscAndJunk) {
       // broken off by a byte no sequence holds: what came before is dropped
       {"\x1b[12\r", {Ext(kUnmappedScan), Byte('\r')}},
       {"\x1b[1;\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+      {"\x1b[[\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+      {"\x1b[[\r", {Ext(kUnmappedScan), Byte('\r')}},
       // cut off by the escape delay
       {"\x1b[15", {Ext(kUnmappedScan)}},
       {"\x1b[[", {Ext(kUnmappedScan)}},
@@ -206,6 +208,13 @@ TEST(KeyDecoder, Utf8CharactersAreOneKeyEach) {
       {"\xe2\x82\xac", {Byte('?')}},      // € has no byte: one "?"
       {"\xf0\x9f\x98\x80", {Byte('?')}},  // an emoji
       {"\xc2\x85", {Byte('?')}},          // a C1 control is never a control
+      // nor is a character whose glyph has a control byte: § would be
+      // Ctrl+U, ← ESC, ♪ ENTER, ◘ Backspace and ⌂ DEL
+      {"\xc2\xa7", {Byte('?')}},
+      {"\xe2\x86\x90", {Byte('?')}},
+      {"\xe2\x99\xaa", {Byte('?')}},
+      {"\xe2\x97\x98", {Byte('?')}},
+      {"\xe2\x8c\x82", {Byte('?')}},
       {"a\xc3\xa4"
        "b",
        {Byte('a'), Byte('\x84'), Byte('b')}},
@@ -245,6 +254,7 @@ TEST(KeyDecoder, WithoutUtf8HighBytesAreLatin1) {
       {"\xdf", {Byte('\xe1')}},              // ß
       {"\xc3\xa4", {Byte('?'), Byte('?')}},  // UTF-8 read as Latin-1: Ã and ¤
       {"\x85", {Byte('?')}},                 // C1 control
+      {"\xa7\xb6", {Byte('?'), Byte('?')}},  // § and ¶: their glyphs are controls
       {"\x1b\xe4", {Ext(kUnmappedScan)}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes, false), c.keys) << Show(c.bytes);

@@ -65,6 +65,11 @@ TEST(ManualParsing, TurnsBytesIntoStoredLines) {
        "c\x7F\x9B",
        {"\x1B]0;title\x07\x1B[2J\x1B"
         "c\x7F\x9B"}},
+      // The glyphs of the control range: white circle, inverse circle, note,
+      // section sign, left arrow. A circle is no tab.
+      {"UTF-8 glyphs of the control range kept as their bytes",
+       "\xE2\x97\x8B\xE2\x97\x99\xE2\x99\xAA\xC2\xA7\xE2\x86\x90",
+       {"\x09\x0A\x0D\x15\x1B"}},
       {"over-long line cut to 96", ninetyNine, {std::string(96, 'x')}},
       {"tab to the last column, then cut", std::string(90, 'y') + "\tz", {std::string(90, 'y')}},
   };

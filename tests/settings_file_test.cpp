@@ -48,6 +48,19 @@ TEST(SettingsFile, SpeedsRoundTrip) {
   EXPECT_EQ(FormatSettings({"1", "1", "1", "1", 0.0625f}).substr(12), " .0625 \r\n");
 }
 
+TEST(SettingsFile, ASpeedWithMoreDigitsThanTheFileKeepsReadsBackAsWritten) {
+  // The file holds seven significant digits; a speed given with more must
+  // not change when it is written and read again.
+  for (const char* item : {"1.0000001", ".12890625", ".125888888888888888", "255.99999",
+                           "3.14159265358979", "9.765625e-4", "1e-40"}) {
+    const Settings s = Parse(std::string("1111\n1111\n11111111111\n111\n") + item + "\n");
+    std::vector<std::string> problems;
+    EXPECT_EQ(Parse(FormatSettings(s), &problems).FlagSpeed, s.FlagSpeed) << item;
+    EXPECT_TRUE(problems.empty()) << item;
+  }
+  EXPECT_EQ(Parse("1111\n1111\n11111111111\n111\n1.0000001\n").FlagSpeed, 1.0f);
+}
+
 TEST(SettingsFile, ReadsLineEndsBlanksAndCommas) {
   struct Case {
     const char* bytes;

@@ -71,8 +71,10 @@ bool IsContinuation(unsigned char byte) {
 
 Key CharacterKey(char32_t ch) {
   // A character the console cannot show is still one key typed; "?" keeps it
-  // visible as such, and no expected letter is ever "?".
-  const std::optional<unsigned char> byte = UnicodeToCp437(ch);
+  // visible as such, and no expected letter is ever "?". So is one whose
+  // glyph has a control byte: as a key, § would be Ctrl+U and ← ESC.
+  std::optional<unsigned char> byte = UnicodeToCp437(ch);
+  if (byte && (*byte < 0x20 || *byte == 0x7F)) byte.reset();
   return Key(1, static_cast<char>(byte.value_or('?')));
 }
 
@@ -145,6 +147,8 @@ std::size_t TakeSequence(std::string_view bytes, bool final, std::string& normal
   // The Linux console's F1-F5: ESC [ [ and one letter.
   if (csi && bytes.size() >= 3 && bytes[2] == '[') {
     if (bytes.size() < 4) return final ? 3 : 0;
+    const unsigned char last = static_cast<unsigned char>(bytes[3]);
+    if (last < 0x40 || last > 0x7E) return 3;  // broken before a byte that is no final
     normalised = bytes.substr(0, 4);
     return 4;
   }

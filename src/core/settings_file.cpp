@@ -75,7 +75,11 @@ std::optional<float> ParseSpeed(const std::string& item) {
   double value = std::strtod(item.c_str(), &end);
   if (end != item.c_str() + item.size()) return std::nullopt;
   if (!std::isfinite(value) || value <= 0 || value > kMaxSpeed) return std::nullopt;
-  auto speed = static_cast<float>(value);
+  // The file keeps the seven digits formatNumber writes: the speed is taken
+  // as the number it will be written as, so writing it and reading it back
+  // changes nothing.
+  const std::string written = formatNumber(static_cast<float>(value));
+  auto speed = static_cast<float>(std::strtod(written.c_str(), nullptr));
   if (speed <= 0) return std::nullopt;
   return speed;
 }

@@ -78,27 +78,27 @@ bool IsUtf8(std::string_view text) {
 }
 
 // One line in code page 437 with its tabs expanded, cut to the stored width
-// and padded to it.
+// and padded to it. Only a tab in the file is one: a character whose glyph
+// has the byte of a tab (the white circle of UTF-8) is kept as that glyph.
 std::string StoredLine(std::string_view raw, bool utf8) {
   std::string line;
-  auto add = [&line](unsigned char ch) {
-    if (ch == '\t') {
+  for (std::size_t pos = 0; pos < raw.size() && line.size() < kManualLineWidth;) {
+    bool tab;
+    unsigned char glyph;
+    if (utf8) {
+      const CodePoint point = *DecodeUtf8(raw, pos);
+      pos += point.length;
+      tab = point.value == '\t';
+      glyph = point.value < 0x80 ? static_cast<unsigned char>(point.value)
+                                 : UnicodeToCp437(point.value).value_or(kStandIn);
+    } else {
+      glyph = static_cast<unsigned char>(raw[pos++]);
+      tab = glyph == '\t';
+    }
+    if (tab) {
       line.append(kTabWidth - line.size() % kTabWidth, ' ');
     } else {
-      line += static_cast<char>(ch);
-    }
-  };
-  for (std::size_t pos = 0; pos < raw.size() && line.size() < kManualLineWidth;) {
-    if (!utf8) {
-      add(static_cast<unsigned char>(raw[pos++]));
-      continue;
-    }
-    const CodePoint point = *DecodeUtf8(raw, pos);
-    pos += point.length;
-    if (point.value < 0x80) {
-      add(static_cast<unsigned char>(point.value));
-    } else {
-      add(UnicodeToCp437(point.value).value_or(kStandIn));
+      line += static_cast<char>(glyph);
     }
   }
   line.resize(kManualLineWidth, ' ');

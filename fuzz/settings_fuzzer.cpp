@@ -1,0 +1,41 @@
+// Any bytes in the place of "adjdef": the settings read from them must let the
+// drill draw a question, and must survive being written and read again.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/settings_file.h"
+#include "drill/question_generation.h"
+#include "fuzz_check.h"
+
+namespace {
+
+// Whether one of the first count items is not switched off, so the draw for
+// this selection ends.
+bool LeavesSomethingToDraw(const std::string& selection, int count) {
+  for (int i = 1; i <= count; ++i) {
+    if (!el::IsSwitchedOff(selection, i)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using el::Require;
+  std::vector<std::string> problems;
+  const el::Settings settings =
+      el::ParseSettings(std::string_view(reinterpret_cast<const char*>(data), size), problems);
+
+  Require(LeavesSomethingToDraw(settings.CaseSelection, 4), "a case is left to draw");
+  Require(LeavesSomethingToDraw(settings.GenderSelection, 3), "a noun gender is left to draw");
+  Require(LeavesSomethingToDraw(settings.ArticleSelection, 11), "an article type is left to draw");
+  Require(settings.OptionSelection.size() >= 3, "the three switches are present");
+  Require(settings.FlagSpeed > 0 && settings.FlagSpeed <= 256, "the flag speed is in range");
+
+  std::vector<std::string> again;
+  Require(el::ParseSettings(el::FormatSettings(settings), again) == settings,
+          "the written file reads back as the same settings");
+  Require(again.empty(), "the written file needs no repair");
+  return 0;
+}
