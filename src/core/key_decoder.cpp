@@ -73,9 +73,9 @@ Key CharacterKey(char32_t ch) {
   // A character the console cannot show is still one key typed; "?" keeps it
   // visible as such, and no expected letter is ever "?". So is one whose
   // glyph has a control byte: as a key, § would be Ctrl+U and ← ESC.
-  std::optional<unsigned char> byte = UnicodeToCp437(ch);
-  if (byte && (*byte < 0x20 || *byte == 0x7F)) byte.reset();
-  return Key(1, static_cast<char>(byte.value_or('?')));
+  const std::optional<unsigned char> byte = UnicodeToCp437(ch);
+  const bool printable = byte && *byte >= 0x20 && *byte != 0x7F;
+  return Key(1, static_cast<char>(printable ? *byte : '?'));
 }
 
 // One UTF-8 character from the start of bytes: how many bytes it takes and
