@@ -21,6 +21,7 @@
 #include "process_cost.h"
 #include "scripted_questions.h"
 #include "session_measures.h"
+#include "statistics.h"
 
 namespace el::bench {
 namespace {
@@ -65,6 +66,19 @@ double FloorMemoryKb() {
   return static_cast<double>(ReadProcessCost(session.pid()).peakResidentKb);
 }
 
+// Key to echo for a program that does nothing but echo, keyed as often as
+// ours is: what the pseudo-terminal and the machine cost by themselves.
+std::vector<double> FloorLatenciesMs(const Plan& plan) {
+  PtySession session({.program = EL_BARE_ECHO});
+  Require(session.waitUntil([&] { return session.text(1, 1, 5) == "ready"; }),
+          "the echo program did not start", session);
+  std::vector<double> latencies;
+  for (int key = 0; key < plan.repetitions * 6; ++key) {
+    latencies.push_back(MeasureKey(session, std::string(1, "die"[key % 3])).latencyMs);
+  }
+  return latencies;
+}
+
 std::vector<Figure> Measure(const Plan& plan) {
   const DrillResults ours = MeasureDrill(plan);
   std::optional<CommonFigures> peer;
@@ -87,6 +101,11 @@ std::vector<Figure> Measure(const Plan& plan) {
                                          : Reported(row.name, value, row.unit),
                                row.field));
   }
+  const std::vector<double> floorLatencies = FloorLatenciesMs(plan);
+  figures.push_back(Reported("the same for a program that only echoes (the floor), p50",
+                             Percentile(floorLatencies, 0.5), "ms"));
+  figures.push_back(Reported("the same for a program that only echoes (the floor), p99",
+                             Percentile(floorLatencies, 0.99), "ms"));
   figures.insert(figures.end(), ours.own.begin(), ours.own.end());
 
   const double floorKb = FloorMemoryKb();
