@@ -49,6 +49,7 @@ int ConfirmExit(PtySession& session) {
 struct FailedWrite {
   const char* name;
   PtySession::Options options;
+  bool readOnlyFolder;
   const char* reason;
 };
 
@@ -60,14 +61,14 @@ TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
   // Root may write in any folder, so it runs the program as nobody.
   if (::geteuid() == 0) readOnly.user = 65534;
   const FailedWrite cases[] = {
-      {"read-only folder", readOnly, "cannot be written: Permission denied"},
-      {"file size limit", {.adjdef = kPlacesSettings, .fileSizeLimit = 0},
+      {"read-only folder", readOnly, true, "cannot be written: Permission denied"},
+      {"file size limit", {.adjdef = kPlacesSettings, .fileSizeLimit = 0}, false,
        "cannot be written: File too large"},
   };
   for (const FailedWrite& failed : cases) {
     SCOPED_TRACE(failed.name);
     PtySession session(failed.options);
-    if (failed.options.user || !failed.options.fileSizeLimit) {
+    if (failed.readOnlyFolder) {
       std::filesystem::permissions(session.folder(), std::filesystem::perms::owner_read |
                                                          std::filesystem::perms::owner_exec);
     }
