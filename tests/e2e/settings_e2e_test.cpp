@@ -58,8 +58,22 @@ struct FailedWrite {
 // the file on disk is the one it started with.
 TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
   PtySession::Options readOnly{.adjdef = kPlacesSettings};
-  // Root may write in any folder, so it runs the program as nobody.
-  if (::geteuid() == 0) readOnly.user = 65534;
+  // Root may write in any folder, so it runs the program as nobody, from a
+  // copy that nobody may run wherever the build is.
+  const std::filesystem::path copies = std::filesystem::temp_directory_path() /
+                                       ("el-binary-" + std::to_string(::getpid()));
+  if (::geteuid() == 0) {
+    std::filesystem::create_directories(copies);
+    std::filesystem::permissions(copies, std::filesystem::perms::owner_all |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
+    std::filesystem::copy_file(EL_BINARY, copies / "endungslehrer",
+                               std::filesystem::copy_options::overwrite_existing);
+    readOnly.program = (copies / "endungslehrer").string();
+    readOnly.user = 65534;
+  }
   const FailedWrite cases[] = {
       {"read-only folder", readOnly, true, "cannot be written: Permission denied"},
       {"file size limit", {.adjdef = kPlacesSettings, .fileSizeLimit = 0}, false,
@@ -84,6 +98,8 @@ TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
     // Once the screen is gone the reason is repeated below the prompt.
     EXPECT_NE(session.received().find(failed.reason), std::string::npos);
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(copies, ignored);
 }
 
 struct HostileSettings {
