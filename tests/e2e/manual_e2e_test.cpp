@@ -123,11 +123,6 @@ TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
   EXPECT_THAT(ForeignSequences(session.received()), testing::IsEmpty());
 }
 
-struct HostileFile {
-  const char* name;
-  std::string bytes;
-};
-
 std::vector<HostileFile> HostileFiles() {
   std::string everyByte;
   for (int line = 0; line < 40; ++line) {

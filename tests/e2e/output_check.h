@@ -7,6 +7,12 @@
 
 namespace el {
 
+// A file made to break the program, and what it is made of.
+struct HostileFile {
+  const char* name;
+  std::string bytes;
+};
+
 // The pieces of a byte stream written to the terminal that the program
 // itself never sends: invalid UTF-8, C1 controls, C0 controls other than
 // the few used for cursor moves, the bell and the line-drawing set, and

@@ -102,12 +102,7 @@ TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
   std::filesystem::remove_all(copies, ignored);
 }
 
-struct HostileSettings {
-  const char* name;
-  std::string bytes;
-};
-
-std::vector<HostileSettings> HostileSettingsFiles() {
+std::vector<HostileFile> HostileSettingsFiles() {
   std::string everyByte;
   for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
   std::string escapes;
@@ -129,7 +124,7 @@ std::vector<HostileSettings> HostileSettingsFiles() {
 // panels show only their own text, and the file it writes back reads
 // again without a repair.
 TEST(SettingsFile, HostileFilesNeitherBreakTheProgramNorReachTheTerminal) {
-  for (const HostileSettings& file : HostileSettingsFiles()) {
+  for (const HostileFile& file : HostileSettingsFiles()) {
     SCOPED_TRACE(file.name);
     PtySession session({.adjdef = file.bytes});
     ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
