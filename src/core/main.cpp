@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/curses_terminal.h"
+#include "core/terminfo_terminal.h"
 #include "core/exit_confirmation.h"
 #include "core/program.h"
 #include "core/run_program.h"
@@ -45,7 +45,7 @@ constexpr char kHelp[] =
 // once the terminal is back to normal (it is when this returns).
 int RunOnTerminal(std::vector<std::string>& messages) {
   try {
-    el::CursesTerminal terminal;
+    el::TerminfoTerminal terminal;
     el::TextScreen screen(terminal);
     el::Program program(screen);
     int status = 0;

@@ -4,17 +4,42 @@
 
 namespace el {
 
-// The terminal's own strings for what the program sends itself, as bytes to
-// write (without the padding marks that only tputs understands); empty when
-// the terminal has none. They are read from the loaded terminal description
-// directly, not looked up by name, which would build a table of every name.
+// What the terminal's description says about the terminal, for the output
+// the program sends itself. Strings are bytes to write (without the padding
+// marks that only tputs understands), empty when the terminal has none; the
+// ones marked "with parameters" are expanded by ExpandTerminfo.
 struct TerminfoStrings {
-  std::string cursorAddress;  // cup: the terminal can place text
-  std::string lineDrawing;    // acsc: its line-drawing set
-  std::string restore;        // sgr0, cnorm and rmcup: plain text, cursor, main screen
+  std::string cursorAddress;    // cup, with parameters: place the cursor
+  std::string cursorRight;      // cuf, with parameters: move it right
+  std::string eraseChars;       // ech, with parameters: blank cells from the cursor
+  std::string clearToRowEnd;    // el
+  std::string clearScreen;      // clear
+  std::string plain;            // sgr0: no attributes, the default colours
+  std::string bold;             // bold
+  std::string reverse;          // rev
+  std::string foreground;       // setaf (ANSI order) or setf, with parameters
+  std::string background;       // setab (ANSI order) or setb, with parameters
+  bool ansiColours = true;      // foreground and background are setaf/setab
+  int colours = 0;              // colors; 0 when it has none
+  std::string lineDrawing;      // acsc: its line-drawing set
+  std::string lineDrawingOn;    // smacs
+  std::string lineDrawingOff;   // rmacs
+  std::string enableLineDrawing;  // enacs
+  std::string autoMarginsOff;   // rmam
+  std::string autoMarginsOn;    // smam
+  bool backgroundErase = false; // bce: blanks take the current background
+  bool autoMargins = false;     // am: writing the last column wraps
+  bool lateWrap = false;        // xenl: ... only at the next character
+  std::string ring;             // bel, or flash when there is no bell
+  std::string start;            // smcup and civis: own screen, no cursor
+  std::string restore;          // sgr0, cnorm and rmcup: plain text, cursor, main screen
 };
 
-// Needs the terminal set up by ncurses.
+// Reads the description of $TERM; throws std::runtime_error when there is
+// none, or when it cannot place text on the screen (TERM=dumb).
 TerminfoStrings ReadTerminfoStrings();
+
+// A string with parameters, expanded (without padding marks).
+std::string ExpandTerminfo(const std::string& format, int first, int second = 0);
 
 }  // namespace el

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "core/key_decoder.h"
+#include "core/screen_writer.h"
 #include "core/signals.h"
 #include "core/terminal.h"
-
-struct screen;  // ncurses' SCREEN
 
 namespace el {
 
@@ -23,20 +22,22 @@ struct MonotonicClock {
   static time_point now();
 };
 
-// The real terminal, through ncursesw for output only: pages are drawn as
-// the Unicode glyphs of their code page 437 bytes (or line-drawing pieces
-// and ASCII stand-ins without UTF-8), and the keyboard is read directly and
-// decoded by KeyDecoder, so every key sequence goes through one table. Every
-// wait blocks in poll() on the keyboard and the signal pipe: nothing runs
-// while the learner thinks. Constructing it takes over the terminal; the
-// destructor gives it back as it was.
-class CursesTerminal : public Terminal {
+// The real terminal, as its terminfo description (from ncurses) tells how
+// to drive it: pages are drawn by ScreenWriter as the Unicode glyphs of
+// their code page 437 bytes (or line-drawing pieces and ASCII stand-ins
+// without UTF-8), sending only the cells that changed, in one write a
+// frame; the keyboard is read directly and decoded by KeyDecoder, so every
+// key sequence goes through one table. Every wait blocks in poll() on the
+// keyboard and the signal pipe: nothing runs while the learner thinks.
+// Constructing it takes over the terminal; the destructor gives it back as
+// it was.
+class TerminfoTerminal : public Terminal {
  public:
   // Throws std::runtime_error when the terminal cannot be used.
-  CursesTerminal();
-  ~CursesTerminal() override;
-  CursesTerminal(const CursesTerminal&) = delete;
-  CursesTerminal& operator=(const CursesTerminal&) = delete;
+  TerminfoTerminal();
+  ~TerminfoTerminal() override;
+  TerminfoTerminal(const TerminfoTerminal&) = delete;
+  TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
   void show(const Page& page) override;
   void pollKeys(KeyQueue& queue) override;
@@ -48,10 +49,6 @@ class CursesTerminal : public Terminal {
 
  private:
   using Clock = MonotonicClock;
-  // The colours the answer entry, the praise word and its flag are written
-  // in: bright white on red.
-  static constexpr int kAnswerFg = 15;
-  static constexpr int kAnswerBg = 4;
   enum class Wake { Input, Signal, Timeout };
 
   // Blocks until a signal, keyboard input (when watched) or the deadline.
@@ -68,29 +65,23 @@ class CursesTerminal : public Terminal {
   void showTooSmallMessage();
   void readWindowSize();
   void redrawEverything();
-  void draw(const Page& page);
-  // The colour pair of a cell's colours.
-  short pairOf(int fg, int bg) const;
-  // Fills the whole window with black blanks.
-  void blankWindow();
+  void draw();
+  // Takes the terminal over, and gives it back.
+  void start();
+  void finish();
   void suspend();
 
+  termios original_{};
   bool utf8_;
   SignalHandling signals_;
   KeyDecoder decoder_;
   bool xtermLike_ = false;
-  bool colours16_ = false;
-  bool colours8_ = false;
-  bool lineDrawing_ = false;
   Clock::duration escapeDelay_;
   std::optional<Clock::time_point> lastInput_;
-  termios original_{};
+  ScreenWriter writer_;
   std::string restoreBytes_;
-  ::screen* screen_ = nullptr;
-  // The last page shown; while the window holds it, only changed cells are
-  // drawn.
+  // The last page shown; it comes back when the window has grown again.
   Page page_{};
-  bool windowHoldsPage_ = false;
 };
 
 }  // namespace el
