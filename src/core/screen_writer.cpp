@@ -58,6 +58,12 @@ ScreenWriter::ScreenWriter(TerminfoStrings strings, bool utf8)
     foregrounds_[colour] = ExpandTerminfo(strings_.foreground, number);
     if (colour < 8) backgrounds_[colour] = ExpandTerminfo(strings_.background, number);
   }
+  deleteOne_ = !strings_.deleteChar.empty() || strings_.deleteChars.empty()
+                   ? strings_.deleteChar
+                   : ExpandTerminfo(strings_.deleteChars, 1);
+  insertOne_ = !strings_.insertChar.empty() || strings_.insertChars.empty()
+                   ? strings_.insertChar
+                   : ExpandTerminfo(strings_.insertChars, 1);
   usesLineDrawing_ = !utf8_ && !strings_.lineDrawing.empty() && !strings_.lineDrawingOn.empty() &&
                      !strings_.lineDrawingOff.empty();
   buildGlyphs();
@@ -146,15 +152,95 @@ std::string_view ScreenWriter::update() {
     // and the reply to it should not wait for thousands of compares.
     const std::size_t start = at(row, 0);
     if (std::memcmp(&wanted_[start], &known_[start], sizeof(Cell) * cols_) == 0) continue;
-    for (int col = 0; col < cols_;) {
-      if (wanted_[at(row, col)] == known_[at(row, col)]) {
-        ++col;
-      } else {
-        col += writeFrom(row, col);
-      }
+    int first = 0;
+    while (wanted_[start + first] == known_[start + first]) ++first;
+    int last = cols_ - 1;
+    while (wanted_[start + last] == known_[start + last]) --last;
+    if (last - first >= 2) {
+      writeRowShifting(row, first, last);
+    } else {
+      writeRow(row, first);
     }
   }
   return out_;
+}
+
+void ScreenWriter::writeRow(int row, int from) {
+  for (int col = from; col < cols_;) {
+    if (wanted_[at(row, col)] == known_[at(row, col)]) {
+      ++col;
+    } else {
+      col += writeFrom(row, col);
+    }
+  }
+}
+
+void ScreenWriter::writeRowShifting(int row, int first, int last) {
+  // Text moved one cell along its row (a praise word flying) is shorter to
+  // send as a cell deleted or inserted in front of it.
+  bool movedLeft = !deleteOne_.empty();
+  bool movedRight = !insertOne_.empty();
+  for (int col = first; col < last && (movedLeft || movedRight); ++col) {
+    movedLeft = movedLeft && wanted_[at(row, col)] == known_[at(row, col + 1)];
+    movedRight = movedRight && wanted_[at(row, col + 1)] == known_[at(row, col)];
+  }
+  if (!movedLeft && !movedRight) {
+    writeRow(row, first);
+    return;
+  }
+  const auto rowStart = known_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
+  const std::size_t mark = out_.size();
+  const Place before = place();
+  rowBefore_.assign(rowStart, rowStart + cols_);
+  writeRow(row, first);
+  const Place afterPlainly = place();
+  plainly_.assign(out_, mark);
+  out_.resize(mark);
+  restore(before, rowBefore_, row);
+
+  moveTo(row, first);
+  if (movedLeft) {
+    out_ += deleteOne_;
+    std::copy(rowStart + first + 1, rowStart + cols_, rowStart + first);
+    known_[at(row, cols_ - 1)] = blankAfterShift(row, cols_ - 1);
+  } else {
+    out_ += insertOne_;
+    std::copy_backward(rowStart + first, rowStart + cols_ - 1, rowStart + cols_);
+    known_[at(row, first)] = blankAfterShift(row, first);
+  }
+  writeRow(row, first);
+  if (out_.size() - mark >= plainly_.size()) {
+    out_.resize(mark);
+    out_ += plainly_;
+    std::copy(wanted_.begin() + static_cast<std::ptrdiff_t>(at(row, 0)),
+              wanted_.begin() + static_cast<std::ptrdiff_t>(at(row, cols_)), rowStart);
+    setPlace(afterPlainly);
+  }
+}
+
+Cell ScreenWriter::blankAfterShift(int row, int col) const {
+  // A cell that comes in blank takes the current colours, on a terminal
+  // with background erase; with any other it is not known.
+  const Cell& wanted = wanted_[at(row, col)];
+  const bool asWanted = wanted.ch == ' ' && strings_.backgroundErase && (colours16_ || colours8_) &&
+                        pen_.known && lookOf(wanted) == pen_.look;
+  return asWanted ? wanted : kUnknown;
+}
+
+ScreenWriter::Place ScreenWriter::place() const {
+  return {pen_, cursorKnown_, cursorRow_, cursorCol_};
+}
+
+void ScreenWriter::setPlace(const Place& place) {
+  pen_ = place.pen;
+  cursorKnown_ = place.cursorKnown;
+  cursorRow_ = place.row;
+  cursorCol_ = place.col;
+}
+
+void ScreenWriter::restore(const Place& place, const std::vector<Cell>& known, int row) {
+  setPlace(place);
+  std::copy(known.begin(), known.end(), known_.begin() + static_cast<std::ptrdiff_t>(at(row, 0)));
 }
 
 void ScreenWriter::clearWindow() {
@@ -234,31 +320,45 @@ void ScreenWriter::appendCell(std::string& out, Pen& pen, const Cell& cell) cons
 void ScreenWriter::moveTo(int row, int col) {
   if (cursorKnown_ && cursorRow_ == row && cursorCol_ == col) return;
   std::string move = ExpandTerminfo(strings_.cursorAddress, row, col);
-  if (cursorKnown_ && cursorRow_ == row && cursorCol_ < col) {
-    const int gap = col - cursorCol_;
-    if (!strings_.cursorRight.empty()) {
-      std::string right = ExpandTerminfo(strings_.cursorRight, gap);
-      if (right.size() < move.size()) move = std::move(right);
-    }
-    // The cells between, written again as they are, when that is shorter,
-    // counting the colour change each way leaves for the cell itself.
-    if (static_cast<std::size_t>(gap) < move.size()) {
-      std::string cells;
-      Pen pen = pen_;
-      for (int c = cursorCol_; c < col; ++c) appendCell(cells, pen, wanted_[at(row, c)]);
-      std::string afterCells;
-      std::string afterMove;
-      Pen fromCells = pen;
-      Pen fromMove = pen_;
-      const Look look = lookOf(wanted_[at(row, col)]);
-      appendPen(afterCells, fromCells, look);
-      appendPen(afterMove, fromMove, look);
-      if (cells.size() + afterCells.size() < move.size() + afterMove.size()) {
-        out_ += cells;
-        pen_ = pen;
-        cursorCol_ = col;
-        return;
+  const auto consider = [&move](const std::string& format, int n) {
+    if (format.empty()) return;
+    std::string other = ExpandTerminfo(format, n);
+    if (other.size() < move.size()) move = std::move(other);
+  };
+  if (cursorKnown_ && cursorRow_ == row) {
+    consider(strings_.columnAddress, col);
+    if (col > cursorCol_) {
+      consider(strings_.cursorRight, col - cursorCol_);
+    } else {
+      consider(strings_.cursorLeftBy, cursorCol_ - col);
+      const std::size_t steps = static_cast<std::size_t>(cursorCol_ - col);
+      if (!strings_.cursorLeft.empty() && steps * strings_.cursorLeft.size() < move.size()) {
+        move.clear();
+        for (std::size_t i = 0; i < steps; ++i) move += strings_.cursorLeft;
       }
+    }
+  } else if (cursorKnown_ && cursorCol_ == col) {
+    consider(strings_.rowAddress, row);
+  }
+  // The cells between, written again as they are, when that is shorter,
+  // counting the colour change each way leaves for the cell itself.
+  const int gap = col - cursorCol_;
+  if (cursorKnown_ && cursorRow_ == row && gap > 0 && static_cast<std::size_t>(gap) < move.size()) {
+    std::string cells;
+    Pen pen = pen_;
+    for (int c = cursorCol_; c < col; ++c) appendCell(cells, pen, wanted_[at(row, c)]);
+    std::string afterCells;
+    std::string afterMove;
+    Pen fromCells = pen;
+    Pen fromMove = pen_;
+    const Look look = lookOf(wanted_[at(row, col)]);
+    appendPen(afterCells, fromCells, look);
+    appendPen(afterMove, fromMove, look);
+    if (cells.size() + afterCells.size() < move.size() + afterMove.size()) {
+      out_ += cells;
+      pen_ = pen;
+      cursorCol_ = col;
+      return;
     }
   }
   out_ += move;

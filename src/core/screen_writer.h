@@ -55,6 +55,7 @@ class ScreenWriter {
     bool bold = false;
     bool reverse = false;
     bool lineDrawing = false;
+    friend bool operator==(const Look&, const Look&) = default;
   };
   // What the terminal is drawing with now; after the plain string the
   // line-drawing set may be unknown (-1).
@@ -62,6 +63,13 @@ class ScreenWriter {
     bool known = false;
     Look look;
     int lineDrawing = -1;
+  };
+  // Where the writing stands, to try one way of sending a row and go back.
+  struct Place {
+    Pen pen;
+    bool cursorKnown = false;
+    int row = 0;
+    int col = 0;
   };
   struct Glyph {
     std::array<char, 4> bytes{};
@@ -74,6 +82,15 @@ class ScreenWriter {
   void appendCell(std::string& out, Pen& pen, const Cell& cell) const;
   void clearWindow();
   void moveTo(int row, int col);
+  // Sends the changed cells of a row from a column on.
+  void writeRow(int row, int from);
+  // The same for a row whose changes run from first to last, trying the
+  // text between moved by one cell.
+  void writeRowShifting(int row, int first, int last);
+  Cell blankAfterShift(int row, int col) const;
+  Place place() const;
+  void setPlace(const Place& place);
+  void restore(const Place& place, const std::vector<Cell>& known, int row);
   // Sends the cell at the cursor, or a stretch of blanks starting there when
   // erasing them is shorter; the number of cells done.
   int writeFrom(int row, int col);
@@ -90,6 +107,9 @@ class ScreenWriter {
   // The colour strings, expanded once: 16 foregrounds, 8 backgrounds.
   std::array<std::string, 16> foregrounds_{};
   std::array<std::string, 8> backgrounds_{};
+  // Deleting and inserting one cell at the cursor.
+  std::string deleteOne_;
+  std::string insertOne_;
 
   int rows_ = 0;
   int cols_ = 0;
@@ -102,6 +122,9 @@ class ScreenWriter {
   int cursorRow_ = 0;
   int cursorCol_ = 0;
   std::string out_;
+  // For trying two ways of sending a row.
+  std::vector<Cell> rowBefore_;
+  std::string plainly_;
 };
 
 }  // namespace el

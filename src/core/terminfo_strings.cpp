@@ -42,6 +42,14 @@ TerminfoStrings ReadTerminfoStrings() {
   TerminfoStrings strings;
   strings.cursorAddress = WithoutPadding(cursor_address);
   strings.cursorRight = WithoutPadding(parm_right_cursor);
+  strings.cursorLeft = WithoutPadding(cursor_left);
+  strings.cursorLeftBy = WithoutPadding(parm_left_cursor);
+  strings.columnAddress = WithoutPadding(column_address);
+  strings.rowAddress = WithoutPadding(row_address);
+  strings.deleteChar = WithoutPadding(delete_character);
+  strings.deleteChars = WithoutPadding(parm_dch);
+  strings.insertChar = WithoutPadding(insert_character);
+  strings.insertChars = WithoutPadding(parm_ich);
   strings.eraseChars = WithoutPadding(erase_chars);
   strings.clearToRowEnd = WithoutPadding(clr_eol);
   strings.clearScreen = WithoutPadding(clear_screen);

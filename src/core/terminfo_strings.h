@@ -11,6 +11,14 @@ namespace el {
 struct TerminfoStrings {
   std::string cursorAddress;    // cup, with parameters: place the cursor
   std::string cursorRight;      // cuf, with parameters: move it right
+  std::string cursorLeft;       // cub1: one to the left
+  std::string cursorLeftBy;     // cub, with parameters: move it left
+  std::string columnAddress;    // hpa, with parameters: to a column of its row
+  std::string rowAddress;       // vpa, with parameters: to a row in its column
+  std::string deleteChar;       // dch1: the row after the cursor moves left
+  std::string deleteChars;      // dch, with parameters
+  std::string insertChar;       // ich1: the row from the cursor moves right
+  std::string insertChars;      // ich, with parameters
   std::string eraseChars;       // ech, with parameters: blank cells from the cursor
   std::string clearToRowEnd;    // el
   std::string clearScreen;      // clear
