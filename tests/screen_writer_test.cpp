@@ -1,0 +1,265 @@
+#include "core/screen_writer.h"
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/cp437.h"
+#include "core/terminfo_strings.h"
+
+namespace el {
+namespace {
+
+TerminfoStrings StringsOf(const char* term) {
+  setenv("TERM", term, 1);
+  return ReadTerminfoStrings();
+}
+
+// A terminal emulator (libvterm) that the writer's bytes are fed to.
+class Emulator {
+ public:
+  Emulator(int rows, int cols) : vterm_(vterm_new(rows, cols)) {
+    vterm_set_utf8(vterm_, 1);
+    screen_ = vterm_obtain_screen(vterm_);
+    vterm_screen_reset(screen_, 1);
+  }
+  ~Emulator() { vterm_free(vterm_); }
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  void feed(std::string_view bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
+  VTermScreenCell cell(int row, int col) const {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
+    return cell;
+  }
+
+ private:
+  VTerm* vterm_;
+  VTermScreen* screen_;
+};
+
+int Indexed(const VTermColor& colour) {
+  return VTERM_COLOR_IS_INDEXED(&colour) && !VTERM_COLOR_IS_DEFAULT_FG(&colour) &&
+                 !VTERM_COLOR_IS_DEFAULT_BG(&colour)
+             ? colour.indexed.idx
+             : -1;
+}
+
+// The text palette's number as ANSI numbers it: blue and red, cyan and
+// brown change places.
+int AnsiNumber(int colour) {
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kAnsi[colour & 7] | (colour & 8);
+}
+
+enum class Colours { Sixteen, Eight, None };
+
+// What a person sees in a cell: its glyph, its colours as the terminal
+// numbers them (-1 for none) and its attributes.
+struct Seen {
+  char32_t ch;
+  int fg;
+  int bg;
+  bool bold;
+  bool reverse;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+Seen SeenIn(const VTermScreenCell& cell) {
+  return {cell.chars[0] == 0 ? U' ' : cell.chars[0], Indexed(cell.fg), Indexed(cell.bg),
+          cell.attrs.bold != 0, cell.attrs.reverse != 0};
+}
+
+// What a person must see for a cell of the page.
+Seen Expected(const Cell& cell, bool utf8, Colours colours) {
+  Seen seen{};
+  if (utf8) {
+    const char32_t glyph = Cp437ToUnicode(cell.ch);
+    seen.ch = glyph == 0 ? U' ' : glyph;
+  } else {
+    const NarrowGlyph narrow = Cp437ToNarrow(cell.ch);
+    // The line pieces are the emulator's own, from its line-drawing set.
+    static constexpr char32_t kPieces[] = {0, U'┌', U'┐', U'└', U'┘', U'─', U'│', U'▒'};
+    seen.ch = narrow.line == LineDrawing::None ? static_cast<char32_t>(narrow.ascii)
+                                               : kPieces[static_cast<int>(narrow.line)];
+  }
+  switch (colours) {
+    case Colours::Sixteen:
+      return {seen.ch, AnsiNumber(cell.fg), AnsiNumber(cell.bg), false, false};
+    case Colours::Eight:
+      return {seen.ch, AnsiNumber(cell.fg & 7), AnsiNumber(cell.bg), (cell.fg & 8) != 0, false};
+    case Colours::None: break;
+  }
+  return {seen.ch, -1, -1, (cell.fg & 8) != 0, cell.bg != 0};
+}
+
+std::string Describe(const Seen& seen) {
+  return "U+" + std::to_string(static_cast<unsigned>(seen.ch)) + " fg " + std::to_string(seen.fg) +
+         " bg " + std::to_string(seen.bg) + (seen.bold ? " bold" : "") +
+         (seen.reverse ? " reverse" : "");
+}
+
+void ExpectShows(const Emulator& emulator, int row, int col, const Cell& cell, bool utf8,
+                 Colours colours, const std::string& where = "") {
+  const Seen seen = SeenIn(emulator.cell(row, col));
+  const Seen expected = Expected(cell, utf8, colours);
+  if (seen != expected) {
+    ADD_FAILURE() << where << " row " << row + 1 << " column " << col + 1 << ": shows "
+                  << Describe(seen) << ", should show " << Describe(expected);
+  }
+}
+
+Cell RandomCell(std::mt19937& random) {
+  return Cell{static_cast<unsigned char>(random() % 256), static_cast<unsigned char>(random() % 16),
+              static_cast<unsigned char>(random() % 8)};
+}
+
+// Changes a page the ways the program's screens change: a typed letter, a
+// stretch of text, a word moving by one cell, a row's colours, a new page.
+void Change(Page& page, std::mt19937& random) {
+  const int row = 1 + static_cast<int>(random() % kRows);
+  const int col = 1 + static_cast<int>(random() % kColumns);
+  switch (random() % 6) {
+    case 0: page[CellIndex(row, col)] = RandomCell(random); break;
+    case 1: {
+      const Cell cell = RandomCell(random);
+      for (int c = col; c <= kColumns && c < col + 12; ++c) {
+        page[CellIndex(row, c)] = Cell{static_cast<unsigned char>('a' + c % 26), cell.fg, cell.bg};
+      }
+      break;
+    }
+    case 2: {
+      // A word moved one cell left or right, blanks behind it.
+      const bool right = random() % 2 == 0;
+      const int from = std::min(col, kColumns - 12);
+      auto cells = page.begin() + CellIndex(row, from);
+      if (right) {
+        std::copy_backward(cells, cells + 10, cells + 11);
+      } else {
+        std::copy(cells + 1, cells + 11, cells);
+      }
+      break;
+    }
+    case 3:
+      for (int c = 1; c <= kColumns; ++c) page[CellIndex(row, c)].bg = random() % 8;
+      break;
+    case 4:
+      for (int c = col; c <= kColumns; ++c) page[CellIndex(row, c)] = Cell{' ', 7, 1};
+      break;
+    default:
+      if (random() % 8 == 0) {
+        for (Cell& cell : page) cell = RandomCell(random);
+      }
+      break;
+  }
+}
+
+// Whatever the terminal, after every update the emulator shows exactly the
+// page, black blanks around it, and an update with nothing new sends nothing.
+TEST(ScreenWriter, TheEmulatorShowsEveryPageAfterItsUpdate) {
+  struct Case {
+    const char* term;
+    bool utf8;
+    Colours colours;
+    int rows;
+    int cols;
+  };
+  const Case cases[] = {
+      {"xterm-256color", true, Colours::Sixteen, 25, 80},
+      {"xterm-256color", false, Colours::Sixteen, 30, 100},
+      {"linux", true, Colours::Eight, 25, 80},
+      {"linux", false, Colours::Eight, 26, 81},
+      {"screen", true, Colours::Eight, 25, 80},  // no background erase
+      {"vt100", false, Colours::None, 25, 80},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.term) + (c.utf8 ? " UTF-8 " : " ") +
+                             std::to_string(c.cols) + "x" + std::to_string(c.rows);
+    SCOPED_TRACE(name);
+    ScreenWriter writer(StringsOf(c.term), c.utf8);
+    Emulator emulator(c.rows, c.cols);
+    emulator.feed(writer.startBytes());
+    writer.resize(c.rows, c.cols);
+    std::mt19937 random(11);
+    Page page;
+    for (Cell& cell : page) cell = RandomCell(random);
+    for (int step = 0; step < 400; ++step) {
+      writer.setPage(page);
+      emulator.feed(writer.update());
+      ASSERT_EQ(writer.update(), "") << "step " << step;
+      const std::string where = "step " + std::to_string(step);
+      for (int row = 0; row < c.rows; ++row) {
+        for (int col = 0; col < c.cols; ++col) {
+          const bool inPage = row < kRows && col < kColumns;
+          const Cell cell = inPage ? page[CellIndex(row + 1, col + 1)] : Cell{' ', 0, 0};
+          ExpectShows(emulator, row, col, cell, c.utf8, c.colours, where);
+          if (::testing::Test::HasFailure()) return;
+        }
+      }
+      Change(page, random);
+      // Now and then the terminal is given away and taken back.
+      if (step % 97 == 96) writer.forget();
+    }
+  }
+}
+
+TEST(ScreenWriter, AMessageFillsTheWindowCentredAndThePageComesBack) {
+  ScreenWriter writer(StringsOf("xterm-256color"), true);
+  Emulator emulator(25, 80);
+  writer.resize(25, 80);
+  Page page;
+  page.fill(Cell{'x', 14, 1});
+  writer.setPage(page);
+  emulator.feed(writer.update());
+  writer.setMessage({"first line", "second"});
+  emulator.feed(writer.update());
+  EXPECT_EQ(emulator.cell(12, 37).chars[0], U's');
+  ExpectShows(emulator, 0, 0, Cell{' ', 0, 0}, true, Colours::Sixteen);
+  ExpectShows(emulator, 11, 35, Cell{'f', 7, 0}, true, Colours::Sixteen);
+  writer.setPage(page);
+  emulator.feed(writer.update());
+  ExpectShows(emulator, 11, 35, Cell{'x', 14, 1}, true, Colours::Sixteen);
+}
+
+// The changes a learner causes most often cost a few bytes on an xterm.
+TEST(ScreenWriter, SmallChangesCostFewBytes) {
+  ScreenWriter writer(StringsOf("xterm-256color"), true);
+  writer.resize(25, 80);
+  // The answer's colours all over, as in a praise flag's row.
+  Page page;
+  page.fill(Cell{' ', 15, 4});
+  for (int col = 10; col < 20; ++col) page[CellIndex(14, col)] = Cell{'_', 15, 4};
+  writer.setPage(page);
+  writer.update();
+  struct Step {
+    const char* what;
+    int col;           // where a letter is typed, 0 for a word moving right
+    std::size_t most;  // bytes
+  };
+  const Step steps[] = {
+      {"the first letter, after a cursor placement", 10, 9},
+      {"the next letter, at the cursor", 11, 1},
+      {"a letter one cell further on", 13, 2},
+      {"a word moved one cell right, after a move to it", 0, 10},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.col != 0) {
+      page[CellIndex(14, step.col)].ch = 'a';
+    } else {
+      auto cells = page.begin() + CellIndex(14, 10);
+      std::copy_backward(cells, cells + 10, cells + 11);
+      page[CellIndex(14, 10)] = Cell{' ', 15, 4};
+    }
+    writer.setPage(page);
+    EXPECT_LE(writer.update().size(), step.most);
+  }
+}
+
+}  // namespace
+}  // namespace el
