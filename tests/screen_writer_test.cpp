@@ -208,7 +208,7 @@ TEST(ScreenWriter, TheEmulatorShowsEveryPageAfterItsUpdate) {
   }
 }
 
-TEST(ScreenWriter, AMessageFillsTheWindowCentredAndThePageComesBack) {
+TEST(ScreenWriter, AMessageFillsTheWindowCentredAndTheLatestPageComesBack) {
   ScreenWriter writer(StringsOf("xterm-256color"), true);
   Emulator emulator(25, 80);
   writer.resize(25, 80);
@@ -216,14 +216,18 @@ TEST(ScreenWriter, AMessageFillsTheWindowCentredAndThePageComesBack) {
   page.fill(Cell{'x', 14, 1});
   writer.setPage(page);
   emulator.feed(writer.update());
-  writer.setMessage({"first line", "second"});
+  writer.showMessage({"first line", "second"});
   emulator.feed(writer.update());
+  // A page set meanwhile waits behind the message.
+  page.fill(Cell{'y', 14, 1});
+  writer.setPage(page);
+  EXPECT_EQ(writer.update(), "");
   EXPECT_EQ(emulator.cell(12, 37).chars[0], U's');
   ExpectShows(emulator, 0, 0, Cell{' ', 0, 0}, true, Colours::Sixteen);
   ExpectShows(emulator, 11, 35, Cell{'f', 7, 0}, true, Colours::Sixteen);
-  writer.setPage(page);
+  writer.showPage();
   emulator.feed(writer.update());
-  ExpectShows(emulator, 11, 35, Cell{'x', 14, 1}, true, Colours::Sixteen);
+  ExpectShows(emulator, 11, 35, Cell{'y', 14, 1}, true, Colours::Sixteen);
 }
 
 // The changes a learner causes most often cost a few bytes on an xterm.

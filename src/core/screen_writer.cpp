@@ -19,6 +19,11 @@ constexpr unsigned char kMessageFg = 7;
 // Rows of cells are compared byte for byte.
 static_assert(sizeof(Cell) == 3);
 
+// Cells compared where the comparison is made for every cell of a row.
+inline bool Same(const Cell& a, const Cell& b) {
+  return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg;
+}
+
 // The text palette lists blue before red and cyan before brown; ANSI the
 // other way round.
 int Ansi(int colour) {
@@ -109,30 +114,53 @@ void ScreenWriter::resize(int rows, int cols) {
   rows_ = std::max(0, rows);
   cols_ = std::max(0, cols);
   wanted_.assign(static_cast<std::size_t>(rows_ * cols_), kBlack);
-  messageShown_ = true;  // the page is put back whole at the next setPage
+  if (!messageShown_) copyPage();
   forget();
 }
 
 void ScreenWriter::forget() {
   known_.assign(wanted_.size(), kUnknown);
+  changedRows_.assign(static_cast<std::size_t>(rows_), 1);
   cleared_ = false;
   pen_ = Pen{};
   cursorKnown_ = false;
 }
 
-void ScreenWriter::setPage(const Page& page) {
-  if (messageShown_) std::fill(wanted_.begin(), wanted_.end(), kBlack);
-  messageShown_ = false;
+void ScreenWriter::copyPage() {
   const int rows = std::min(rows_, kRows);
   const int cols = std::min(cols_, kColumns);
   for (int row = 0; row < rows; ++row) {
-    std::memcpy(&wanted_[at(row, 0)], &page[CellIndex(row + 1, 1)], sizeof(Cell) * cols);
+    std::memcpy(&wanted_[at(row, 0)], &page_[CellIndex(row + 1, 1)], sizeof(Cell) * cols);
   }
 }
 
-void ScreenWriter::setMessage(const std::vector<std::string>& lines) {
+void ScreenWriter::setPage(const Page& page) {
+  // Only the rows that differ are copied and looked at again: a typed
+  // letter changes one cell, and the reply to it should not wait for
+  // thousands of compares.
+  const int cols = std::min(cols_, kColumns);
+  for (int row = 0; row < kRows; ++row) {
+    const std::size_t start = CellIndex(row + 1, 1);
+    if (std::memcmp(&page[start], &page_[start], sizeof(Cell) * kColumns) == 0) continue;
+    std::memcpy(&page_[start], &page[start], sizeof(Cell) * kColumns);
+    if (messageShown_ || row >= rows_) continue;
+    std::memcpy(&wanted_[at(row, 0)], &page[start], sizeof(Cell) * cols);
+    changedRows_[row] = 1;
+  }
+}
+
+void ScreenWriter::showPage() {
+  if (!messageShown_) return;
+  messageShown_ = false;
+  std::fill(wanted_.begin(), wanted_.end(), kBlack);
+  copyPage();
+  changedRows_.assign(static_cast<std::size_t>(rows_), 1);
+}
+
+void ScreenWriter::showMessage(const std::vector<std::string>& lines) {
   std::fill(wanted_.begin(), wanted_.end(), kBlack);
   messageShown_ = true;
+  changedRows_.assign(static_cast<std::size_t>(rows_), 1);
   const int top = std::max(0, (rows_ - static_cast<int>(lines.size())) / 2);
   for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < rows_; ++i) {
     const int length = std::min(cols_, static_cast<int>(lines[i].size()));
@@ -148,26 +176,26 @@ std::string_view ScreenWriter::update() {
   out_.clear();
   if (!cleared_) clearWindow();
   for (int row = 0; row < rows_; ++row) {
-    // A row as it was is passed over whole: a typed letter changes one cell,
-    // and the reply to it should not wait for thousands of compares.
+    if (!changedRows_[row]) continue;
+    changedRows_[row] = 0;
     const std::size_t start = at(row, 0);
     if (std::memcmp(&wanted_[start], &known_[start], sizeof(Cell) * cols_) == 0) continue;
     int first = 0;
-    while (wanted_[start + first] == known_[start + first]) ++first;
+    while (Same(wanted_[start + first], known_[start + first])) ++first;
     int last = cols_ - 1;
-    while (wanted_[start + last] == known_[start + last]) --last;
+    while (Same(wanted_[start + last], known_[start + last])) --last;
     if (last - first >= 2) {
       writeRowShifting(row, first, last);
     } else {
-      writeRow(row, first);
+      writeRow(row, first, last);
     }
   }
   return out_;
 }
 
-void ScreenWriter::writeRow(int row, int from) {
-  for (int col = from; col < cols_;) {
-    if (wanted_[at(row, col)] == known_[at(row, col)]) {
+void ScreenWriter::writeRow(int row, int from, int to) {
+  for (int col = from; col <= to;) {
+    if (Same(wanted_[at(row, col)], known_[at(row, col)])) {
       ++col;
     } else {
       col += writeFrom(row, col);
@@ -185,14 +213,14 @@ void ScreenWriter::writeRowShifting(int row, int first, int last) {
     movedRight = movedRight && wanted_[at(row, col + 1)] == known_[at(row, col)];
   }
   if (!movedLeft && !movedRight) {
-    writeRow(row, first);
+    writeRow(row, first, last);
     return;
   }
   const auto rowStart = known_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
   const std::size_t mark = out_.size();
   const Place before = place();
   rowBefore_.assign(rowStart, rowStart + cols_);
-  writeRow(row, first);
+  writeRow(row, first, last);
   const Place afterPlainly = place();
   plainly_.assign(out_, mark);
   out_.resize(mark);
@@ -208,7 +236,8 @@ void ScreenWriter::writeRowShifting(int row, int first, int last) {
     std::copy_backward(rowStart + first, rowStart + cols_ - 1, rowStart + cols_);
     known_[at(row, first)] = blankAfterShift(row, first);
   }
-  writeRow(row, first);
+  // The cell that came in at the end of the row may need writing too.
+  writeRow(row, first, cols_ - 1);
   if (out_.size() - mark >= plainly_.size()) {
     out_.resize(mark);
     out_ += plainly_;
@@ -369,38 +398,42 @@ void ScreenWriter::moveTo(int row, int col) {
 
 int ScreenWriter::writeFrom(int row, int col) {
   moveTo(row, col);
-  const Cell cell = wanted_[at(row, col)];
-  if (cell.ch == ' ' && strings_.backgroundErase && (colours16_ || colours8_)) {
-    // The stretch of the same blank from here, and how many bytes writing
-    // it would take up to its last cell that needs it.
-    int length = 1;
-    int needed = 1;
-    while (col + length < cols_ && wanted_[at(row, col + length)] == cell) {
-      ++length;
-      if (known_[at(row, col + length - 1)] != cell) needed = length;
-    }
-    std::string erase;
-    std::size_t cost = 0;
-    if (col + length == cols_) {
-      erase = strings_.clearToRowEnd;
-      cost = erase.size();
-    } else if (!strings_.eraseChars.empty()) {
-      // Erasing leaves the cursor where it is: the move past counts too.
-      erase = ExpandTerminfo(strings_.eraseChars, length);
-      cost = erase.size() + (strings_.cursorRight.empty()
-                                 ? ExpandTerminfo(strings_.cursorAddress, row, col + length)
-                                 : ExpandTerminfo(strings_.cursorRight, length))
-                                .size();
-    }
-    if (!erase.empty() && cost < static_cast<std::size_t>(needed)) {
-      appendPen(out_, pen_, lookOf(cell));
-      out_ += erase;
-      std::fill_n(known_.begin() + static_cast<std::ptrdiff_t>(at(row, col)), length, cell);
-      return length;
-    }
-  }
+  if (const int erased = eraseFrom(row, col); erased > 0) return erased;
   putCell(row, col);
   return 1;
+}
+
+int ScreenWriter::eraseFrom(int row, int col) {
+  const Cell cell = wanted_[at(row, col)];
+  if (cell.ch != ' ' || !strings_.backgroundErase || (!colours16_ && !colours8_)) return 0;
+  // The stretch of the same blank from here, and how many bytes writing it
+  // would take up to its last cell that needs it.
+  int length = 1;
+  int needed = 1;
+  while (col + length < cols_ && wanted_[at(row, col + length)] == cell) {
+    ++length;
+    if (known_[at(row, col + length - 1)] != cell) needed = length;
+  }
+  // No erasure is shorter than three blanks.
+  if (needed <= 3) return 0;
+  std::string erase;
+  std::size_t cost = 0;
+  if (col + length == cols_) {
+    erase = strings_.clearToRowEnd;
+    cost = erase.size();
+  } else if (!strings_.eraseChars.empty()) {
+    // Erasing leaves the cursor where it is: the move past counts too.
+    erase = ExpandTerminfo(strings_.eraseChars, length);
+    cost = erase.size() + (strings_.cursorRight.empty()
+                               ? ExpandTerminfo(strings_.cursorAddress, row, col + length)
+                               : ExpandTerminfo(strings_.cursorRight, length))
+                              .size();
+  }
+  if (erase.empty() || cost >= static_cast<std::size_t>(needed)) return 0;
+  appendPen(out_, pen_, lookOf(cell));
+  out_ += erase;
+  std::fill_n(known_.begin() + static_cast<std::ptrdiff_t>(at(row, col)), length, cell);
+  return length;
 }
 
 void ScreenWriter::putCell(int row, int col) {

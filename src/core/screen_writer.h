@@ -31,10 +31,12 @@ class ScreenWriter {
   int rows() const { return rows_; }
   int cols() const { return cols_; }
 
-  // What the window is to show: the page, or lines of plain text centred in
-  // a blank window.
+  // The page to show; it is kept while a message is shown instead, and
+  // comes back with showPage.
   void setPage(const Page& page);
-  void setMessage(const std::vector<std::string>& lines);
+  void showPage();
+  // Lines of plain text centred in a blank window, in place of the page.
+  void showMessage(const std::vector<std::string>& lines);
 
   // The bytes that make the window show what was set; empty when it already
   // does. Valid until the next call.
@@ -82,8 +84,8 @@ class ScreenWriter {
   void appendCell(std::string& out, Pen& pen, const Cell& cell) const;
   void clearWindow();
   void moveTo(int row, int col);
-  // Sends the changed cells of a row from a column on.
-  void writeRow(int row, int from);
+  // Sends the changed cells of a row between two columns.
+  void writeRow(int row, int from, int to);
   // The same for a row whose changes run from first to last, trying the
   // text between moved by one cell.
   void writeRowShifting(int row, int first, int last);
@@ -94,9 +96,14 @@ class ScreenWriter {
   // Sends the cell at the cursor, or a stretch of blanks starting there when
   // erasing them is shorter; the number of cells done.
   int writeFrom(int row, int col);
+  // Erases the stretch of blanks at the cursor when that is shorter than
+  // writing them; the number of cells erased, 0 when not.
+  int eraseFrom(int row, int col);
   void putCell(int row, int col);
   std::size_t at(int row, int col) const { return static_cast<std::size_t>(row * cols_ + col); }
   void buildGlyphs();
+  // Puts the page into the window's wanted cells.
+  void copyPage();
 
   TerminfoStrings strings_;
   bool utf8_;
@@ -113,8 +120,11 @@ class ScreenWriter {
 
   int rows_ = 0;
   int cols_ = 0;
+  Page page_{};
   std::vector<Cell> wanted_;
   std::vector<Cell> known_;
+  // Rows whose wanted cells may differ from the known ones.
+  std::vector<unsigned char> changedRows_;
   bool messageShown_ = false;
   bool cleared_ = false;
   Pen pen_;

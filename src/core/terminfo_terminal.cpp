@@ -115,12 +115,11 @@ void TerminfoTerminal::finish() {
 void TerminfoTerminal::show(const Page& page) {
   // While the window is too small its message stays; the page follows once
   // the window has grown.
-  page_ = page;
-  if (!tooSmall()) draw();
+  writer_.setPage(page);
+  if (!tooSmall()) flush();
 }
 
-void TerminfoTerminal::draw() {
-  writer_.setPage(page_);
+void TerminfoTerminal::flush() {
   // A page shown again unchanged (a refused letter with the beep off)
   // sends nothing.
   const std::string_view bytes = writer_.update();
@@ -267,7 +266,8 @@ void TerminfoTerminal::redrawEverything() {
   if (tooSmall()) {
     showTooSmallMessage();
   } else {
-    draw();
+    writer_.showPage();
+    flush();
   }
 }
 
@@ -279,9 +279,8 @@ void TerminfoTerminal::showTooSmallMessage() {
   const std::string now = "(it is " + std::to_string(cols) + " x " + std::to_string(rows) + ")";
   std::vector<std::string> lines{need + " " + now};
   if (static_cast<int>(lines[0].size()) > cols) lines = {need, now};
-  writer_.setMessage(lines);
-  const std::string_view bytes = writer_.update();
-  if (!bytes.empty()) WriteAll(bytes);
+  writer_.showMessage(lines);
+  flush();
 }
 
 void TerminfoTerminal::waitWhileTooSmall() {

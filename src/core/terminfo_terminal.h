@@ -65,7 +65,8 @@ class TerminfoTerminal : public Terminal {
   void showTooSmallMessage();
   void readWindowSize();
   void redrawEverything();
-  void draw();
+  // Sends what the window does not show yet.
+  void flush();
   // Takes the terminal over, and gives it back.
   void start();
   void finish();
@@ -80,8 +81,6 @@ class TerminfoTerminal : public Terminal {
   std::optional<Clock::time_point> lastInput_;
   ScreenWriter writer_;
   std::string restoreBytes_;
-  // The last page shown; it comes back when the window has grown again.
-  Page page_{};
 };
 
 }  // namespace el
