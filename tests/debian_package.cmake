@@ -63,7 +63,7 @@ foreach(field Package Section Depends Description)
   set(${field} "${out}")
 endforeach()
 if(NOT Package STREQUAL "endungslehrer\n" OR NOT Section STREQUAL "games\n" OR
-   NOT Depends MATCHES "libncursesw6" OR NOT Description MATCHES "\n ")
+   NOT Depends MATCHES "libtinfo6" OR NOT Description MATCHES "\n ")
   message(FATAL_ERROR "control fields: Package ${Package}Section ${Section}"
                       "Depends ${Depends}Description ${Description}")
 endif()
