@@ -230,6 +230,17 @@ TEST(ScreenWriter, AMessageFillsTheWindowCentredAndTheLatestPageComesBack) {
   ExpectShows(emulator, 11, 35, Cell{'y', 14, 1}, true, Colours::Sixteen);
 }
 
+// A window as big as a terminal can claim is drawn as far as it is kept.
+TEST(ScreenWriter, AHugeWindowIsKeptOnlyInPart) {
+  ScreenWriter writer(StringsOf("xterm-256color"), true);
+  writer.resize(65535, 65535);
+  EXPECT_EQ(writer.rows(), 1000);
+  EXPECT_EQ(writer.cols(), 1000);
+  Page page;
+  writer.setPage(page);
+  EXPECT_LT(writer.update().size(), 100'000u);
+}
+
 // The changes a learner causes most often cost a few bytes on an xterm.
 TEST(ScreenWriter, SmallChangesCostFewBytes) {
   ScreenWriter writer(StringsOf("xterm-256color"), true);

@@ -13,6 +13,8 @@ namespace {
 constexpr Cell kUnknown{0, 0xFF, 0xFF};
 // Everything outside the page.
 constexpr Cell kBlack{' ', 0, 0};
+// The most rows and columns of a window whose cells are kept.
+constexpr int kMostKept = 1000;
 // The text of a message in a blank window.
 constexpr unsigned char kMessageFg = 7;
 
@@ -111,8 +113,10 @@ void ScreenWriter::buildGlyphs() {
 }
 
 void ScreenWriter::resize(int rows, int cols) {
-  rows_ = std::max(0, rows);
-  cols_ = std::max(0, cols);
+  // A window may claim to be any size up to 65535 x 65535; beyond this much
+  // it is only blank, and it is not kept cell by cell.
+  rows_ = std::clamp(rows, 0, kMostKept);
+  cols_ = std::clamp(cols, 0, kMostKept);
   wanted_.assign(static_cast<std::size_t>(rows_ * cols_), kBlack);
   if (!messageShown_) copyPage();
   forget();
@@ -465,6 +469,8 @@ std::string ScreenWriter::startBytes() const {
 std::string ScreenWriter::restoreBytes() const {
   std::string bytes;
   if (rows_ > 0) bytes = ExpandTerminfo(strings_.cursorAddress, rows_ - 1, 0);
+  // Not every terminal's plain string leaves the line-drawing set.
+  if (usesLineDrawing_) bytes += strings_.lineDrawingOff;
   return bytes + strings_.restore;
 }
 
