@@ -89,8 +89,7 @@ Seen Expected(const Cell& cell, bool utf8, Colours colours) {
                                                : kPieces[static_cast<int>(narrow.line)];
   }
   switch (colours) {
-    case Colours::Sixteen:
-      return {seen.ch, AnsiNumber(cell.fg), AnsiNumber(cell.bg), false, false};
+    case Colours::Sixteen: return {seen.ch, AnsiNumber(cell.fg), AnsiNumber(cell.bg), false, false};
     case Colours::Eight:
       return {seen.ch, AnsiNumber(cell.fg & 7), AnsiNumber(cell.bg), (cell.fg & 8) != 0, false};
     case Colours::None: break;

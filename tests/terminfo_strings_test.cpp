@@ -13,11 +13,11 @@ namespace {
 // ncurses' does, and anything else is left to ncurses.
 TEST(TerminfoStrings, ExpansionAgreesWithNcurses) {
   const std::string formats[] = {
-      "\x1b[%i%p1%d;%p2%dH",    // cup
-      "\x1b[%p1%dC",            // cuf
-      "\x1b[%i%p1%dG",          // hpa
-      "\x1b[%p1%dX$<2>",        // ech with padding
-      "100%% at %p2%d:%p1%d",   // a literal percent sign, parameters swapped
+      "\x1b[%i%p1%d;%p2%dH",   // cup
+      "\x1b[%p1%dC",           // cuf
+      "\x1b[%i%p1%dG",         // hpa
+      "\x1b[%p1%dX$<2>",       // ech with padding
+      "100%% at %p2%d:%p1%d",  // a literal percent sign, parameters swapped
       "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",  // setaf
   };
   for (const std::string& format : formats) {

@@ -286,9 +286,7 @@ void ScreenWriter::clearWindow() {
   if (toBlack) {
     appendPen(out_, pen_, lookOf(kBlack));
   } else {
-    out_ += strings_.plain;
-    pen_ = Pen{};
-    pen_.known = true;
+    appendPlain(out_, pen_);
   }
   out_ += strings_.clearScreen;
   std::fill(known_.begin(), known_.end(), toBlack ? kBlack : kUnknown);
@@ -313,21 +311,29 @@ ScreenWriter::Look ScreenWriter::lookOf(const Cell& cell) const {
   return look;
 }
 
+void ScreenWriter::appendPlain(std::string& out, Pen& pen) const {
+  out += strings_.plain;
+  pen = Pen{};
+  pen.known = true;
+  // Most terminals' plain string also leaves the line-drawing set.
+  if (!strings_.lineDrawingOff.empty() &&
+      strings_.plain.find(strings_.lineDrawingOff) != std::string::npos) {
+    pen.lineDrawing = 0;
+  }
+}
+
 void ScreenWriter::appendPen(std::string& out, Pen& pen, const Look& look) const {
   // Attributes are only ever switched off all together.
   if (!pen.known || (pen.look.bold && !look.bold) || (pen.look.reverse && !look.reverse)) {
-    out += strings_.plain;
-    pen = Pen{};
-    pen.known = true;
-    if (!strings_.lineDrawingOff.empty() &&
-        strings_.plain.find(strings_.lineDrawingOff) != std::string::npos) {
-      pen.lineDrawing = 0;
-    }
+    appendPlain(out, pen);
   }
   if (look.bold && !pen.look.bold) out += strings_.bold;
   if (look.reverse && !pen.look.reverse) out += strings_.reverse;
-  const std::string_view fg = look.fg != pen.look.fg ? foregrounds_[look.fg] : std::string_view();
-  const std::string_view bg = look.bg != pen.look.bg ? backgrounds_[look.bg] : std::string_view();
+  // Without colours a look has none (-1), as the pen has.
+  const std::string_view fg =
+      look.fg >= 0 && look.fg != pen.look.fg ? foregrounds_[look.fg] : std::string_view();
+  const std::string_view bg =
+      look.bg >= 0 && look.bg != pen.look.bg ? backgrounds_[look.bg] : std::string_view();
   if (IsSelectGraphics(fg) && IsSelectGraphics(bg)) {
     // ESC [ 97 m and ESC [ 41 m as ESC [ 97 ; 41 m.
     out += fg.substr(0, fg.size() - 1);

@@ -80,6 +80,8 @@ class ScreenWriter {
   };
 
   Look lookOf(const Cell& cell) const;
+  // The plain string: no attributes, the default colours.
+  void appendPlain(std::string& out, Pen& pen) const;
   void appendPen(std::string& out, Pen& pen, const Look& look) const;
   void appendCell(std::string& out, Pen& pen, const Cell& cell) const;
   void clearWindow();

@@ -133,7 +133,7 @@ void TerminfoTerminal::pollKeys(KeyQueue& queue) {
 }
 
 void TerminfoTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
-                                 WaitPurpose) {
+                                   WaitPurpose) {
   std::optional<Clock::time_point> deadline;
   if (timeoutSeconds) deadline = Clock::now() + Seconds(*timeoutSeconds);
   const std::size_t before = queue.size();
@@ -176,7 +176,7 @@ double TerminfoTerminal::secondsSinceMidnight() {
 }
 
 TerminfoTerminal::Wake TerminfoTerminal::block(bool watchInput,
-                                           std::optional<Clock::time_point> deadline) {
+                                               std::optional<Clock::time_point> deadline) {
   pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
   // To the nanosecond, so the short steps of an animation keep their pace.
   timespec timeout{};
