@@ -213,8 +213,8 @@ void ScreenWriter::writeRowShifting(int row, int first, int last) {
   bool movedLeft = !deleteOne_.empty();
   bool movedRight = !insertOne_.empty();
   for (int col = first; col < last && (movedLeft || movedRight); ++col) {
-    movedLeft = movedLeft && wanted_[at(row, col)] == known_[at(row, col + 1)];
-    movedRight = movedRight && wanted_[at(row, col + 1)] == known_[at(row, col)];
+    movedLeft = movedLeft && Same(wanted_[at(row, col)], known_[at(row, col + 1)]);
+    movedRight = movedRight && Same(wanted_[at(row, col + 1)], known_[at(row, col)]);
   }
   if (!movedLeft && !movedRight) {
     writeRow(row, first, last);

@@ -13,9 +13,11 @@ namespace el {
 // What the terminal's window shows, cell by cell, and the bytes that change
 // it: the page at the top left, black blanks around it. Only the cells that
 // differ from what the window holds are sent, each stretch reached by the
-// shortest of a cursor placement, a move to the right and the cells between
-// written again, and colours are sent only when they change. It writes
-// nothing itself, so the bytes are the same under test as on a terminal.
+// shortest of a cursor placement, a move along its row or column and the
+// cells between written again; blanks are erased and text moved by one cell
+// is shifted where that is shorter, and colours are sent only when they
+// change. It writes nothing itself, so the bytes are the same under test as
+// on a terminal.
 class ScreenWriter {
  public:
   // utf8: glyphs are sent as UTF-8; otherwise as the terminal's own line
