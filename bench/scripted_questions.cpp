@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/program.h"
-#include "core/run_program.h"
-#include "core/scripted_terminal.h"
+#include "app/program.h"
+#include "app/run_program.h"
+#include "support/scripted_terminal.h"
 #include "drill_settings.h"
 
 namespace el::bench {

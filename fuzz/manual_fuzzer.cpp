@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cp437.h"
+#include "console/cp437.h"
 #include "fuzz_check.h"
-#include "readman/manual_loader.h"
-#include "utf8_encode.h"
+#include "manual/manual_loader.h"
+#include "support/utf8_encode.h"
 
 namespace {
 

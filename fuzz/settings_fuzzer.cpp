@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/settings_file.h"
+#include "settings/settings_file.h"
 #include "drill/question_generation.h"
 #include "fuzz_check.h"
 

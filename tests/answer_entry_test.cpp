@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "core/drill_screen.h"
-#include "program_fixture.h"
+#include "drill/drill_screen.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
 
 struct AnswerEntry : ProgramFixture {
-  AnswerEntry() { DrawDrillScreen(program); }
+  AnswerEntry() { DrawDrillScreen(screen); }
 
   void ask(int noun, int adjective, int caseIndex, int type, int number) {
     program.question = {noun, adjective, caseIndex, type,
                         number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender, number};
-    ShowQuestion(program);
+    ShowQuestion(program.drill);
   }
   // Panel row r, without its trailing blanks.
   std::string row(int r) const {
@@ -51,12 +51,12 @@ TEST_F(AnswerEntry, PhrasesAreLaidOutInTheRightPanel) {
 }
 
 TEST_F(AnswerEntry, LeftPanelShowsTypeCaseAndTheGenderHint) {
-  program.ShowGender = 1;
+  program.flags.ShowGender = true;
   ask(9, 10, 3, 5, 1);
   EXPECT_EQ(screen.text(0, 14, 5, 30), "  POSSESSIVE (mein)           ");
   EXPECT_EQ(screen.text(0, 16, 5, 30), "  dat.    n.                  ");
   EXPECT_EQ(screen.cell(0, 16, 15), (Cell{'n', 15, 1}));
-  program.ShowGender = 0;
+  program.flags.ShowGender = false;
   ask(1, 1, 1, 3, 2);
   EXPECT_EQ(screen.text(0, 16, 5, 30), "  nom.                        ");
   EXPECT_EQ(screen.text(0, 14, 5, 30), "  INDEFINITE ARTICLE          ");
@@ -65,32 +65,34 @@ TEST_F(AnswerEntry, LeftPanelShowsTypeCaseAndTheGenderHint) {
 TEST_F(AnswerEntry, RightLettersCompleteTheAnswer) {
   ask(9, 10, 3, 5, 1);  // "neben meinem kleinen Radio"
   terminal.type("meinem").type("en");
-  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  const Answer answer = TakeAnswer(program.drill);
+  EXPECT_EQ(answer.end, AnswerEnd::Completed);
+  EXPECT_FALSE(answer.hadError);
   EXPECT_EQ(row(14), "    neben meinem kleinen Radio");
   EXPECT_EQ(program.counters.totalKeystrokes, 8);
   EXPECT_EQ(program.counters.correctKeystrokes, 8);
-  EXPECT_EQ(program.hadError, 0);
 }
 
 TEST_F(AnswerEntry, WithoutADeterminerTheEntryStartsAtTheEnding) {
   ask(1, 1, 1, 3, 2);
   terminal.type("e");
-  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Completed);
   EXPECT_EQ(screen.text(0, 14, 49, 11), "gute M\x84nner");
 }
 
 TEST_F(AnswerEntry, WrongLettersAreRefused) {
   ask(11, 6, 1, 11, 1);  // "Ihre schöne Tür"
-  program.SoundBeep = 1;
+  program.flags.SoundBeep = true;
   terminal.type("i");                            // case matters
   terminal.type("\x01");                         // Ctrl+A is judged, and wrong
   terminal.press(ExtendedKey(scan::Left));       // ignored
   terminal.press(ExtendedKey(30));               // Alt+A: ignored
   terminal.type("Ihre").type("e");
-  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  const Answer answer = TakeAnswer(program.drill);
+  EXPECT_EQ(answer.end, AnswerEnd::Completed);
+  EXPECT_TRUE(answer.hadError);
   EXPECT_EQ(program.counters.totalKeystrokes, 7);
   EXPECT_EQ(program.counters.correctKeystrokes, 5);
-  EXPECT_EQ(program.hadError, 1);
   ASSERT_EQ(terminal.bells().size(), 2u);
   // The wrong letter was on screen while the bell rang.
   bool sawWrongLetter = false;
@@ -102,10 +104,10 @@ TEST_F(AnswerEntry, WrongLettersAreRefused) {
 
 TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
   ask(2, 1, 1, 1, 1);
-  program.SoundBeep = 0;
+  program.flags.SoundBeep = false;
   terminal.type("x");
   terminal.press(ExtendedKey(scan::F10));
-  EXPECT_EQ(TakeAnswer(program), AnswerEnd::AnswerShown);
+  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::AnswerShown);
   EXPECT_TRUE(terminal.bells().empty());
   for (const auto& frame : terminal.frames()) EXPECT_NE(frame.page[CellIndex(14, 49)].ch, 'x');
   EXPECT_EQ(row(14), "    die gute Frau");
@@ -115,7 +117,7 @@ TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
 
 TEST_F(AnswerEntry, ShowAnswerKeepsTheNounOnItsRow) {
   ask(10, 18, 3, 9, 1);
-  ShowAnswer(program);
+  ShowAnswer(screen, program.tables, program.question);
   EXPECT_EQ(row(14), "    auf unserem freundlichen");
   EXPECT_EQ(row(16), "    Teppich");
 }
@@ -125,7 +127,7 @@ TEST_F(AnswerEntry, KeysWaitingBeforeTheQuestionAreDropped) {
   terminal.pressDuringPause("q");
   terminal.pressDuringPause("q");
   terminal.type("die").type("e");
-  EXPECT_EQ(TakeAnswer(program), AnswerEnd::Completed);
+  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Completed);
   EXPECT_EQ(program.counters.totalKeystrokes, 4);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "help_screens_fixture.h"
+#include "support/help_screens_fixture.h"
 
 namespace el {
 namespace {
@@ -25,9 +25,9 @@ struct Charts : HelpScreens {
     program.question.number = genderColumn == 4 ? 2 : 1;
     terminal.press(Plain(kEnter));
     if (f == Family::Der) {
-      ShowDerChart(program);
+      ShowDerChart(screen, program.tables, program.question);
     } else {
-      ShowEinChart(program);
+      ShowEinChart(screen, program.tables, program.question);
     }
     EXPECT_EQ(screen.activePage(), 1);
     EXPECT_EQ(screen.visiblePage(), 1);

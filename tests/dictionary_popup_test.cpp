@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menu_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace el {
 namespace {
@@ -24,8 +24,8 @@ struct DictionaryTest : MenuScenario {
 
 TEST_F(DictionaryTest, ShowsTheWordsOfANominativePhraseInFiveRows) {
   ask(1, 1, 1, 11, 1);
-  EXPECT_EQ(GermanWidth(program), 8);    // "der Mann"
-  EXPECT_EQ(EnglishWidth(program), 13);  // "your (Formal)"
+  EXPECT_EQ(GermanWidth(program.menu), 8);    // "der Mann"
+  EXPECT_EQ(EnglishWidth(program.menu), 13);  // "your (Formal)"
   EXPECT_EQ(openMenu(2, {kEscKey}), 2);
   const Page& p = last();
   EXPECT_TRUE(boxAt(p, {2, 11, 6, 48}));
@@ -40,8 +40,8 @@ TEST_F(DictionaryTest, ShowsTheWordsOfANominativePhraseInFiveRows) {
 
 TEST_F(DictionaryTest, ADativePhraseAddsItsPrepositionInASixthRow) {
   ask(9, 10, 3, 5, 1);
-  EXPECT_EQ(GermanWidth(program), 9);
-  EXPECT_EQ(EnglishWidth(program), 12);
+  EXPECT_EQ(GermanWidth(program.menu), 9);
+  EXPECT_EQ(EnglishWidth(program.menu), 12);
   openMenu(2, {kEscKey});
   const Page& p = last();
   EXPECT_TRUE(boxAt(p, {2, 11, 7, 48}));
@@ -100,19 +100,19 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
       german.insert(german.begin(), noun.Preposition);
       english.insert(english.begin(), noun.PrepositionGloss);
     }
-    const int germanWidth = GermanWidth(program);
-    const int englishWidth = EnglishWidth(program);
+    const int germanWidth = GermanWidth(program.menu);
+    const int englishWidth = EnglishWidth(program.menu);
     ASSERT_EQ(germanWidth, Longest(german));
     ASSERT_EQ(englishWidth, Longest(english));
-    ASSERT_EQ(DictionaryHeight(program), q.caseIndex == kDative ? 6 : 5);
-    const int bottom = DictionaryHeight(program) + 1;
+    ASSERT_EQ(DictionaryHeight(program.menu), q.caseIndex == kDative ? 6 : 5);
+    const int bottom = DictionaryHeight(program.menu) + 1;
     const int right = germanWidth + englishWidth + 27;
-    ASSERT_EQ(DictionaryWidth(program), right - 10);
+    ASSERT_EQ(DictionaryWidth(program.menu), right - 10);
     ASSERT_LE(right, 52);
 
     screen.copyPage(0, 1);
-    DrawPopupBox(screen, 10, DictionaryHeight(program), DictionaryWidth(program), 0, 1);
-    DictionaryPopup(program, germanWidth);
+    DrawPopupBox(screen, 10, DictionaryHeight(program.menu), DictionaryWidth(program.menu), 0, 1);
+    DictionaryPopup(program.menu, germanWidth);
     const Page& p = screen.page(1);
     ASSERT_TRUE(boxAt(p, {2, 11, bottom, right}));
     // Each row inside the edges: a blank, the label, the German text padded

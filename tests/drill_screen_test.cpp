@@ -1,14 +1,15 @@
-#include "core/drill_screen.h"
+#include "drill/drill_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "program_fixture.h"
+#include "menu/menu_bar.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
 
 struct DrillScreen : ProgramFixture {
-  DrillScreen() { DrawDrillScreen(program); }
+  DrillScreen() { DrawDrillScreen(screen); }
   Cell at(int row, int col) const { return screen.cell(0, row, col); }
 };
 
@@ -57,14 +58,14 @@ TEST_F(DrillScreen, LayoutAndColours) {
 }
 
 TEST_F(DrillScreen, ClockBoxShowsTheTimeOrTheFill) {
-  program.ShowClock = 1;
-  DrawClockBox(program);
+  program.flags.ShowClock = true;
+  DrawClockBox(screen, program.flags.ShowClock);
   EXPECT_EQ(screen.text(0, 3, 69, 11), " \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB ");
   EXPECT_EQ(screen.text(0, 4, 69, 11), " \xBA 12:34 \xBA ");
   EXPECT_EQ(screen.text(0, 5, 69, 11), " \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC ");
   EXPECT_EQ(at(4, 72), (Cell{'1', 15, 3}));
-  program.ShowClock = 0;
-  DrawClockBox(program);
+  program.flags.ShowClock = false;
+  DrawClockBox(screen, program.flags.ShowClock);
   for (int row = 3; row <= 5; ++row) {
     EXPECT_EQ(screen.text(0, row, 69, 11), std::string(11, '\xB1'));
     EXPECT_EQ(at(row, 79), (Cell{0xB1, 0, 7}));

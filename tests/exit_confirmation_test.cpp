@@ -1,18 +1,19 @@
-#include "core/exit_confirmation.h"
+#include "drill/exit_confirmation.h"
 
 #include <gtest/gtest.h>
 
-#include "core/drill_screen.h"
-#include "program_fixture.h"
+#include "drill/drill_screen.h"
+#include "support/program_fixture.h"
+#include "console/program_exit.h"
 
 namespace el {
 namespace {
 
 struct ExitBox : ProgramFixture {
-  ExitBox() { DrawDrillScreen(program); }
+  ExitBox() { DrawDrillScreen(screen); }
   int confirm() {
     try {
-      ConfirmExit(program);
+      ConfirmExit(program.drill);
     } catch (const ProgramExit& exit) {
       return exit.status;
     }

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/drill_screen.h"
-#include "program_fixture.h"
+#include "drill/drill_screen.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
 
 struct Feedback : ProgramFixture {
   Feedback() {
-    DrawDrillScreen(program);
+    DrawDrillScreen(screen);
     screen.setColor(15, 4);
   }
   // Seeds the random source so that the next praise word is word i.
@@ -46,8 +46,7 @@ struct Feedback : ProgramFixture {
 
 TEST_F(Feedback, AnErrorGetsAPlainGutWithoutFlag) {
   nextPraiseWordIs(3);
-  program.hadError = 1;
-  ShowFeedback(program);
+  ShowFeedback(program.drill, true);
   EXPECT_EQ(screen.text(0, 21, 4, 4), "Gut!");
   EXPECT_EQ(screen.cell(0, 21, 4), (Cell{'G', 15, 4}));
   EXPECT_EQ(program.counters.totallyCorrect, 0);
@@ -58,7 +57,7 @@ TEST_F(Feedback, AnErrorGetsAPlainGutWithoutFlag) {
 TEST_F(Feedback, TheFlagRunsOutToColumn80AndBack) {
   nextPraiseWordIs(6);  // "Weiter so!", ten characters
   program.settings.FlagSpeed = 1;
-  ShowFeedback(program);
+  ShowFeedback(program.drill, false);
   EXPECT_EQ(program.counters.totallyCorrect, 1);
   std::vector<int> expected{4};  // the word stands still first
   for (int p = 4; p <= 69; ++p) expected.push_back(p + 1);
@@ -80,7 +79,7 @@ TEST_F(Feedback, TheFlagsPaceIsProportionalToTheSpeed) {
     p.settings.FlagSpeed = speed;
     p.random.seed(0);
     const int length = static_cast<int>(p.tables.PraiseWords[Random(p.random).draw(7)].size());
-    ShowFeedback(p);
+    ShowFeedback(p.drill, false);
     const double steps = 2.0 * (76 - length);
     EXPECT_NEAR(clock.elapsed() - 1, steps * std::floor(100 * speed) * kFlagDelayUnit, 1e-6)
         << speed;

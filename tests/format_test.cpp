@@ -1,8 +1,8 @@
-#include "core/format.h"
+#include "console/format.h"
 
 #include <gtest/gtest.h>
 
-#include "core/random.h"
+#include "console/random.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "help_screens_fixture.h"
+#include "support/help_screens_fixture.h"
 
 namespace el {
 namespace {
@@ -17,10 +17,9 @@ struct HelpMenuTest : HelpScreens {
   static constexpr Area kEntryArea{3, 2, 8, 20};
   static constexpr Area kPromptArea{21, 30, 21, 50};
 
-  int PanelFlag = 0;
   Key LastKey;
 
-  void run() { HelpMenu(program, PanelFlag, LastKey); }
+  void run() { LastKey = HelpMenu(program.menu); }
   void pressAll(const std::vector<Key>& keys) {
     for (const Key& key : keys) terminal.press(key);
   }
@@ -58,7 +57,6 @@ struct HelpMenuTest : HelpScreens {
     return count;
   }
   void expectClosedWith(const Key& key) {
-    EXPECT_EQ(PanelFlag, 1);
     EXPECT_EQ(LastKey, key);
     EXPECT_EQ(screen.activePage(), 1);
     EXPECT_EQ(screen.visiblePage(), 1);
@@ -96,7 +94,6 @@ TEST_F(HelpMenuTest, EndsOnEscArrowsAndMenuKeysOnly) {
     // Keys without a meaning here are passed over.
     pressAll({Plain(kSpace), Plain('a'), Ext(scan::F10), Ext(scan::F3), Ext(scan::PgDn),
               Ext(scan::Home), key});
-    PanelFlag = 0;
     run();
     SCOPED_TRACE(ScanCode(key));
     expectClosedWith(key);
@@ -127,7 +124,6 @@ TEST_F(HelpMenuTest, KeysThatCloseAScreenReachTheMenu) {
     terminal.press(Plain(kEnter));
     pressAll(c.closingKeys);
     terminal.press(Plain(kEsc));
-    PanelFlag = 0;
     run();
     expectClosedWith(Plain(kEsc));
     EXPECT_EQ(highlightedEntry(), c.cursorAfter);

@@ -1,4 +1,4 @@
-#include "readman/manual_loader.h"
+#include "manual/manual_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {

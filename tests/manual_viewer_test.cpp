@@ -1,4 +1,4 @@
-#include "readman/manual_viewer.h"
+#include "manual/manual_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/embedded_data.h"
-#include "help_screens_fixture.h"
-#include "readman/manual_loader.h"
+#include "manual/built_in_manual.h"
+#include "support/help_screens_fixture.h"
+#include "manual/manual_loader.h"
 
 namespace el {
 namespace {
@@ -26,7 +26,7 @@ struct ManualViewer : HelpScreens {
     for (const Key& key : keys) terminal.press(key);
     terminal.press(Plain(kEsc));
     const Page drill = screen.page(0);
-    RunManualViewer(program);
+    RunManualViewer(screen, program.files.manual);
     EXPECT_EQ(screen.activePage(), 1);
     EXPECT_EQ(screen.visiblePage(), 1);
     EXPECT_TRUE(sameAsHelpPage(screen.page(1)));
@@ -221,7 +221,7 @@ TEST_F(ManualViewer, PopUpsLeaveTheReadersPageAsItWas) {
   for (const Key& key : {Ext(scan::F1), Plain('x'), Ext(scan::F10), Plain('y')})
     terminal.press(key);
   terminal.press(Plain(kEsc));
-  RunManualViewer(program);
+  RunManualViewer(screen, program.files.manual);
   // Page 2 still holds the reader, with no trace of either pop-up.
   EXPECT_EQ(screen.text(2, 1, 1, 80),
             "   Esc Exit     f1 Help  f2 Contents   f5 Print                   f10 Credits   ");

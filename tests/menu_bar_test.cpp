@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drill/answer_entry.h"
-#include "menu_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace el {
 namespace {
@@ -181,11 +181,11 @@ TEST_F(MenuBarTest, TheDrillKeepsItsPhraseOnlyWhenHelpOrTheDictionaryWasOpenLast
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ShowQuestion(program);
+    ShowQuestion(program.drill);
     drill = screen.page(0);
     terminal.type("d");  // the first letter of "den", then the menu
     for (const Key& key : c.keys) terminal.press(key);
-    EXPECT_EQ(TakeAnswer(program), c.end);
+    EXPECT_EQ(TakeAnswer(program.drill).end, c.end);
     EXPECT_EQ(terminal.keysLeft(), 0u);
     EXPECT_EQ(screen.visiblePage(), 0);
     // Page 0 is as the letter left it: the menu never drew on it.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "menu_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace el {
 namespace {
@@ -148,11 +148,7 @@ TEST_F(OptionsPanelTest, ThePanelReturnsTheKeyThatEndedItInRed) {
     SCOPED_TRACE(ScanCode(ender));
     terminal.press(Ext(scan::Down)).press(Ext(scan::Down)).press(Ext(scan::Down));
     terminal.press(kSpaceKey).press(ender);
-    int PanelFlag = 0;
-    Key LastKey;
-    OptionsPanel(program, PanelFlag, LastKey);
-    EXPECT_EQ(PanelFlag, 1);
-    EXPECT_EQ(LastKey, ender);
+    EXPECT_EQ(OptionsPanel(program.menu), ender);
     EXPECT_EQ(screen.foreground(), 15);
     EXPECT_EQ(screen.background(), 4);
   }

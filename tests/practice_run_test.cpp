@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/run_program.h"
-#include "program_fixture.h"
+#include "app/run_program.h"
+#include "support/program_fixture.h"
+#include "console/program_exit.h"
 
 namespace el {
 namespace {
@@ -107,7 +108,6 @@ TEST_F(PracticeRun, EscAtQuestionOneGradesNothingAndNoGoesOnWithTheSamePhrase) {
   // The same phrase with empty blanks, the counts kept, the file written.
   EXPECT_EQ(program.counters.questionNumber, 1);
   EXPECT_EQ(program.counters.totalKeystrokes, 2);
-  EXPECT_EQ(program.hadError, 0);
   EXPECT_EQ(screen.text(0, 14, 49, 4), "___ ");
   EXPECT_EQ(screen.visiblePage(), 0);
   EXPECT_EQ(settingsOnDisk(), kKnownAnswers);

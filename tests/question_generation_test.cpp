@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
@@ -18,7 +18,7 @@ struct Generation : ProgramFixture {
     program.random.seed(4242);
     std::vector<CurrentQuestion> drawn;
     for (int i = 0; i < kDraws; ++i) {
-      GenerateQuestion(program);
+      GenerateQuestion(program.drill);
       const CurrentQuestion& q = program.question;
       const NounEntry& noun = program.tables.Nouns[q.nounIndex];
       EXPECT_EQ(q.number == 2, q.genderColumn == kPluralColumn);

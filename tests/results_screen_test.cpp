@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/drill_screen.h"
-#include "program_fixture.h"
+#include "drill/drill_screen.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
@@ -55,10 +55,10 @@ TEST(Grades, FinalIsTheRoundedMean) {
 struct ResultsScreen : ProgramFixture {};
 
 TEST_F(ResultsScreen, DrawnOverACopyOfTheDrillScreenAndKeyIsTaken) {
-  DrawDrillScreen(program);
+  DrawDrillScreen(screen);
   const Page drill = screen.page(0);
   terminal.press(ExtendedKey(scan::F1));
-  ShowResults(program, 97, 100, 17, 21);
+  ShowResults(screen, 97, 100, 17, 21);
   const Page& shown = terminal.lastFrame();
   auto text = [&](int row, int col, int n) { return PageText(shown, row, col, n); };
   EXPECT_EQ(text(9, 25, 27), "Results of Practice Session");

@@ -1,4 +1,4 @@
-#include "core/screen_writer.h"
+#include "terminal/screen_writer.h"
 
 #include <gtest/gtest.h>
 #include <vterm.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cp437.h"
-#include "core/terminfo_strings.h"
+#include "console/cp437.h"
+#include "terminal/terminfo_strings.h"
 
 namespace el {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "menu_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace el {
 namespace {
@@ -173,11 +173,7 @@ TEST_F(SelectionLists, AListReturnsTheKeyThatEndedItInRed) {
   for (const Key& ender : enders) {
     SCOPED_TRACE(ScanCode(ender));
     terminal.press(Plain('x')).press(ender);
-    int PanelFlag = 0;
-    Key LastKey;
-    GenderList(program, PanelFlag, LastKey);
-    EXPECT_EQ(PanelFlag, 1);
-    EXPECT_EQ(LastKey, ender);
+    EXPECT_EQ(GenderList(program.menu), ender);
     EXPECT_EQ(screen.foreground(), 15);
     EXPECT_EQ(screen.background(), 4);
   }

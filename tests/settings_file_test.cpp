@@ -1,4 +1,4 @@
-#include "core/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/embedded_data.h"
-#include "program_fixture.h"
+#include "settings/delivered_settings.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/terminfo_strings.h"
+#include "terminal/terminfo_strings.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "core/text_screen.h"
+#include "console/text_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace el {
 namespace {

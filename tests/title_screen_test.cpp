@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/drill_screen.h"
-#include "program_fixture.h"
+#include "drill/drill_screen.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
@@ -11,11 +11,11 @@ namespace {
 struct TitleScreen : ProgramFixture {};
 
 TEST_F(TitleScreen, WindowOverTheDrillScreenAndTheKeyStaysQueued) {
-  DrawDrillScreen(program);
+  DrawDrillScreen(screen);
   const Page drill = screen.page(0);
   const Page popups = screen.page(1);
   terminal.press("x");
-  ShowTitleScreen(program);
+  ShowTitleScreen(screen);
   const Page& shown = terminal.frames().back().page;
   auto text = [&](int row, int col, int n) { return PageText(shown, row, col, n); };
   EXPECT_EQ(text(8, 8, 13), "EndungsLehrer");

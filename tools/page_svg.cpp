@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/cp437.h"
+#include "console/cp437.h"
 
 namespace el {
 namespace {

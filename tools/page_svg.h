@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/terminal.h"
+#include "console/terminal.h"
 
 namespace el {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
-#include "core/run_program.h"
-#include "core/scripted_terminal.h"
+#include "app/program.h"
+#include "app/run_program.h"
+#include "support/scripted_terminal.h"
 #include "drill/phrase.h"
 #include "page_svg.h"
 
@@ -74,7 +74,7 @@ class Session {
   enum class Part { Whole, AllButLast, Last };
   void answer(Part part = Part::Whole, bool wrongFirst = false) {
     keys([this, part, wrongFirst] {
-      const Phrase phrase = CurrentPhrase(program_);
+      const Phrase phrase = CurrentPhrase(program_.tables, program_.question);
       const std::string letters = phrase.article + phrase.ending;
       std::string typed = wrongFirst ? "x" : "";
       switch (part) {

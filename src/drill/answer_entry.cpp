@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/exit_confirmation.h"
+#include "drill/exit_confirmation.h"
 #include "drill/phrase.h"
 #include "drill/results_screen.h"
 #include "menu/menu_bar.h"
@@ -22,11 +22,10 @@ void PrintNoun(TextScreen& s, const Phrase& phrase) {
 
 }  // namespace
 
-void ShowQuestion(Program& program) {
-  TextScreen& s = program.screen;
-  const CurrentQuestion& q = program.question;
-  const GrammarTables& tables = program.tables;
-  program.hadError = 0;
+void ShowQuestion(Drill& drill) {
+  TextScreen& s = drill.screen;
+  const CurrentQuestion& q = drill.question;
+  const GrammarTables& tables = drill.tables;
   const std::string blanks(29, ' ');
   s.setColor(15, 1);
   s.locate(14, 7);
@@ -38,14 +37,14 @@ void ShowQuestion(Program& program) {
   s.locate(16, 7);
   s.printZone(tables.CaseAbbreviations[q.caseIndex]);
   // The hint follows the flag derived for the previous display.
-  if (program.ShowGender == 1) s.print(tables.GenderAbbreviations[q.genderColumn]);
+  if (drill.flags.ShowGender) s.print(tables.GenderAbbreviations[q.genderColumn]);
 
   s.setColor(15, 4);
   s.locate(kPhraseRow, 48);
   s.print(blanks);
   s.locate(kSecondRow, 48);
   s.print(blanks);
-  const Phrase phrase = CurrentPhrase(program);
+  const Phrase phrase = CurrentPhrase(tables, q);
   if (q.caseIndex == kDative) {
     s.locate(kPhraseRow, kPhraseColumn);
     s.print(tables.Nouns[q.nounIndex].Preposition);
@@ -56,9 +55,8 @@ void ShowQuestion(Program& program) {
   PrintNoun(s, phrase);
 }
 
-void ShowAnswer(Program& program) {
-  TextScreen& s = program.screen;
-  const Phrase phrase = CurrentPhrase(program);
+void ShowAnswer(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
+  const Phrase phrase = CurrentPhrase(tables, q);
   s.setColor(15, 4);
   s.locate(kPhraseRow, kPhraseColumn + phrase.prepOffset);
   if (!phrase.article.empty()) s.print(phrase.article + " ");
@@ -66,14 +64,14 @@ void ShowAnswer(Program& program) {
   PrintNoun(s, phrase);
 }
 
-AnswerEnd TakeAnswer(Program& program) {
-  TextScreen& s = program.screen;
-  RunCounters& counters = program.counters;
+Answer TakeAnswer(Drill& drill) {
+  TextScreen& s = drill.screen;
+  RunCounters& counters = drill.counters;
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.
   while (!s.readKey().empty()) {
   }
-  const Phrase phrase = CurrentPhrase(program);
+  const Phrase phrase = CurrentPhrase(drill.tables, drill.question);
   struct Blank {
     int column;
     char letter;
@@ -89,6 +87,7 @@ AnswerEnd TakeAnswer(Program& program) {
     blanks.push_back({endingStart + static_cast<int>(i), phrase.ending[i]});
   }
 
+  Answer answer;
   for (const Blank& blank : blanks) {
     for (;;) {
       s.locate(kPhraseRow, blank.column);
@@ -97,20 +96,23 @@ AnswerEnd TakeAnswer(Program& program) {
       if (IsExtended(key)) {
         MenuChoice = MenuItemOfKey(key);
         if (MenuChoice != 0) {
-          MenuBar(program, MenuChoice);
-          return MenuChoice > 2 ? AnswerEnd::NewPhrase : AnswerEnd::SamePhrase;
+          MenuChoice = MenuBar(drill.menu, MenuChoice);
+          answer.end = MenuChoice > 2 ? AnswerEnd::NewPhrase : AnswerEnd::SamePhrase;
+          return answer;
         }
         if (ScanCode(key) == scan::F10) {
-          ShowAnswer(program);
-          return AnswerEnd::AnswerShown;
+          ShowAnswer(s, drill.tables, drill.question);
+          answer.end = AnswerEnd::AnswerShown;
+          return answer;
         }
         continue;  // arrows, paging keys, Alt combinations: ignored
       }
       if (IsKey(key, kEsc)) {
-        ShowResults(program, counters.correctKeystrokes, counters.totalKeystrokes,
+        ShowResults(s, counters.correctKeystrokes, counters.totalKeystrokes,
                     counters.totallyCorrect, counters.questionNumber);
-        ConfirmExit(program);
-        return AnswerEnd::AfterEsc;
+        ConfirmExit(drill);
+        answer.end = AnswerEnd::AfterEsc;
+        return answer;
       }
       // An attempt: the byte is compared as it is, so case matters.
       s.print(key);
@@ -119,13 +121,13 @@ AnswerEnd TakeAnswer(Program& program) {
         ++counters.correctKeystrokes;
         break;
       }
-      if (program.SoundBeep == 1) s.beep();
+      if (drill.flags.SoundBeep) s.beep();
       s.locate(kPhraseRow, blank.column);
       s.print("_");
-      program.hadError = 1;
+      answer.hadError = true;
     }
   }
-  return AnswerEnd::Completed;
+  return answer;
 }
 
 }  // namespace el

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/program.h"
+#include "drill/drill.h"
 
 namespace el {
 
@@ -13,13 +13,19 @@ enum class AnswerEnd {
   AfterEsc,     // the evaluation was shown and leaving was declined
 };
 
+// How the answer entry ended, and whether a wrong letter was typed before.
+struct Answer {
+  AnswerEnd end = AnswerEnd::Completed;
+  bool hadError = false;
+};
+
 // Fills both panels for the current question, with blanks to be typed.
-void ShowQuestion(Program& program);
+void ShowQuestion(Drill& drill);
 
 // Takes the answer letter by letter; wrong letters are refused.
-AnswerEnd TakeAnswer(Program& program);
+Answer TakeAnswer(Drill& drill);
 
 // Writes the complete correct phrase into the right panel.
-void ShowAnswer(Program& program);
+void ShowAnswer(TextScreen& screen, const GrammarTables& tables, const CurrentQuestion& q);
 
 }  // namespace el

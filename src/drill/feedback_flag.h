@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/program.h"
+#include "drill/drill.h"
 
 namespace el {
 
@@ -10,6 +10,6 @@ inline constexpr double kFlagDelayUnit = 0.00025;
 
 // Praises a completed answer on row 21; an answer without a wrong letter is
 // counted as totally correct and its praise word flies across as a flag.
-void ShowFeedback(Program& program);
+void ShowFeedback(Drill& drill, bool hadError);
 
 }  // namespace el

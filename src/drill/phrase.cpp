@@ -2,9 +2,7 @@
 
 namespace el {
 
-Phrase CurrentPhrase(const Program& program) {
-  const CurrentQuestion& q = program.question;
-  const GrammarTables& tables = program.tables;
+Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q) {
   const NounEntry& noun = tables.Nouns[q.nounIndex];
   const std::string_view form = tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
   Phrase phrase;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "grammar/current_question.h"
+#include "grammar/grammar_tables.h"
 
 namespace el {
 
@@ -16,6 +17,6 @@ struct Phrase {
   bool nounOnSecondRow = false;
 };
 
-Phrase CurrentPhrase(const Program& program);
+Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q);
 
 }  // namespace el

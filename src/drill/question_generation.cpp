@@ -2,15 +2,11 @@
 
 namespace el {
 
-bool IsSwitchedOff(std::string_view selection, int i) {
-  return i >= 1 && i <= static_cast<int>(selection.size()) && selection[i - 1] == '0';
-}
-
-void GenerateQuestion(Program& program) {
-  CurrentQuestion& q = program.question;
-  const Settings& settings = program.settings;
-  const GrammarTables& tables = program.tables;
-  Random& random = program.random;
+void GenerateQuestion(Drill& drill) {
+  CurrentQuestion& q = drill.question;
+  const Settings& settings = drill.settings;
+  const GrammarTables& tables = drill.tables;
+  Random& random = drill.random;
   // The order of the draws fixes how the random sequence is used.
   do {
     q.number = 1;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/box.h"
+#include "console/box.h"
 
 namespace el {
 namespace {
@@ -45,9 +45,8 @@ Grades GradeRun(int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
   return grades;
 }
 
-void ShowResults(Program& program, int correctKeystrokes, int totalKeystrokes,
+void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes,
                  int totallyCorrect, int questionNumber) {
-  TextScreen& s = program.screen;
   const Grades grades =
       GradeRun(correctKeystrokes, totalKeystrokes, totallyCorrect, questionNumber);
   // A key that cut the last pause short must not also close the evaluation

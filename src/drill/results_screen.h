@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/program.h"
+#include "console/text_screen.h"
 
 namespace el {
 
@@ -26,7 +26,7 @@ Grades GradeRun(int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
                 int questionNumber);
 
 // The evaluation over the drill screen, until a key is pressed (and taken).
-void ShowResults(Program& program, int correctKeystrokes, int totalKeystrokes,
+void ShowResults(TextScreen& screen, int correctKeystrokes, int totalKeystrokes,
                  int totallyCorrect, int questionNumber);
 
 }  // namespace el

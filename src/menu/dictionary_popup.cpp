@@ -22,9 +22,9 @@ struct DictionaryLine {
   std::string_view english;
 };
 
-std::vector<DictionaryLine> DictionaryLines(const Program& program) {
-  const CurrentQuestion& q = program.question;
-  const GrammarTables& t = program.tables;
+std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
+  const CurrentQuestion& q = menu.question;
+  const GrammarTables& t = menu.tables;
   const NounEntry& noun = t.Nouns[q.nounIndex];
   std::vector<DictionaryLine> lines;
   if (q.caseIndex == kDative) lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
@@ -36,9 +36,9 @@ std::vector<DictionaryLine> DictionaryLines(const Program& program) {
   return lines;
 }
 
-int LongestText(const Program& program, std::string_view DictionaryLine::*text) {
+int LongestText(const MenuContext& menu, std::string_view DictionaryLine::*text) {
   std::size_t longest = 0;
-  for (const DictionaryLine& line : DictionaryLines(program)) {
+  for (const DictionaryLine& line : DictionaryLines(menu)) {
     longest = std::max(longest, (line.*text).size());
   }
   return static_cast<int>(longest);
@@ -46,27 +46,27 @@ int LongestText(const Program& program, std::string_view DictionaryLine::*text) 
 
 }  // namespace
 
-int GermanWidth(const Program& program) {
-  return LongestText(program, &DictionaryLine::german);
+int GermanWidth(const MenuContext& menu) {
+  return LongestText(menu, &DictionaryLine::german);
 }
 
-int EnglishWidth(const Program& program) {
-  return LongestText(program, &DictionaryLine::english);
+int EnglishWidth(const MenuContext& menu) {
+  return LongestText(menu, &DictionaryLine::english);
 }
 
-int DictionaryHeight(const Program& program) {
-  return static_cast<int>(DictionaryLines(program).size()) + 2;
+int DictionaryHeight(const MenuContext& menu) {
+  return static_cast<int>(DictionaryLines(menu).size()) + 2;
 }
 
-int DictionaryWidth(const Program& program) {
-  return GermanWidth(program) + EnglishWidth(program) + kFixedWidth;
+int DictionaryWidth(const MenuContext& menu) {
+  return GermanWidth(menu) + EnglishWidth(menu) + kFixedWidth;
 }
 
-void DictionaryPopup(Program& program, int germanWidth) {
-  TextScreen& s = program.screen;
+void DictionaryPopup(MenuContext& menu, int germanWidth) {
+  TextScreen& s = menu.screen;
   s.setColor(0, 3);
   int row = 3;
-  for (const DictionaryLine& line : DictionaryLines(program)) {
+  for (const DictionaryLine& line : DictionaryLines(menu)) {
     s.locate(row, kLabelColumn);
     s.print(line.label);
     s.print(line.german);

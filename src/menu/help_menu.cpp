@@ -1,7 +1,7 @@
 #include "menu/help_menu.h"
 
 #include "menu/menu_bar.h"
-#include "readman/manual_viewer.h"
+#include "manual/manual_viewer.h"
 #include "reference/charts.h"
 #include "reference/endings_explanation.h"
 #include "reference/instructions.h"
@@ -12,16 +12,20 @@ namespace {
 
 struct HelpItem {
   const char* text;
-  void (*open)(Program&);
+  void (*open)(MenuContext&);
 };
 
 constexpr HelpItem HelpItems[] = {
-    {.text = " Credits           ", .open = ShowTitleScreen},
-    {.text = " Instructions      ", .open = ShowInstructions},
-    {.text = " Read manual       ", .open = RunManualViewer},
-    {.text = " Adjective Endings ", .open = ShowEndingsExplanation},
-    {.text = " DER-words (chart) ", .open = ShowDerChart},
-    {.text = " EIN-words (chart) ", .open = ShowEinChart},
+    {.text = " Credits           ", .open = [](MenuContext& m) { ShowTitleScreen(m.screen); }},
+    {.text = " Instructions      ", .open = [](MenuContext& m) { ShowInstructions(m.screen); }},
+    {.text = " Read manual       ",
+     .open = [](MenuContext& m) { RunManualViewer(m.screen, m.manualPath); }},
+    {.text = " Adjective Endings ",
+     .open = [](MenuContext& m) { ShowEndingsExplanation(m.screen); }},
+    {.text = " DER-words (chart) ",
+     .open = [](MenuContext& m) { ShowDerChart(m.screen, m.tables, m.question); }},
+    {.text = " EIN-words (chart) ",
+     .open = [](MenuContext& m) { ShowEinChart(m.screen, m.tables, m.question); }},
 };
 constexpr int kItemCount = static_cast<int>(std::size(HelpItems));
 
@@ -36,19 +40,19 @@ void DrawItems(TextScreen& s, int cursor) {
 
 }  // namespace
 
-void HelpMenu(Program& program, int& PanelFlag, Key& LastKey) {
-  TextScreen& s = program.screen;
+Key HelpMenu(MenuContext& menu) {
+  TextScreen& s = menu.screen;
   s.selectPages(1, 1);
   DrawExitPrompt(s);
   s.setColor(0, 3);
   int cursor = 1;
+  Key LastKey;
   while (true) {
     DrawItems(s, cursor);
     LastKey = s.waitKey();
     if (IsKey(LastKey, kEsc)) break;
-    PanelFlag = 0;
     if (IsKey(LastKey, kEnter)) {
-      HelpItems[cursor - 1].open(program);
+      HelpItems[cursor - 1].open(menu);
       // The title window goes back to the drill screen; the menu is on page 1.
       s.selectPages(1, 1);
       s.setColor(0, 3);
@@ -59,8 +63,8 @@ void HelpMenu(Program& program, int& PanelFlag, Key& LastKey) {
     if (scanCode == scan::Down && cursor < kItemCount) ++cursor;
     if (scanCode == scan::Up && cursor > 1) --cursor;
   }
-  PanelFlag = 1;
   s.setColor(0, 3);
+  return LastKey;
 }
 
 }  // namespace el

@@ -1,9 +1,10 @@
 #include "menu/menu_bar.h"
 
 #include <iterator>
+#include <optional>
+#include <utility>
 
-#include "core/box.h"
-#include "core/drill_screen.h"
+#include "console/box.h"
 #include "menu/dictionary_popup.h"
 #include "menu/help_menu.h"
 #include "menu/options_panel.h"
@@ -12,7 +13,8 @@
 namespace el {
 namespace {
 
-using Panel = void (*)(Program&, int& PanelFlag, Key& LastKey);
+// A panel runs until a key closes it and hands that key back.
+using Panel = Key (*)(MenuContext&);
 
 struct MenuItem {
   int scanCode;
@@ -35,8 +37,10 @@ constexpr int kItemCount = static_cast<int>(std::size(MenuItems));
 
 // Page 1 is rebuilt from the drill screen for every opening, so the panel
 // that was open before simply vanishes and the new one starts afresh.
-void OpenItem(Program& program, const MenuItem& item, int& PanelFlag, Key& LastKey) {
-  TextScreen& s = program.screen;
+// Returns the key that closed the panel; the dictionary has none, and the
+// bar reads the next key itself.
+std::optional<Key> OpenItem(MenuContext& menu, const MenuItem& item) {
+  TextScreen& s = menu.screen;
   s.copyPage(0, 1);
   s.selectPages(1, 0);
   s.setColor(15, 0);
@@ -44,11 +48,11 @@ void OpenItem(Program& program, const MenuItem& item, int& PanelFlag, Key& LastK
   s.print(item.highlight);
   if (item.panel != nullptr) {
     DrawPopupBox(s, item.left, item.height, item.width, 0, 1);
-    item.panel(program, PanelFlag, LastKey);
-  } else {
-    DrawPopupBox(s, item.left, DictionaryHeight(program), DictionaryWidth(program), 0, 1);
-    DictionaryPopup(program, GermanWidth(program));
+    return item.panel(menu);
   }
+  DrawPopupBox(s, item.left, DictionaryHeight(menu), DictionaryWidth(menu), 0, 1);
+  DictionaryPopup(menu, GermanWidth(menu));
+  return std::nullopt;
 }
 
 // The item an extended key leads to: its own for a function key of the bar,
@@ -78,31 +82,27 @@ void DrawExitPrompt(TextScreen& s) {
   s.printLine(" Press {ESC} to exit ");
 }
 
-void MenuBar(Program& program, int& MenuChoice) {
-  TextScreen& s = program.screen;
+int MenuBar(MenuContext& menu, int MenuChoice) {
+  TextScreen& s = menu.screen;
   // The drill screen keeps the plain bar; the highlight goes on page 1 only.
   s.locate(1, 1);
   s.setColor(0, 3);
   s.print(kMenuBarText);
-  int PanelFlag = 0;
-  Key LastKey;
   for (;;) {
+    std::optional<Key> closingKey;
     if (MenuChoice >= 1 && MenuChoice <= kItemCount) {
-      OpenItem(program, MenuItems[MenuChoice - 1], PanelFlag, LastKey);
+      closingKey = OpenItem(menu, MenuItems[MenuChoice - 1]);
     }
     // A panel hands back the key that ended it; the dictionary leaves the
     // reading to the bar.
+    Key LastKey;
     for (;;) {
-      if (PanelFlag == 1) {
-        PanelFlag = 0;
-      } else {
-        LastKey = s.waitKey();
-      }
+      LastKey = closingKey ? *std::exchange(closingKey, std::nullopt) : s.waitKey();
       if (IsExtended(LastKey)) break;
       if (IsKey(LastKey, kEsc) || IsKey(LastKey, kEnter)) {
         s.selectPages(0, 0);
         s.setColor(15, 4);
-        return;
+        return MenuChoice;
       }
     }
     MenuChoice = ItemAfter(MenuChoice, LastKey);

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "core/program.h"
+#include "console/keys.h"
+#include "console/text_screen.h"
+#include "menu/menu_context.h"
 
 namespace el {
 
+// The bar on row 1 of the drill screen; the menu bar highlights its items.
+inline constexpr char kMenuBarText[] =
+    " f1 Help    f2 Dictionary    f4 Cases    f5 Articles    f6 Gender    f8 Options ";
+
 // The menu bar: opens item MenuChoice (1 Help, 2 Dictionary, 3 Cases,
 // 4 Articles, 5 Gender, 6 Options) and moves between items until ESC or
-// ENTER; MenuChoice is then the item that was open last.
-void MenuBar(Program& program, int& MenuChoice);
+// ENTER. Returns the item that was open last.
+int MenuBar(MenuContext& menu, int MenuChoice);
 
 // The pull-down box under the bar: rows 2 to height + 1, columns left + 1 to
 // left + width, single frame in 0 on 3, drawn on drawPage while shownPage is

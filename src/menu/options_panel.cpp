@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/format.h"
+#include "console/format.h"
 #include "menu/selection_lists.h"
 
 namespace el {
 namespace {
 
 constexpr int kMarkColumn = 66;
-constexpr int kSpeedRow = 4;
 constexpr const char* kOptionItems[] = {"Show Clock  ", "Sound Beep  ", "Show Gender ",
                                         "Speed:      "};
 
@@ -30,20 +29,21 @@ std::string SpeedRowText(float FlagSpeed) {
 
 }  // namespace
 
-void OptionsPanel(Program& program, int& PanelFlag, Key& LastKey) {
-  Settings& settings = program.settings;
+Key OptionsPanel(MenuContext& menu) {
+  Settings& settings = menu.settings;
   int ListCursor = 1;
+  ListKey key;
   do {
     for (int i = 1; i <= kSpeedRow; ++i) {
-      DrawListRow(program.screen, i, i == ListCursor, IsOn(settings.OptionSelection, i),
+      DrawListRow(menu.screen, i, i == ListCursor, IsOn(settings.OptionSelection, i),
                   kMarkColumn,
                   i == kSpeedRow ? SpeedRowText(settings.FlagSpeed) : kOptionItems[i - 1]);
     }
-    // Tells the key handler that SPACE on the fourth row steps the speed.
-    PanelFlag = 2;
-    HandleListKey(program, settings.OptionSelection, LastKey, kSpeedRow, ListCursor, PanelFlag);
-  } while (PanelFlag != 1);
-  program.screen.setColor(15, 4);
+    key = HandleListKey(menu.screen, settings.OptionSelection, kSpeedRow, ListCursor,
+                        &settings.FlagSpeed);
+  } while (!key.closed);
+  menu.screen.setColor(15, 4);
+  return key.LastKey;
 }
 
 }  // namespace el

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/program.h"
+#include "console/keys.h"
+#include "menu/menu_context.h"
 
 namespace el {
 
 // The options panel (F8): switches Show Clock, Sound Beep and Show Gender
 // (characters 1 to 3 of OptionSelection) and steps FlagSpeed on its fourth
-// row. Returns with PanelFlag 1 and the key that ended it in LastKey.
-void OptionsPanel(Program& program, int& PanelFlag, Key& LastKey);
+// row. Returns the key that closed it.
+Key OptionsPanel(MenuContext& menu);
 
 }  // namespace el

@@ -35,11 +35,12 @@ float NextFlagSpeed(float speed) {
   return doubled > kSlowestSpeed ? kFastestSpeed : doubled;
 }
 
-void RunList(Program& program, const SelectionList& list, int& PanelFlag, Key& LastKey) {
-  TextScreen& s = program.screen;
-  std::string& selection = program.settings.*list.selection;
+Key RunList(MenuContext& menu, const SelectionList& list) {
+  TextScreen& s = menu.screen;
+  std::string& selection = menu.settings.*list.selection;
   const int count = static_cast<int>(list.items.size());
   int ListCursor = 1;
+  ListKey key;
   do {
     for (int i = 1; i <= count; ++i) {
       DrawListRow(s, i, i == ListCursor, IsOn(selection, i), list.markColumn, list.items[i - 1]);
@@ -47,16 +48,13 @@ void RunList(Program& program, const SelectionList& list, int& PanelFlag, Key& L
     // Only after drawing: the rows just drawn still show the three off, and
     // the next key shows them on.
     if (list.keepsANounGender) SwitchOnIfAllOff(selection, 3);
-    HandleListKey(program, selection, LastKey, count, ListCursor, PanelFlag);
-  } while (PanelFlag != 1);
+    key = HandleListKey(s, selection, count, ListCursor);
+  } while (!key.closed);
   s.setColor(15, 4);
+  return key.LastKey;
 }
 
 }  // namespace
-
-bool IsOn(const std::string& selection, int item) {
-  return item <= static_cast<int>(selection.size()) && selection[item - 1] == '1';
-}
 
 void DrawListRow(TextScreen& s, int item, bool underCursor, bool on, int markColumn,
                  std::string_view text) {
@@ -72,17 +70,16 @@ void DrawListRow(TextScreen& s, int item, bool underCursor, bool on, int markCol
   s.setColor(0, 3);
 }
 
-void HandleListKey(Program& program, std::string& selection, Key& LastKey, int count,
-                   int& ListCursor, int& PanelFlag) {
-  TextScreen& s = program.screen;
+ListKey HandleListKey(TextScreen& s, std::string& selection, int count, int& ListCursor,
+                      float* FlagSpeed) {
   DrawExitPrompt(s);
   s.setColor(0, 3);
-  LastKey = s.waitKey();
+  ListKey key{.LastKey = s.waitKey()};
+  const Key& LastKey = key.LastKey;
   if (IsKey(LastKey, kSpace)) {
-    if (PanelFlag == 2 && ListCursor == 4) {
-      PanelFlag = 0;
-      program.settings.FlagSpeed = NextFlagSpeed(program.settings.FlagSpeed);
-      return;
+    if (FlagSpeed != nullptr && ListCursor == kSpeedRow) {
+      *FlagSpeed = NextFlagSpeed(*FlagSpeed);
+      return key;
     }
     // A string cut short by a damaged file grows by items that are off up
     // to this row, so the switch never writes past its end.
@@ -91,34 +88,35 @@ void HandleListKey(Program& program, std::string& selection, Key& LastKey, int c
     }
     char& item = selection[static_cast<std::size_t>(ListCursor - 1)];
     item = item == '1' ? '0' : '1';
-    return;
+    return key;
   }
   // Whatever the key, a list left all off is switched all on before the key
   // counts, so the drill always has something to ask.
   SwitchOnIfAllOff(selection, static_cast<std::size_t>(count));
   if (IsKey(LastKey, kEsc) || IsKey(LastKey, kEnter) || MenuItemOfKey(LastKey) != 0) {
-    PanelFlag = 1;
-    return;
+    key.closed = true;
+    return key;
   }
   switch (ScanCode(LastKey)) {
     case scan::Down: ListCursor = std::min(ListCursor + 1, count); break;
     case scan::Up: ListCursor = std::max(ListCursor - 1, 1); break;
     case scan::Left:
-    case scan::Right: PanelFlag = 1; break;
+    case scan::Right: key.closed = true; break;
     default: break;
   }
+  return key;
 }
 
-void CaseList(Program& program, int& PanelFlag, Key& LastKey) {
-  RunList(program, {&Settings::CaseSelection, kCaseItems, 29, false}, PanelFlag, LastKey);
+Key CaseList(MenuContext& menu) {
+  return RunList(menu, {&Settings::CaseSelection, kCaseItems, 29, false});
 }
 
-void ArticleList(Program& program, int& PanelFlag, Key& LastKey) {
-  RunList(program, {&Settings::ArticleSelection, kArticleItems, 41, false}, PanelFlag, LastKey);
+Key ArticleList(MenuContext& menu) {
+  return RunList(menu, {&Settings::ArticleSelection, kArticleItems, 41, false});
 }
 
-void GenderList(Program& program, int& PanelFlag, Key& LastKey) {
-  RunList(program, {&Settings::GenderSelection, kGenderItems, 56, true}, PanelFlag, LastKey);
+Key GenderList(MenuContext& menu) {
+  return RunList(menu, {&Settings::GenderSelection, kGenderItems, 56, true});
 }
 
 }  // namespace el

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/box.h"
+#include "console/box.h"
 #include "reference/reference_frame.h"
 
 namespace el {
@@ -76,10 +76,8 @@ void DrawOutline(TextScreen& s, int left, int right) {
   At(s, 12, left - 1, " \xB3");
 }
 
-void ShowChart(Program& program, const Chart& chart) {
-  TextScreen& s = program.screen;
-  const GrammarTables& tables = program.tables;
-  const CurrentQuestion& q = program.question;
+void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q,
+               const Chart& chart) {
   const int type = chart.articleType(q.articleTypeIndex);
 
   s.copyPage(1, 3);
@@ -121,12 +119,12 @@ void ShowChart(Program& program, const Chart& chart) {
 
 }  // namespace
 
-void ShowDerChart(Program& program) {
-  ShowChart(program, kDerChart);
+void ShowDerChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
+  ShowChart(s, tables, q, kDerChart);
 }
 
-void ShowEinChart(Program& program) {
-  ShowChart(program, kEinChart);
+void ShowEinChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
+  ShowChart(s, tables, q, kEinChart);
 }
 
 }  // namespace el

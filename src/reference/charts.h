@@ -1,13 +1,15 @@
 #pragma once
 
-#include "core/program.h"
+#include "console/text_screen.h"
+#include "grammar/current_question.h"
+#include "grammar/grammar_tables.h"
 
 namespace el {
 
 // Declension charts of the current phrase's adjective with a DER-word or an
 // EIN-word: every case and gender, the current phrase's cell on blue. The
 // closing key stays queued for the help menu.
-void ShowDerChart(Program& program);
-void ShowEinChart(Program& program);
+void ShowDerChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q);
+void ShowEinChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q);
 
 }  // namespace el

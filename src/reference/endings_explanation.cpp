@@ -74,8 +74,7 @@ constexpr Piece kPieces[] = {
 
 }  // namespace
 
-void ShowEndingsExplanation(Program& program) {
-  TextScreen& s = program.screen;
+void ShowEndingsExplanation(TextScreen& s) {
   s.copyPage(1, 3);
   s.selectPages(3, 1);
   ReferenceFrame(s);

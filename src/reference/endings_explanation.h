@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/program.h"
+#include "console/text_screen.h"
 
 namespace el {
 
 // One page on strong and weak endings with both ending tables, colour-coded,
 // in a window over the help menu; the closing key stays queued.
-void ShowEndingsExplanation(Program& program);
+void ShowEndingsExplanation(TextScreen& s);
 
 }  // namespace el

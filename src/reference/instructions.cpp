@@ -52,8 +52,7 @@ void PrintPage(TextScreen& s, const char* const (&lines)[N]) {
 
 }  // namespace
 
-void ShowInstructions(Program& program) {
-  TextScreen& s = program.screen;
+void ShowInstructions(TextScreen& s) {
   s.copyPage(1, 3);
   s.selectPages(3, 1);
   ReferenceFrame(s);

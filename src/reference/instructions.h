@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/program.h"
+#include "console/text_screen.h"
 
 namespace el {
 
 // Two pages of instructions in a window over the help menu, each shown until
 // a key is pressed; both keys stay queued for the help menu.
-void ShowInstructions(Program& program);
+void ShowInstructions(TextScreen& s);
 
 }  // namespace el

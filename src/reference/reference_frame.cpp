@@ -1,6 +1,6 @@
 #include "reference/reference_frame.h"
 
-#include "core/box.h"
+#include "console/box.h"
 
 namespace el {
 

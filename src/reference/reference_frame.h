@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text_screen.h"
+#include "console/text_screen.h"
 
 namespace el {
 

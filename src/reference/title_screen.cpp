@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/box.h"
+#include "console/box.h"
 
 namespace el {
 namespace {
@@ -13,8 +13,7 @@ constexpr const char* kAcknowledgement[] = {"A drill of German", "adjective endi
 
 }  // namespace
 
-void ShowTitleScreen(Program& program) {
-  TextScreen& s = program.screen;
+void ShowTitleScreen(TextScreen& s) {
   s.copyPage(0, 2);
   s.selectPages(2, 0);
   s.setColor(14, 0);

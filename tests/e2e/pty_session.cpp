@@ -20,7 +20,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "utf8_encode.h"
+#include "support/utf8_encode.h"
 
 namespace el {
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/settings_file.h"
+#include "settings/settings_file.h"
 #include "e2e/output_check.h"
 #include "e2e/places.h"
 #include "e2e/pty_session.h"

@@ -30,7 +30,7 @@ Key RandomLearner::randomKey() {
   const std::uint64_t roll = next() % 100;
   if (roll < 40 && program_ != nullptr) {
     // A letter of the answer, so questions get answered.
-    const Phrase phrase = CurrentPhrase(*program_);
+    const Phrase phrase = CurrentPhrase(program_->tables, program_->question);
     const std::string answer = phrase.article + phrase.ending;
     if (!answer.empty()) return Key(1, answer[next() % answer.size()]);
   }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/program.h"
-#include "core/terminal.h"
+#include "app/program.h"
+#include "console/terminal.h"
 
 namespace el {
 

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/exit_confirmation.h"
-#include "core/program.h"
-#include "core/run_program.h"
+#include "drill/exit_confirmation.h"
+#include "app/program.h"
+#include "console/program_exit.h"
+#include "app/run_program.h"
 #include "soak/random_learner.h"
 
 int main(int argc, char** argv) {

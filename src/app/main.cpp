@@ -1,0 +1,98 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "app/run_program.h"
+#include "console/program_exit.h"
+#include "drill/exit_confirmation.h"
+#include "terminal/terminfo_terminal.h"
+
+namespace {
+
+constexpr char kUsage[] = "usage: endungslehrer [--help | --version]\n";
+
+constexpr char kHelp[] =
+    "\n"
+    "A full-screen drill of the endings of German determiners and adjectives,\n"
+    "for English-speaking learners. It needs a terminal of at least 80 x 25.\n"
+    "\n"
+    "During a question:\n"
+    "  letters    type the missing letters, the determiner first\n"
+    "  F1         help: credits, instructions, the manual, endings, two charts\n"
+    "  F2         dictionary: the words of the phrase in English\n"
+    "  F4 F5 F6   the case, article-type and gender lists\n"
+    "  F8         options: clock, beep, gender hint, flag speed\n"
+    "  F10        show the answer and go on\n"
+    "  ESC        the evaluation, then leave with Y or stay with N\n"
+    "In the menus: Left and Right change menus, Up and Down move, SPACE\n"
+    "switches the item on or off, ENTER opens a help entry, ESC closes.\n"
+    "\n"
+    "Files, in the current directory:\n"
+    "  adjdef        the settings; the delivered ones when it is missing,\n"
+    "                rewritten whenever the exit box opens\n"
+    "  adjmanua.doc  the manual the reader shows; its built-in copy when missing\n"
+    "Both as delivered are installed in share/endungslehrer under the prefix,\n"
+    "such as /usr/share/endungslehrer; copy them here to start from them.\n"
+    "\n"
+    "See endungslehrer(6) for more.\n";
+
+// Runs the program on the terminal and returns its exit status. Problems
+// noticed while the screen is up are collected in messages, to be printed
+// once the terminal is back to normal (it is when this returns).
+int RunOnTerminal(std::vector<std::string>& messages) {
+  try {
+    el::TerminfoTerminal terminal;
+    el::TextScreen screen(terminal);
+    el::Program program(screen);
+    int status = 0;
+    try {
+      el::RunProgram(program);
+    } catch (const el::ProgramExit& exit) {
+      // A confirmed exit has saved the settings already; a signal has not.
+      if (exit.saveSettings) el::WriteSettings(program.drill);
+      status = exit.status;
+    } catch (const std::exception& fault) {
+      program.messages.push_back(std::string("internal error: ") + fault.what());
+      status = 1;
+    }
+    messages = std::move(program.messages);
+    return status;
+  } catch (const std::exception& fault) {
+    messages.push_back(fault.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string_view arg = argv[1];
+    if (arg == "--help" && argc == 2) {
+      std::fputs(kUsage, stdout);
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (arg == "--version" && argc == 2) {
+      std::puts("endungslehrer " EL_VERSION);
+      return 0;
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("endungslehrer: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  std::vector<std::string> messages;
+  const int status = RunOnTerminal(messages);
+  for (const std::string& message : messages) {
+    std::fprintf(stderr, "endungslehrer: %s\n", message.c_str());
+  }
+  return status;
+}

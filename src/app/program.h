@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "console/problems.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+#include "drill/drill.h"
+#include "grammar/current_question.h"
+#include "grammar/grammar_tables.h"
+#include "menu/menu_context.h"
+#include "settings/settings_file.h"
+
+namespace el {
+
+// Where the program keeps its files: the current directory by default.
+struct ProgramFiles {
+  std::string settings = "adjdef";
+  std::string manual = "adjmanua.doc";
+};
+
+// Everything the program's procedures share, owned by main: the console,
+// the settings, the tables, the question, the counters, the option flags
+// and the problems to report. The screens below see it through the views
+// their layers declare, the menus' and the drill's.
+struct Program {
+  explicit Program(TextScreen& console) : screen(console) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  TextScreen& screen;
+  ProgramFiles files;
+  Settings settings;
+  GrammarTables tables;
+  CurrentQuestion question;
+  RunCounters counters;
+  OptionFlags flags;
+  Random random;
+  Problems messages;
+
+  MenuContext menu{screen, settings, tables, question, files.manual};
+  Drill drill{screen, settings, tables, question, counters, flags,
+              random, files.settings, messages, menu};
+};
+
+}  // namespace el

@@ -1,0 +1,144 @@
+#include "manual/manual_loader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "console/cp437.h"
+
+namespace el {
+namespace {
+
+constexpr int kTabWidth = 8;
+constexpr char kStandIn = '?';
+
+// The raw lines, at most as many as the reader keeps; a line end after the
+// last line starts no new one.
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size() && lines.size() < kManualMaxLines) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+    if (start < bytes.size()) {
+      const bool crLf = bytes.substr(start, 2) == "\r\n";
+      start += crLf ? 2 : 1;
+    }
+  }
+  return lines;
+}
+
+// The code point of the UTF-8 sequence at text[pos], and its length, or
+// nothing when the bytes there are not well-formed UTF-8.
+struct CodePoint {
+  char32_t value;
+  std::size_t length;
+};
+
+std::optional<CodePoint> DecodeUtf8(std::string_view text, std::size_t pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return CodePoint{lead, 1};
+  std::size_t length;
+  char32_t value;
+  char32_t smallest;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, smallest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, smallest = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (pos + length > text.size()) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8.
+  if (value < smallest || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+    return std::nullopt;
+  }
+  return CodePoint{value, length};
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto point = DecodeUtf8(text, pos);
+    if (!point) return false;
+    pos += point->length;
+  }
+  return true;
+}
+
+// One line in code page 437 with its tabs expanded, cut to the stored width
+// and padded to it. Only a tab in the file is one: a character whose glyph
+// has the byte of a tab (the white circle of UTF-8) is kept as that glyph.
+std::string StoredLine(std::string_view raw, bool utf8) {
+  std::string line;
+  for (std::size_t pos = 0; pos < raw.size() && line.size() < kManualLineWidth;) {
+    bool tab;
+    unsigned char glyph;
+    if (utf8) {
+      const CodePoint point = *DecodeUtf8(raw, pos);
+      pos += point.length;
+      tab = point.value == '\t';
+      glyph = point.value < 0x80 ? static_cast<unsigned char>(point.value)
+                                 : UnicodeToCp437(point.value).value_or(kStandIn);
+    } else {
+      glyph = static_cast<unsigned char>(raw[pos++]);
+      tab = glyph == '\t';
+    }
+    if (tab) {
+      line.append(kTabWidth - line.size() % kTabWidth, ' ');
+    } else {
+      line += static_cast<char>(glyph);
+    }
+  }
+  line.resize(kManualLineWidth, ' ');
+  return line;
+}
+
+}  // namespace
+
+ManualText ParseManual(std::string_view bytes) {
+  // A byte order mark says UTF-8 and is no part of the text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::vector<std::string_view> raw = SplitLines(bytes);
+  bool utf8 = true;
+  for (std::string_view line : raw) utf8 = utf8 && IsUtf8(line);
+  ManualText text;
+  for (std::string_view line : raw) text.lines.push_back(StoredLine(line, utf8));
+  // An empty manual still has its first line, blank.
+  if (text.lines.empty()) text.lines.emplace_back(kManualLineWidth, ' ');
+  return text;
+}
+
+ManualText LoadManual(const std::string& path, std::string_view builtInManual) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             std::fclose);
+  if (!file && errno == ENOENT) return ParseManual(builtInManual);
+  std::string bytes;
+  if (file) {
+    char chunk[1 << 16];
+    while (bytes.size() < kManualMaxBytes) {
+      const std::size_t read =
+          std::fread(chunk, 1, std::min(sizeof chunk, kManualMaxBytes - bytes.size()), file.get());
+      if (read == 0) break;
+      bytes.append(chunk, read);
+    }
+  }
+  if (!file || std::ferror(file.get())) {
+    return ParseManual("The manual " + path + " cannot be read: " + std::strerror(errno));
+  }
+  return ParseManual(bytes);
+}
+
+}  // namespace el

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace el {
+
+// The learner's choices, kept between uses in the settings file "adjdef".
+// Each selection holds one character per item, "1" for on.
+struct Settings {
+  std::string CaseSelection;     // nominative, accusative, dative, genitive
+  std::string GenderSelection;   // masculine, feminine, neuter, plural
+  std::string ArticleSelection;  // the eleven article types
+  std::string OptionSelection;   // Show Clock, Sound Beep, Show Gender[, speed row]
+  float FlagSpeed = 0;           // delay factor of the praise flag
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// An item of a selection: "1" is on and "0" off; any other character, or a
+// position that a string cut short does not reach, is neither. The lists
+// mark only an item that is on, and the drill leaves out only one that is
+// off.
+enum class SelectionItem { On, Off, Neither };
+SelectionItem ItemOf(std::string_view selection, int item);
+inline bool IsOn(std::string_view selection, int item) {
+  return ItemOf(selection, item) == SelectionItem::On;
+}
+inline bool IsSwitchedOff(std::string_view selection, int item) {
+  return ItemOf(selection, item) == SelectionItem::Off;
+}
+
+// A selection whose first count characters are all "0" would leave nothing
+// to draw: those characters are switched to "1". A shorter selection is left
+// as it is.
+void SwitchOnIfAllOff(std::string& selection, std::size_t count);
+
+// The settings delivered with the program (data/adjdef, built in).
+Settings DeliveredSettings();
+
+// Reads the five fields from the bytes of a settings file. A missing or
+// damaged field takes its delivered value and a selection that leaves
+// nothing to draw is switched all on; each repair is described in problems.
+Settings ParseSettings(std::string_view bytes, std::vector<std::string>& problems);
+
+// The exact bytes of a settings file: five lines ended by CR LF.
+std::string FormatSettings(const Settings& settings);
+
+// Reads the settings file at path. A missing file gives the delivered
+// settings silently; an unreadable or damaged one gives them with a problem.
+Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems);
+
+// Replaces the file at path atomically (a temporary file in the same
+// folder, flushed to disk, renamed over the old one). Returns the reason
+// when the file could not be written.
+std::optional<std::string> WriteSettingsFile(const std::string& path,
+                                             const Settings& settings);
+
+}  // namespace el

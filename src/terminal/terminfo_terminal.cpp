@@ -1,0 +1,301 @@
+#include "terminal/terminfo_terminal.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/program_exit.h"
+#include "terminal/terminfo_strings.h"
+
+namespace el {
+namespace {
+
+// xterm sends Alt+key as ESC and the key only with meta-sends-escape on; its
+// earlier state is saved and brought back at the end, and so is the title.
+constexpr std::string_view kXtermStart =
+    "\x1b[?1036s\x1b[?1036h"
+    "\x1b[22;0t\x1b]0;EndungsLehrer\x07";
+constexpr std::string_view kXtermEnd = "\x1b[?1036r\x1b[23;0t";
+
+bool UseUserLocale() {
+  std::setlocale(LC_ALL, "");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+MonotonicClock::duration Seconds(double seconds) {
+  return std::chrono::duration_cast<MonotonicClock::duration>(
+      std::chrono::duration<double>(seconds));
+}
+
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// The keyboard goes to the program byte for byte, with no line editing.
+void MakeRaw() {
+  termios mode{};
+  if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+  // Ctrl-C, Ctrl-Z and Ctrl-\ are keys, not signals; no echo, no lines;
+  // Ctrl-V and Ctrl-O are not taken by the driver.
+  mode.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | IEXTEN);
+  // Ctrl-S and Ctrl-Q are keys, not flow control; Enter arrives as 13, as on
+  // the console; all eight bits of a byte arrive; a break is no interrupt.
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+}
+
+// The terminal's description, once it is sure there is a terminal.
+TerminfoStrings OpenTerminal(termios& original) {
+  if (tcgetattr(STDIN_FILENO, &original) != 0) {
+    throw std::runtime_error("standard input is not a terminal");
+  }
+  return ReadTerminfoStrings();
+}
+
+}  // namespace
+
+MonotonicClock::time_point MonotonicClock::now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
+
+TerminfoTerminal::TerminfoTerminal()
+    : utf8_(UseUserLocale()),
+      decoder_(utf8_),
+      escapeDelay_(std::chrono::milliseconds(EscapeDelayMs(std::getenv("ESCDELAY")))),
+      writer_(OpenTerminal(original_), utf8_) {
+  const char* term = std::getenv("TERM");
+  xtermLike_ = term != nullptr && std::strncmp(term, "xterm", 5) == 0;
+  restoreBytes_ = writer_.restoreBytes();
+  if (xtermLike_) restoreBytes_ += kXtermEnd;
+  signals_.setCrashRestore(restoreBytes_, original_);
+  readWindowSize();
+  start();
+}
+
+TerminfoTerminal::~TerminfoTerminal() {
+  finish();
+}
+
+void TerminfoTerminal::start() {
+  MakeRaw();
+  std::string bytes = xtermLike_ ? std::string(kXtermStart) : std::string();
+  bytes += writer_.startBytes();
+  WriteAll(bytes);
+}
+
+void TerminfoTerminal::finish() {
+  // The cursor goes to the last row first, where a terminal without a
+  // screen of the program's own goes on.
+  std::string bytes = writer_.restoreBytes();
+  if (xtermLike_) bytes += kXtermEnd;
+  WriteAll(bytes);
+  tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+}
+
+void TerminfoTerminal::show(const Page& page) {
+  // While the window is too small its message stays; the page follows once
+  // the window has grown.
+  writer_.setPage(page);
+  if (!tooSmall()) flush();
+}
+
+void TerminfoTerminal::flush() {
+  // A page shown again unchanged (a refused letter with the beep off)
+  // sends nothing.
+  const std::string_view bytes = writer_.update();
+  if (!bytes.empty()) WriteAll(bytes);
+}
+
+void TerminfoTerminal::pollKeys(KeyQueue& queue) {
+  pollfd signal{signals_.fd(), POLLIN, 0};
+  if (poll(&signal, 1, 0) > 0) takeSignals();
+  readInput(queue);
+}
+
+void TerminfoTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
+                                   WaitPurpose) {
+  std::optional<Clock::time_point> deadline;
+  if (timeoutSeconds) deadline = Clock::now() + Seconds(*timeoutSeconds);
+  const std::size_t before = queue.size();
+  for (bool readable = false;;) {
+    waitWhileTooSmall();
+    readInput(queue, readable);
+    if (queue.size() > before) return;
+    if (deadline && Clock::now() >= *deadline) return;
+    std::optional<Clock::time_point> wake = deadline;
+    if (decoder_.pending() && lastInput_) {
+      const Clock::time_point escapeEnd = *lastInput_ + escapeDelay_;
+      if (!wake || escapeEnd < *wake) wake = escapeEnd;
+    }
+    const Wake woken = block(true, wake);
+    if (woken == Wake::Signal) takeSignals();
+    readable = woken == Wake::Input;
+  }
+}
+
+void TerminfoTerminal::sleep(double seconds) {
+  const Clock::time_point deadline = Clock::now() + Seconds(seconds);
+  for (;;) {
+    waitWhileTooSmall();
+    if (Clock::now() >= deadline) return;
+    // The keyboard is not watched: keys typed meanwhile wait in the kernel.
+    if (block(false, deadline) == Wake::Signal) takeSignals();
+  }
+}
+
+void TerminfoTerminal::beep() {
+  WriteAll(writer_.bellBytes());
+}
+
+double TerminfoTerminal::secondsSinceMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+TerminfoTerminal::Wake TerminfoTerminal::block(bool watchInput,
+                                               std::optional<Clock::time_point> deadline) {
+  pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+  // To the nanosecond, so the short steps of an animation keep their pace.
+  timespec timeout{};
+  if (deadline) {
+    const auto left = std::max(Clock::duration::zero(), *deadline - Clock::now());
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+  }
+  // An interrupted poll counts as a timeout: the caller looks again, and the
+  // signal's byte is then waiting in the pipe.
+  if (ppoll(fds, watchInput ? 2 : 1, deadline ? &timeout : nullptr, nullptr) <= 0) {
+    return Wake::Timeout;
+  }
+  return fds[0].revents != 0 ? Wake::Signal : Wake::Input;
+}
+
+void TerminfoTerminal::readInput(KeyQueue& queue, bool readable) {
+  // A key goes from the wait straight to its read, with no look in between,
+  // and a read that took less than it could took everything there was.
+  for (bool ready = readable;; ready = false) {
+    if (!ready) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (poll(&input, 1, 0) <= 0) break;
+    }
+    char bytes[256];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) continue;
+    // The terminal has gone away: as good as a hang-up.
+    if (n <= 0) throw ProgramExit{128 + SIGHUP, true};
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), queue);
+    lastInput_ = Clock::now();
+    if (static_cast<std::size_t>(n) < sizeof bytes) break;
+  }
+  if (decoder_.pending() && lastInput_ && Clock::now() - *lastInput_ >= escapeDelay_) {
+    decoder_.timeout(queue);
+  }
+}
+
+void TerminfoTerminal::takeSignals() {
+  bool resized = false;
+  bool redraw = false;
+  for (int signal : signals_.take()) {
+    switch (signal) {
+      case SIGHUP:
+      case SIGINT:
+      case SIGTERM: throw ProgramExit{128 + signal, true};
+      case SIGWINCH: resized = true; break;
+      case SIGTSTP:
+        suspend();
+        resized = true;  // the window may have changed meanwhile
+        break;
+      case SIGCONT: redraw = true; break;
+      default: break;
+    }
+  }
+  if (resized) readWindowSize();
+  if (resized || redraw) redrawEverything();
+}
+
+void TerminfoTerminal::suspend() {
+  finish();
+  signals_.stopProgram();
+  // Continued: the terminal is taken back, and everything on it drawn again.
+  start();
+  writer_.forget();
+}
+
+void TerminfoTerminal::readWindowSize() {
+  // A terminal that cannot tell its size is taken to be as big as the page.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    size.ws_row = kRows;
+    size.ws_col = kColumns;
+  }
+  writer_.resize(size.ws_row, size.ws_col);
+}
+
+bool TerminfoTerminal::tooSmall() const {
+  return writer_.rows() < kRows || writer_.cols() < kColumns;
+}
+
+void TerminfoTerminal::redrawEverything() {
+  // Everything outside the page is blank, and the whole window is sent
+  // again, whatever the terminal showed meanwhile.
+  writer_.forget();
+  if (tooSmall()) {
+    showTooSmallMessage();
+  } else {
+    writer_.showPage();
+    flush();
+  }
+}
+
+void TerminfoTerminal::showTooSmallMessage() {
+  const int rows = writer_.rows();
+  const int cols = writer_.cols();
+  const std::string need =
+      "Please make the window at least " + std::to_string(kColumns) + " x " + std::to_string(kRows);
+  const std::string now = "(it is " + std::to_string(cols) + " x " + std::to_string(rows) + ")";
+  std::vector<std::string> lines{need + " " + now};
+  if (static_cast<int>(lines[0].size()) > cols) lines = {need, now};
+  writer_.showMessage(lines);
+  flush();
+}
+
+void TerminfoTerminal::waitWhileTooSmall() {
+  if (!tooSmall()) return;
+  showTooSmallMessage();
+  while (tooSmall()) {
+    if (block(true, std::nullopt) == Wake::Signal) {
+      takeSignals();
+    } else {
+      // Keys typed while the page cannot be seen are dropped, never judged.
+      KeyQueue dropped;
+      readInput(dropped);
+      decoder_.discard();
+    }
+  }
+}
+
+}  // namespace el

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "terminal/key_decoder.h"
+#include "terminal/screen_writer.h"
+#include "terminal/signals.h"
+#include "console/terminal.h"
+
+namespace el {
+
+// The system's monotonic clock, read directly: every wait reads it, and
+// this way a wait touches no part of the C++ library that nothing else does.
+struct MonotonicClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<MonotonicClock>;
+  static constexpr bool is_steady = true;
+  static time_point now();
+};
+
+// The real terminal, as its terminfo description (from ncurses) tells how
+// to drive it: pages are drawn by ScreenWriter as the Unicode glyphs of
+// their code page 437 bytes (or line-drawing pieces and ASCII stand-ins
+// without UTF-8), sending only the cells that changed, in one write a
+// frame; the keyboard is read directly and decoded by KeyDecoder, so every
+// key sequence goes through one table. Every wait blocks in poll() on the
+// keyboard and the signal pipe: nothing runs while the learner thinks.
+// Constructing it takes over the terminal; the destructor gives it back as
+// it was.
+class TerminfoTerminal : public Terminal {
+ public:
+  // Throws std::runtime_error when the terminal cannot be used.
+  TerminfoTerminal();
+  ~TerminfoTerminal() override;
+  TerminfoTerminal(const TerminfoTerminal&) = delete;
+  TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
+
+  void show(const Page& page) override;
+  void pollKeys(KeyQueue& queue) override;
+  void waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
+                   WaitPurpose purpose) override;
+  void beep() override;
+  void sleep(double seconds) override;
+  double secondsSinceMidnight() override;
+
+ private:
+  using Clock = MonotonicClock;
+  enum class Wake { Input, Signal, Timeout };
+
+  // Blocks until a signal, keyboard input (when watched) or the deadline.
+  Wake block(bool watchInput, std::optional<Clock::time_point> deadline);
+  // Decodes whatever the keyboard has sent, without blocking; readable says
+  // that a wait has just seen input waiting.
+  void readInput(KeyQueue& queue, bool readable = false);
+  // Deals with the signals that arrived; throws ProgramExit for those that
+  // end the program.
+  void takeSignals();
+  // While the window is below 80 x 25, shows why and waits, dropping keys.
+  void waitWhileTooSmall();
+  bool tooSmall() const;
+  void showTooSmallMessage();
+  void readWindowSize();
+  void redrawEverything();
+  // Sends what the window does not show yet.
+  void flush();
+  // Takes the terminal over, and gives it back.
+  void start();
+  void finish();
+  void suspend();
+
+  termios original_{};
+  bool utf8_;
+  SignalHandling signals_;
+  KeyDecoder decoder_;
+  bool xtermLike_ = false;
+  Clock::duration escapeDelay_;
+  std::optional<Clock::time_point> lastInput_;
+  ScreenWriter writer_;
+  std::string restoreBytes_;
+};
+
+}  // namespace el
