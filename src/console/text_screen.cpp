@@ -93,6 +93,11 @@ Key TextScreen::readKey() {
   return key;
 }
 
+void TextScreen::dropKeys() {
+  while (!readKey().empty()) {
+  }
+}
+
 Key TextScreen::waitKey() {
   present();
   while (queue_.empty()) terminal_.waitForKeys(queue_, std::nullopt, WaitPurpose::TakeKey);

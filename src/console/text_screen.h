@@ -28,6 +28,9 @@ class TextScreen {
 
   // The next queued key, or an empty key at once when none is waiting.
   Key readKey();
+  // Drops every key typed so far, queued or still in the terminal: the
+  // "call readKey until it returns an empty text" loop.
+  void dropKeys();
   // Waits as long as needed for a key and takes it from the queue: the
   // "call readKey until it returns a key" loop, as one blocking wait.
   Key waitKey();

@@ -69,8 +69,7 @@ Answer TakeAnswer(Drill& drill) {
   RunCounters& counters = drill.counters;
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.
-  while (!s.readKey().empty()) {
-  }
+  s.dropKeys();
   const Phrase phrase = CurrentPhrase(drill.tables, drill.question);
   struct Blank {
     int column;

@@ -56,8 +56,7 @@ void ConfirmExit(Drill& drill) {
   s.setColor(7, 0);
   s.locate(1, 1);
   WriteSettings(drill);
-  while (!s.readKey().empty()) {
-  }
+  s.dropKeys();
   s.clear();
   // A terminal without a second screen buffer keeps what it showed last.
   s.flush();

@@ -51,8 +51,7 @@ void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes,
       GradeRun(correctKeystrokes, totalKeystrokes, totallyCorrect, questionNumber);
   // A key that cut the last pause short must not also close the evaluation
   // before it was seen.
-  while (!s.readKey().empty()) {
-  }
+  s.dropKeys();
   s.copyPage(0, 3);
   s.selectPages(3, 0);
   s.setColor(14, 0);
