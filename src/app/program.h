@@ -24,7 +24,9 @@ struct ProgramFiles {
 // and the problems to report. The screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
-  explicit Program(TextScreen& console) : screen(console) {}
+  // Without hooks of its own the drill is the design's.
+  explicit Program(TextScreen& console, DrillHooks* coach = nullptr)
+      : screen(console), hooks(coach != nullptr ? *coach : designHooks) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -37,10 +39,12 @@ struct Program {
   OptionFlags flags;
   Random random;
   Problems messages;
+  DrillHooks designHooks;
+  DrillHooks& hooks;
 
   MenuContext menu{screen, settings, tables, question, files.manual};
   Drill drill{screen, settings, tables, question, counters, flags,
-              random, files.settings, messages, menu};
+              random, files.settings, messages, menu, hooks};
 };
 
 }  // namespace el

@@ -25,6 +25,8 @@ void RunQuestion(Program& program) {
   Drill& drill = program.drill;
   const int number = program.counters.questionNumber;
   bool drawNewPhrase = true;
+  double pauseSeconds = 2;
+  bool flagEndedByKey = false;
   for (bool answered = false; !answered;) {
     if (drawNewPhrase) {
       s.setColor(15, 1);
@@ -44,10 +46,12 @@ void RunQuestion(Program& program) {
     const Answer answer = TakeAnswer(drill);
     switch (answer.end) {
       case AnswerEnd::Completed:
-        ShowFeedback(drill, answer.hadError);
+        pauseSeconds = drill.hooks.questionFinished(drill, answer);
+        flagEndedByKey = ShowFeedback(drill, answer.hadError);
         answered = true;
         break;
       case AnswerEnd::AnswerShown:
+        pauseSeconds = drill.hooks.questionFinished(drill, answer);
         answered = true;
         break;
       case AnswerEnd::NewPhrase:
@@ -59,7 +63,8 @@ void RunQuestion(Program& program) {
         break;
     }
   }
-  s.pause(2);
+  // A key that ended the flag has also ended the question.
+  if (!flagEndedByKey) s.pause(pauseSeconds);
   s.copyPage(0, 1);
   DrawDrillFrame(s);
 }
@@ -87,6 +92,7 @@ void RunProgram(Program& program) {
     const RunCounters& c = program.counters;
     ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect,
                 c.questionNumber);
+    program.hooks.evaluationShown(program.drill);
     ConfirmExit(program.drill);
   }
 }

@@ -70,20 +70,22 @@ Answer TakeAnswer(Drill& drill) {
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.
   s.dropKeys();
+  drill.hooks.questionShown(drill);
   const Phrase phrase = CurrentPhrase(drill.tables, drill.question);
   struct Blank {
     int column;
     char letter;
+    LetterKind kind;
   };
   std::vector<Blank> blanks;
   const int start = kPhraseColumn + phrase.prepOffset;
   for (std::size_t i = 0; i < phrase.article.size(); ++i) {
-    blanks.push_back({start + static_cast<int>(i), phrase.article[i]});
+    blanks.push_back({start + static_cast<int>(i), phrase.article[i], LetterKind::Determiner});
   }
   const int articleWidth = phrase.article.empty() ? 0 : static_cast<int>(phrase.article.size()) + 1;
   const int endingStart = start + articleWidth + static_cast<int>(phrase.adjective.size());
   for (std::size_t i = 0; i < phrase.ending.size(); ++i) {
-    blanks.push_back({endingStart + static_cast<int>(i), phrase.ending[i]});
+    blanks.push_back({endingStart + static_cast<int>(i), phrase.ending[i], LetterKind::Ending});
   }
 
   Answer answer;
@@ -109,6 +111,7 @@ Answer TakeAnswer(Drill& drill) {
       if (IsKey(key, kEsc)) {
         ShowResults(s, counters.correctKeystrokes, counters.totalKeystrokes,
                     counters.totallyCorrect, counters.questionNumber);
+        drill.hooks.evaluationShown(drill);
         ConfirmExit(drill);
         answer.end = AnswerEnd::AfterEsc;
         return answer;
@@ -124,6 +127,7 @@ Answer TakeAnswer(Drill& drill) {
       s.locate(kPhraseRow, blank.column);
       s.print("_");
       answer.hadError = true;
+      drill.hooks.letterRefused(drill, blank.kind);
     }
   }
   return answer;

@@ -5,6 +5,7 @@
 #include "console/problems.h"
 #include "console/random.h"
 #include "console/text_screen.h"
+#include "drill/drill_hooks.h"
 #include "grammar/current_question.h"
 #include "grammar/grammar_tables.h"
 #include "menu/menu_context.h"
@@ -30,8 +31,8 @@ struct OptionFlags {
 // What the drill works on: the console, the settings, the tables, the
 // question asked, the run's counters, the option flags and the random
 // source, where the settings are saved and the problems to report at the
-// end, and the menus it opens. It refers to the program's state and holds
-// none of its own.
+// end, the menus it opens and where coach mode joins it. It refers to the
+// program's state and holds none of its own.
 struct Drill {
   TextScreen& screen;
   Settings& settings;
@@ -43,6 +44,7 @@ struct Drill {
   const std::string& settingsPath;
   Problems& problems;
   MenuContext& menu;
+  DrillHooks& hooks;
 };
 
 }  // namespace el

@@ -18,12 +18,17 @@ void ConfirmExit(Drill& drill) {
   s.copyPage(0, 1);
   s.selectPages(1, 0);
   // Saved before the question is asked, so also when the learner stays.
+  std::optional<std::string> notice;
   if (std::optional<std::string> failure = WriteSettings(drill)) {
-    std::string notice = " Settings not saved: " + *failure;
-    notice.resize(kColumns, ' ');
+    notice = " Settings not saved: " + *failure;
+  } else if (std::optional<std::string> problem = drill.hooks.exitNotice()) {
+    notice = " " + *problem;
+  }
+  if (notice) {
+    notice->resize(kColumns, ' ');
     s.setColor(15, 4);
     s.locate(21, 1);
-    s.print(notice);
+    s.print(*notice);
   }
   s.setColor(14, 0);
   DrawFrame(s, 6, 20, 10, 61, FrameLine::Double, true);

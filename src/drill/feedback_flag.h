@@ -10,6 +10,7 @@ inline constexpr double kFlagDelayUnit = 0.00025;
 
 // Praises a completed answer on row 21; an answer without a wrong letter is
 // counted as totally correct and its praise word flies across as a flag.
-void ShowFeedback(Drill& drill, bool hadError);
+// Returns true when a key ended the flag, where the hooks let one.
+bool ShowFeedback(Drill& drill, bool hadError);
 
 }  // namespace el

@@ -7,6 +7,7 @@ void GenerateQuestion(Drill& drill) {
   const Settings& settings = drill.settings;
   const GrammarTables& tables = drill.tables;
   Random& random = drill.random;
+  if (drill.hooks.drawQuestion(drill)) return;
   // The order of the draws fixes how the random sequence is used.
   do {
     q.number = 1;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace el {
+
+struct Drill;
+struct Answer;
+
+// Which letter of the answer a refused key was typed for.
+enum class LetterKind { Determiner, Ending };
+
+// Where coach mode joins the drill. The design's drill runs with these as
+// they stand: each does nothing and changes nothing, so without coach mode
+// every screen, key and timing is the design's own.
+class DrillHooks {
+ public:
+  virtual ~DrillHooks() = default;
+
+  // Draws the next question into the drill's question; false leaves the
+  // draw to the design.
+  virtual bool drawQuestion(Drill&) { return false; }
+  // The question is on screen and its first letter is awaited.
+  virtual void questionShown(Drill&) {}
+  // A wrong letter was refused; the blank is back on screen.
+  virtual void letterRefused(Drill&, LetterKind) {}
+  // The question ended: typed to its last letter, or shown with F10. Says
+  // how long the pause after it lasts (a key cuts it short).
+  virtual double questionFinished(Drill&, const Answer&) { return 2; }
+  // Whether a key ends the praise flag (and the pause after it).
+  virtual bool keyEndsFlag() const { return false; }
+  // The evaluation has been shown and the exit box comes next.
+  virtual void evaluationShown(Drill&) {}
+  // A problem the exit box shows on its notice row when the settings were
+  // saved.
+  virtual std::optional<std::string> exitNotice() const { return std::nullopt; }
+};
+
+}  // namespace el
