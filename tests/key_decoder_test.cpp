@@ -66,10 +66,12 @@ struct DescribedKey {
   bool cursorKey = false;
 };
 constexpr DescribedKey kDescribedKeys[] = {
-    {"kf1", scan::F1},   {"kf2", scan::F2},   {"kf3", scan::F3},
-    {"kf4", scan::F4},   {"kf5", scan::F5},   {"kf6", scan::F6},
-    {"kf7", scan::F7},   {"kf8", scan::F8},   {"kf9", scan::F9},
-    {"kf10", scan::F10}, {"kf11", scan::F11}, {"kf12", scan::F12},
+    {"kf1", scan::F1},           {"kf2", scan::F2},
+    {"kf3", scan::F3},           {"kf4", scan::F4},
+    {"kf5", scan::F5},           {"kf6", scan::F6},
+    {"kf7", scan::F7},           {"kf8", scan::F8},
+    {"kf9", scan::F9},           {"kf10", scan::F10},
+    {"kf11", scan::F11},         {"kf12", scan::F12},
     {"kcuu1", scan::Up, true},   {"kcud1", scan::Down, true},
     {"kcub1", scan::Left, true}, {"kcuf1", scan::Right, true},
     {"khome", scan::Home, true}, {"kend", scan::End, true},
@@ -107,8 +109,7 @@ std::vector<DescribedSequence> DescribedSequences(const char* term) {
 // The sequence, fed in one go or one byte at a time, is its key as soon as
 // its last byte arrives: nothing waits for the escape delay, nothing is left.
 void ExpectKeyAtOnce(const DescribedSequence& sequence, bool byteByByte) {
-  SCOPED_TRACE(sequence.capability + (byteByByte ? " byte by byte: " : " ") +
-               Show(sequence.bytes));
+  SCOPED_TRACE(sequence.capability + (byteByByte ? " byte by byte: " : " ") + Show(sequence.bytes));
   KeyDecoder decoder(true);
   KeyQueue queue;
   if (byteByByte) {

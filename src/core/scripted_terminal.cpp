@@ -35,7 +35,9 @@ std::string ScriptedTerminal::shownText(int row, int col, int length) const {
   return PageText(lastFrame(), row, col, length);
 }
 
-void ScriptedTerminal::show(const Page& page) { frames_.push_back({now_, page}); }
+void ScriptedTerminal::show(const Page& page) {
+  frames_.push_back({now_, page});
+}
 
 void ScriptedTerminal::deliver(KeyQueue& queue) {
   now_ = std::max(now_, dueTime());
