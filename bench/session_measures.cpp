@@ -32,7 +32,7 @@ StartFigures MeasureStart(const PtySession::Options& options, int repetitions) {
 IdleFigures MeasureIdle(PtySession& session, double seconds) {
   const std::size_t before = session.received().size();
   const ProcessCost first = ReadProcessCost(session.pid());
-  session.settle(seconds);
+  session.readFor(seconds);
   const ProcessCost last = ReadProcessCost(session.pid());
   return {100 * (last.cpuSeconds - first.cpuSeconds) / seconds,
           static_cast<double>(last.contextSwitches - first.contextSwitches) / seconds,

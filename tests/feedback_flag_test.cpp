@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "drill/drill_screen.h"
@@ -62,8 +61,7 @@ TEST_F(Feedback, TheFlagRunsOutToColumn80AndBack) {
   std::vector<int> expected{4};  // the word stands still first
   for (int p = 4; p <= 69; ++p) expected.push_back(p + 1);
   for (int p = 69; p >= 4; --p) expected.push_back(p + 1);
-  // Consecutive equal frames are recorded once: the turn shows one frame.
-  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  // Every step shows its frame: the turn stands at column 70 for two frames.
   EXPECT_EQ(flagPositions("Weiter so!"), expected);
   EXPECT_EQ(screen.text(0, 21, 4, 12), " Weiter so! ");
   // 132 steps of 100 delay units after the one-second pause.

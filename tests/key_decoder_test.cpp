@@ -1,7 +1,10 @@
 #include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
+#include <term.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,53 +57,90 @@ struct Case {
   Keys keys;
 };
 
-TEST(KeyDecoder, SequencesOfEveryTerminalBecomeTheirScanCodes) {
+// The keys the program reacts to, by their terminfo capabilities. A cursor
+// key's description is its keypad-transmit form (ESC O A); the program never
+// asks for that mode, so such a key may as well arrive as ESC [ A.
+struct DescribedKey {
+  const char* capability;
+  int scan;
+  bool cursorKey = false;
+};
+constexpr DescribedKey kDescribedKeys[] = {
+    {"kf1", scan::F1},           {"kf2", scan::F2},
+    {"kf3", scan::F3},           {"kf4", scan::F4},
+    {"kf5", scan::F5},           {"kf6", scan::F6},
+    {"kf7", scan::F7},           {"kf8", scan::F8},
+    {"kf9", scan::F9},           {"kf10", scan::F10},
+    {"kf11", scan::F11},         {"kf12", scan::F12},
+    {"kcuu1", scan::Up, true},   {"kcud1", scan::Down, true},
+    {"kcub1", scan::Left, true}, {"kcuf1", scan::Right, true},
+    {"khome", scan::Home, true}, {"kend", scan::End, true},
+    {"kpp", scan::PgUp},         {"knp", scan::PgDn},
+    {"kich1", scan::Insert},     {"kdch1", scan::Delete},
+};
+
+struct DescribedSequence {
+  std::string bytes;
+  int scan;
+  std::string capability;
+};
+
+// The sequences a terminal type's description gives for those keys; a key
+// it does not describe is not there. Empty when there is no description.
+std::vector<DescribedSequence> DescribedSequences(const char* term) {
+  int found = 0;
+  if (setupterm(term, STDOUT_FILENO, &found) != 0 || found != 1) return {};
+  std::vector<DescribedSequence> sequences;
+  for (const DescribedKey& key : kDescribedKeys) {
+    const char* value = tigetstr(key.capability);
+    // ncurses marks a missing string with one of these two pointers.
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
+    const std::string bytes = value;
+    sequences.push_back({bytes, key.scan, key.capability});
+    if (key.cursorKey && bytes.size() == 3 && bytes.compare(0, 2, "\x1bO") == 0) {
+      sequences.push_back({"\x1b[" + bytes.substr(2), key.scan,
+                           std::string(key.capability) + " in normal cursor mode"});
+    }
+  }
+  del_curterm(cur_term);
+  return sequences;
+}
+
+// The sequence, fed in one go or one byte at a time, is its key as soon as
+// its last byte arrives: nothing waits for the escape delay, nothing is left.
+void ExpectKeyAtOnce(const DescribedSequence& sequence, bool byteByByte) {
+  SCOPED_TRACE(sequence.capability + (byteByByte ? " byte by byte: " : " ") + Show(sequence.bytes));
+  KeyDecoder decoder(true);
+  KeyQueue queue;
+  if (byteByByte) {
+    for (char ch : sequence.bytes) decoder.feed(std::string_view(&ch, 1), queue);
+  } else {
+    decoder.feed(sequence.bytes, queue);
+  }
+  EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Ext(sequence.scan)});
+  EXPECT_FALSE(decoder.pending());
+}
+
+TEST(KeyDecoder, EveryKeyAsTheTerminalDescriptionsGiveItIsThatKey) {
+  for (const char* term : {"xterm-256color", "screen", "tmux-256color", "linux", "rxvt", "vt220"}) {
+    SCOPED_TRACE(term);
+    const std::vector<DescribedSequence> sequences = DescribedSequences(term);
+    ASSERT_FALSE(sequences.empty()) << "no terminfo description";
+    // The arrows, at least, every one of these terminals has.
+    for (int arrow : {scan::Up, scan::Down, scan::Left, scan::Right}) {
+      EXPECT_TRUE(std::any_of(sequences.begin(), sequences.end(),
+                              [&](const DescribedSequence& s) { return s.scan == arrow; }))
+          << "no arrow " << arrow;
+    }
+    for (const DescribedSequence& sequence : sequences) {
+      ExpectKeyAtOnce(sequence, false);
+      ExpectKeyAtOnce(sequence, true);
+    }
+  }
+}
+
+TEST(KeyDecoder, WithModifiersTheKeyIsTheKeyItself) {
   const Case cases[] = {
-      // xterm and tmux function keys
-      {"\x1bOP", {Ext(scan::F1)}},
-      {"\x1bOQ", {Ext(scan::F2)}},
-      {"\x1bOR", {Ext(scan::F3)}},
-      {"\x1bOS", {Ext(scan::F4)}},
-      {"\x1b[11~", {Ext(scan::F1)}},
-      {"\x1b[12~", {Ext(scan::F2)}},
-      {"\x1b[13~", {Ext(scan::F3)}},
-      {"\x1b[14~", {Ext(scan::F4)}},
-      {"\x1b[15~", {Ext(scan::F5)}},
-      {"\x1b[17~", {Ext(scan::F6)}},
-      {"\x1b[18~", {Ext(scan::F7)}},
-      {"\x1b[19~", {Ext(scan::F8)}},
-      {"\x1b[20~", {Ext(scan::F9)}},
-      {"\x1b[21~", {Ext(scan::F10)}},
-      {"\x1b[23~", {Ext(scan::F11)}},
-      {"\x1b[24~", {Ext(scan::F12)}},
-      // the Linux console's F1-F5
-      {"\x1b[[A", {Ext(scan::F1)}},
-      {"\x1b[[B", {Ext(scan::F2)}},
-      {"\x1b[[C", {Ext(scan::F3)}},
-      {"\x1b[[D", {Ext(scan::F4)}},
-      {"\x1b[[E", {Ext(scan::F5)}},
-      // arrows in normal and application cursor mode
-      {"\x1b[A", {Ext(scan::Up)}},
-      {"\x1b[B", {Ext(scan::Down)}},
-      {"\x1b[C", {Ext(scan::Right)}},
-      {"\x1b[D", {Ext(scan::Left)}},
-      {"\x1bOA", {Ext(scan::Up)}},
-      {"\x1bOB", {Ext(scan::Down)}},
-      {"\x1bOC", {Ext(scan::Right)}},
-      {"\x1bOD", {Ext(scan::Left)}},
-      // Home and End in all their spellings, the paging and editing keys
-      {"\x1b[H", {Ext(scan::Home)}},
-      {"\x1b[F", {Ext(scan::End)}},
-      {"\x1bOH", {Ext(scan::Home)}},
-      {"\x1bOF", {Ext(scan::End)}},
-      {"\x1b[1~", {Ext(scan::Home)}},
-      {"\x1b[4~", {Ext(scan::End)}},
-      {"\x1b[7~", {Ext(scan::Home)}},
-      {"\x1b[8~", {Ext(scan::End)}},
-      {"\x1b[5~", {Ext(scan::PgUp)}},
-      {"\x1b[6~", {Ext(scan::PgDn)}},
-      {"\x1b[2~", {Ext(scan::Insert)}},
-      {"\x1b[3~", {Ext(scan::Delete)}},
       // with modifiers: the key itself
       {"\x1b[1;5A", {Ext(scan::Up)}},
       {"\x1b[1;2D", {Ext(scan::Left)}},

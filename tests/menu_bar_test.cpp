@@ -133,7 +133,8 @@ TEST_F(MenuBarTest, TheDictionaryStaysThroughOrdinaryAndUnusedExtendedKeys) {
       2);
   // Up, F10 and PgUp open the dictionary afresh, exactly as it was, so the
   // learner never sees anything but the one picture.
-  EXPECT_EQ(framesShown(), 1u);
+  ASSERT_GE(framesShown(), 1u);
+  for (std::size_t k = 1; k < framesShown(); ++k) EXPECT_TRUE(frame(k) == frame(0)) << k;
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_TRUE(boxAt(last(), {2, 11, 6, 42}));
   expectClosed();

@@ -162,13 +162,15 @@ TEST_F(SettingsOnDisk, APipeInThePlaceOfTheFileDoesNotHoldUpTheStart) {
 
 TEST_F(SettingsOnDisk, WriteReplacesTheFileAtomicallyAndKeepsItsMode) {
   writeFile(program.files.settings, "old contents");
-  ::chmod(program.files.settings.c_str(), 0600);
+  // Neither the temporary file's own mode (0600) nor one that a new file
+  // gets under any usual umask, so only a mode carried over can pass.
+  ::chmod(program.files.settings.c_str(), 0604);
   Settings s{"1101", "1111", "11111111111", "101", 4};
   EXPECT_EQ(WriteSettingsFile(program.files.settings, s), std::nullopt);
   EXPECT_EQ(settingsOnDisk(), "1101\r\n1111\r\n11111111111\r\n101\r\n 4 \r\n");
   struct stat info {};
   ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_mode & 0777, 0604u);
   // Nothing but the file itself is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                           std::filesystem::directory_iterator()),

@@ -193,19 +193,20 @@ TEST(Console, TooSmallWindowWaitsWithAMessageAndKeepsTheRun) {
   EXPECT_NEAR(static_cast<double>(session.rowText(messageRow).find(message)),
               (60.0 - message.size()) / 2, 1);
 
-  // A key typed now is dropped: it must not dismiss the title window.
+  // A key typed now is dropped: it must not dismiss the title window. It
+  // is read before the window grows, or it would count for the title.
   session.send("x");
-  session.settle(0.1);
+  ASSERT_TRUE(session.waitUntilIdle());
   session.resize(25, 80);
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
   EXPECT_EQ(session.cell(8, 8).fg, 11);
   EXPECT_EQ(session.cell(2, 20).ch, U'▒');
-  session.settle(0.1);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_EQ(session.text(8, 8, 13), "EndungsLehrer");
 
   // A larger window shows the screen at its top left.
   session.resize(30, 100);
-  session.settle(0.2);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_EQ(session.text(8, 8, 13), "EndungsLehrer");
   EXPECT_EQ(session.cell(6, 3).ch, U'╔');
 
@@ -257,7 +258,7 @@ TEST(Console, ControlKeysAreKeysNotSignals) {
   // Ctrl-Z and Ctrl-backslash are answers, each one wrong letter.
   session.send("\x1a\x1c");
   ASSERT_TRUE(session.waitUntil([&] { return session.bells() == 2; })) << session.bells();
-  session.settle(0.1);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_EQ(session.text(14, 49, 4), "___ ");
   session.kill(SIGTERM);
   EXPECT_EQ(session.waitExit(), 128 + SIGTERM);

@@ -62,7 +62,7 @@ TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
   std::ofstream(session.folder() / "adjmanua.doc", std::ios::binary) << HostileManual();
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
   // Only a key pressed while the title window waits dismisses it.
-  session.settle(0.2);
+  ASSERT_TRUE(session.waitUntilIdle());
   session.send(" ");
   ASSERT_TRUE(session.waitForText(14, 49, "___")) << session.screenDump();
   const std::string title = session.title();
@@ -70,15 +70,16 @@ TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
   session.send(kF1);
   ASSERT_TRUE(session.waitForText(5, 2, " Read manual")) << session.screenDump();
   session.send(kDown);
-  session.settle(0.1);
+  ASSERT_TRUE(session.waitUntilIdle());
   session.send(kDown);
-  session.settle(0.1);
+  ASSERT_TRUE(session.waitUntilIdle());
   session.send("\r");
   ASSERT_TRUE(session.waitForText(3, 28, "User's Manual - Endungslehrer I: Adjective Endings"))
       << session.screenDump();
   ASSERT_TRUE(session.waitForText(24, 70, " 1 : 1  ")) << session.screenDump();
-  // The indicator comes before the bottom row: let the whole screen arrive.
-  session.settle(0.2);
+  // The indicator comes before the bottom row: the whole screen is there
+  // once the reader waits for a key.
+  ASSERT_TRUE(session.waitUntilIdle());
   const int bells = session.bells();
 
   EXPECT_EQ(session.rowText(1),
@@ -101,11 +102,11 @@ TEST(Manual, AManualFullOfEscapeSequencesStaysInItsWindow) {
   // outside it changes.
   session.send(kPgDn);
   ASSERT_TRUE(session.waitForText(24, 70, " 2 : 1  ")) << session.screenDump();
-  session.settle(0.2);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_TRUE(SameCells(Surroundings(session), around)) << session.screenDump();
   session.send(kEnd);
   ASSERT_TRUE(session.waitForText(24, 70, " 3 : 8  ")) << session.screenDump();
-  session.settle(0.2);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_TRUE(SameCells(Surroundings(session), around)) << session.screenDump();
   EXPECT_EQ(session.title(), title);
   EXPECT_EQ(session.bells(), bells);
@@ -166,11 +167,10 @@ TEST(Manual, HostileFilesNeitherBreakTheReaderNorReachTheTerminal) {
     PtySession session({.adjdef = kPlacesSettings});
     std::ofstream(session.folder() / "adjmanua.doc", std::ios::binary) << file.bytes;
     ASSERT_TRUE(Reach(session, Place::Manual));
-    session.settle(0.1);
     const std::vector<PtySession::Cell> around = Surroundings(session);
     for (const char* key : {kPgDn, kPgDn, kDown, kEnd, "\x1b[5~", "\x1b[H", "\x1b[A"}) {
       session.send(key);
-      session.settle(0.05);
+      ASSERT_TRUE(session.waitUntilIdle());
     }
     EXPECT_TRUE(SameCells(Surroundings(session), around)) << session.screenDump();
     EXPECT_EQ(session.title(), "EndungsLehrer");

@@ -29,7 +29,7 @@ TEST(Menu, F6OpensTheGenderListAndItsChangesReachTheSettingsFile) {
   PtySession session({.adjdef = kSettings});
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
   // The title window takes only a key pressed while it waits for one.
-  session.settle(0.5);
+  ASSERT_TRUE(session.waitUntilIdle());
   session.send(" ");
   ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
 
@@ -88,7 +88,7 @@ TEST(Menu, F6OpensTheGenderListAndItsChangesReachTheSettingsFile) {
       << session.screenDump();
   // The trailing blanks are still sliding in; a key then would not end the
   // pause that follows.
-  session.settle(0.5);
+  ASSERT_TRUE(session.waitForKeyWait());
   session.send(" ");
   EXPECT_EQ(session.waitExit(), 0);
   EXPECT_EQ(session.readFile("adjdef"), kChangedSettings);

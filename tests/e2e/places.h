@@ -51,10 +51,9 @@ inline testing::AssertionResult Reach(PtySession& session, Place place) {
     return testing::AssertionFailure() << "never reached the " << NameOf(place) << ":\n"
                                        << session.screenDump();
   };
-  if (!shows(8, 8, "EndungsLehrer")) return failed();
-  if (place == Place::Title) return testing::AssertionSuccess();
   // Only a key pressed while the title window waits dismisses it.
-  session.settle(0.2);
+  if (!shows(8, 8, "EndungsLehrer") || !session.waitUntilIdle()) return failed();
+  if (place == Place::Title) return testing::AssertionSuccess();
   session.send(" ");
   if (!shows(14, 49, "___ ")) return failed();
   bool reached = true;
@@ -75,7 +74,7 @@ inline testing::AssertionResult Reach(PtySession& session, Place place) {
       reached = shows(5, 2, " Read manual");
       for (int down = place == Place::Manual ? 2 : 4; reached && down > 0; --down) {
         session.send(xterm::kDown);
-        session.settle(0.05);
+        reached = session.waitUntilIdle();
       }
       session.send("\r");
       reached = reached && (place == Place::Manual
@@ -106,7 +105,9 @@ inline testing::AssertionResult Reach(PtySession& session, Place place) {
       }
       break;
   }
-  if (!reached) return failed();
+  // Every place but the flag, which flies on, ends in a wait for a key: its
+  // screen is then whole.
+  if (!reached || (place != Place::Flag && !session.waitUntilIdle())) return failed();
   return testing::AssertionSuccess();
 }
 

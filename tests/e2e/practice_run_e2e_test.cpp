@@ -31,7 +31,8 @@ void GoOnTo(PtySession& session, int number) {
   ASSERT_TRUE(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }))
       << session.screenDump();
   session.send(" ");
-  session.settle(0.5);
+  // A key typed while the flag flies would not cut the pause after it.
+  ASSERT_TRUE(session.waitForKeyWait());
   session.send(" ");
   ASSERT_TRUE(session.waitForText(15, 40, std::to_string(number))) << session.screenDump();
   ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
@@ -63,7 +64,7 @@ TEST(PracticeRun, TitleDrillRightAndWrongAnswersResultsAndFarewell) {
   session.send(
       "\x1b"
       "a");
-  session.settle(0.2);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_EQ(session.bells(), 1);
   EXPECT_EQ(session.text(14, 49, 4), "___ ");
   // A German letter from a UTF-8 keyboard is one key: shown, judged wrong
@@ -73,7 +74,7 @@ TEST(PracticeRun, TitleDrillRightAndWrongAnswersResultsAndFarewell) {
   ASSERT_TRUE(session.waitUntil([&] { return session.bells() == 2; }));
   ASSERT_TRUE(session.waitForText(14, 49, "___ "));
   EXPECT_NE(session.received().find("ä", before), std::string::npos);
-  session.settle(0.1);
+  ASSERT_TRUE(session.waitUntilIdle());
   EXPECT_EQ(session.bells(), 2);
 
   session.send("die");
@@ -118,7 +119,7 @@ TEST(PracticeRun, TitleDrillRightAndWrongAnswersResultsAndFarewell) {
   EXPECT_EQ(session.cell(21, 7).bg, 1);
   // The four blanks at the end of the text still slide in, unseen; a key
   // after them cuts the closing pause short.
-  session.settle(0.5);
+  ASSERT_TRUE(session.waitForKeyWait());
   session.send(" ");
   EXPECT_EQ(session.waitExit(), 0);
 

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "support/utf8_encode.h"
@@ -29,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 // How long the output must pause before a screen counts as complete.
 constexpr int kQuietMs = 30;
+// How often the program's state is looked at while it is busy: it can come
+// to wait without writing a byte, which no poll on the terminal would see.
+constexpr int kLookAgainMs = 2;
 
 int MillisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -78,6 +83,22 @@ std::vector<char*> PointersOf(std::vector<std::string>& strings) {
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
+}
+
+// Whether a line of /proc/PID/syscall is the wait the terminal backend makes
+// for a key: blocked in ppoll on its signal pipe and the terminal (a delay
+// watches the pipe alone), with a deadline or, when untimed, without one. A
+// key, a signal or a resize that reaches the program wakes it, and a woken
+// program is reported as running.
+bool IsKeyWait(const std::string& line, bool untimed) {
+  std::istringstream fields(line);
+  long number = -1;
+  std::string descriptors, count, deadline;
+  if (!(fields >> number >> descriptors >> count >> deadline) || number != SYS_ppoll) {
+    return false;
+  }
+  return std::stoul(count, nullptr, 16) == 2 &&
+         (!untimed || std::stoul(deadline, nullptr, 16) == 0);
 }
 
 // The number of characters of a UTF-8 text: the cells it fills.
@@ -249,7 +270,59 @@ bool PtySession::waitForText(int row, int col, std::string_view expected, double
   return waitUntil([&] { return text(row, col, length) == expected; }, seconds);
 }
 
-void PtySession::settle(double seconds) {
+bool PtySession::waitForKeyWait(double seconds) {
+  return waitForKeyWait(KeyWait::Any, seconds);
+}
+
+bool PtySession::waitUntilIdle(double seconds) {
+  return waitForKeyWait(KeyWait::Untimed, seconds);
+}
+
+bool PtySession::waitForKeyWait(KeyWait kind, double seconds) {
+  const bool untimed = kind == KeyWait::Untimed;
+  const Clock::time_point deadline = After(seconds);
+  for (;;) {
+    if (waitsForKey(untimed)) {
+      // All it wrote before it came to wait is in the terminal: read it all.
+      int read = 0;
+      while ((read = pump(0)) > 0) {
+      }
+      if (read < 0) break;
+      // What was read may have made the emulator answer, as typed bytes.
+      if (waitsForKey(untimed)) return true;
+      continue;
+    }
+    const int left = MillisecondsUntil(deadline);
+    if (left == 0 || pump(std::min(left, kLookAgainMs)) < 0) break;
+  }
+  ADD_FAILURE() << "the program did not come to wait for "
+                << (untimed ? "nothing but a key" : "a key") << " within " << seconds
+                << " s; its system call: \"" << systemCall() << "\"; its screen:\n"
+                << screenDump();
+  return false;
+}
+
+bool PtySession::waitsForKey(bool untimed) const {
+  // The kernel passes bytes written to a terminal on a moment later; a poll
+  // on the program's side has it pass them at once, so a program that still
+  // waits after that has nothing left to read.
+  const int typed = ::open(terminalPath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (typed >= 0) {
+    pollfd poller{typed, POLLIN, 0};
+    ::poll(&poller, 1, 0);
+    ::close(typed);
+  }
+  return IsKeyWait(systemCall(), untimed);
+}
+
+std::string PtySession::systemCall() const {
+  std::ifstream in("/proc/" + std::to_string(child_) + "/syscall");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+void PtySession::readFor(double seconds) {
   const Clock::time_point deadline = After(seconds);
   for (int left = MillisecondsUntil(deadline); left > 0; left = MillisecondsUntil(deadline)) {
     if (pump(left) < 0) return;

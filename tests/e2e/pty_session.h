@@ -84,9 +84,17 @@ class PtySession {
   bool waitUntil(const std::function<bool()>& predicate, double seconds = 5);
   // Waits until the text (UTF-8) stands at the row and column (1-based).
   bool waitForText(int row, int col, std::string_view text, double seconds = 5);
-  // Reads output for a while without a goal: for checking that nothing
-  // happens.
-  void settle(double seconds);
+  // Reads the program's output until it waits for a key, having taken every
+  // byte typed, and everything it wrote is read; a failure when the seconds
+  // (real time) pass first. waitForKeyWait counts any wait a key ends, also
+  // a pause that runs out by itself; waitUntilIdle only one that nothing but
+  // a key ends, so nothing more happens until the next key: not a pause, nor
+  // the escape delay after a lone ESC.
+  bool waitForKeyWait(double seconds = 5);
+  bool waitUntilIdle(double seconds = 5);
+  // Reads output for the seconds given, whatever happens: a span the bench
+  // measures the program over. A test waits for a condition instead.
+  void readFor(double seconds);
 
   Cell cell(int row, int col) const;
   // The cells from a row and column, as UTF-8.
@@ -130,6 +138,11 @@ class PtySession {
   // Reads what the program wrote, waiting at most the milliseconds for it:
   // the bytes read, 0 when none came, -1 when the terminal has closed.
   int pump(int timeoutMs);
+  enum class KeyWait { Any, Untimed };
+  bool waitForKeyWait(KeyWait kind, double seconds);
+  bool waitsForKey(bool untimed) const;
+  // The program's system call as the kernel reports it (/proc/PID/syscall).
+  std::string systemCall() const;
 
   std::filesystem::path folder_;
   int master_ = -1;

@@ -28,7 +28,6 @@ TEST(Resize, SqueezedToTwentyByFiveAndBackInEveryKindOfScreen) {
     SCOPED_TRACE(NameOf(place));
     PtySession session({.adjdef = kPlacesSettings});
     ASSERT_TRUE(Reach(session, place));
-    session.settle(0.1);
     const std::vector<PtySession::Cell> before = StillCells(session);
 
     session.resize(5, 20);

@@ -40,8 +40,9 @@ bool ShowsAnywhere(const PtySession& session, const std::string& text) {
 // Confirms the exit from the exit box and waits for the program to end.
 int ConfirmExit(PtySession& session) {
   session.send("Y");
-  if (!session.waitForText(21, 7, "Auf Wiedersehen.", 10)) return PtySession::kNoExit;
-  session.settle(0.3);
+  if (!session.waitForText(21, 7, "Auf Wiedersehen.", 10) || !session.waitForKeyWait()) {
+    return PtySession::kNoExit;
+  }
   session.send(" ");
   return session.waitExit();
 }
@@ -128,7 +129,7 @@ TEST(SettingsFile, HostileFilesNeitherBreakTheProgramNorReachTheTerminal) {
     SCOPED_TRACE(file.name);
     PtySession session({.adjdef = file.bytes});
     ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
-    session.settle(0.2);
+    ASSERT_TRUE(session.waitUntilIdle());
     session.send(" ");
     ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
     for (const char* panel : {"\x1b[19~" /* F8 */, kF6, kF4}) {
@@ -170,6 +171,8 @@ TEST(SettingsFile, KilledAtRandomWhileSavingTheFileIsOldOrNew) {
       std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     const auto saved = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(session.readFile("adjdef"), kPlacesWrittenSettings)
+        << "the settings were not saved within 5 s of the request to end";
     EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
     return saved;
   };

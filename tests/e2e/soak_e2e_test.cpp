@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 // Everything on, the beep too, and the fastest flag.
 constexpr char kSettings[] = "1111\r\n1111\r\n11111111111\r\n111\r\n .0625 \r\n";
+// The longest the program can be busy between two waits for a key, with
+// room to spare: the praise word's pause, the flag, the question's pause.
+constexpr double kLongestWait = 10;
 
 // How long the run lasts: EL_SOAK_SECONDS, or a short while.
 double SoakSeconds() {
@@ -60,7 +63,7 @@ TEST(Soak, UnderRandomKeysTheProgramKeepsAnsweringAndItsMemoryStaysFlat) {
   PtySession session({.adjdef = kSettings,
                       .environment = {{"ASAN_OPTIONS", "quarantine_size_mb=0"}}});
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
-  session.settle(0.2);
+  ASSERT_TRUE(session.waitUntilIdle());
 
   std::mt19937 random(20261222);
   const Clock::time_point start = Clock::now();
@@ -72,16 +75,22 @@ TEST(Soak, UnderRandomKeysTheProgramKeepsAnsweringAndItsMemoryStaysFlat) {
   double nextProbe = 1;
   while (elapsed() < seconds) {
     const std::string key = RandomKey(random);
-    // ESC in the exit box would end the program: it waits to be sure the
-    // box is not up, and answers the box with N when it is.
-    if (key == "\x1b") session.settle(0.05);
+    // ESC in the exit box would end the program: it waits until the keys
+    // before are done, a praise flag and its pauses too, to be sure the box
+    // is not up, and answers the box with N when it is.
+    if (key == "\x1b") {
+      ASSERT_TRUE(session.waitUntilIdle(kLongestWait));
+    }
     if (session.text(8, 22, 18) == "Exit from program.") {
       session.send("N");
-      session.settle(0.05);
+      ASSERT_TRUE(session.waitUntilIdle(kLongestWait));
     }
     session.send(key);
     ++keys;
-    session.settle(key == "\x1b" ? 0.1 : 0.002);
+    // The next key comes once the program waits for one; after a lone ESC
+    // only once the escape delay is over, or the two would be one key.
+    ASSERT_TRUE(key == "\x1b" ? session.waitUntilIdle(kLongestWait)
+                              : session.waitForKeyWait(kLongestWait));
 
     if (elapsed() >= nextProbe) {
       nextProbe += 1;

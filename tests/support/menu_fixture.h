@@ -26,8 +26,7 @@ struct MenuScenario : FixedPhraseFixture {
   }
 
   // The frames shown since the menu opened, frame(0) first. The terminal
-  // records a frame only when the picture changes, so a key that changes
-  // nothing adds none.
+  // records every frame handed to it, the same picture again included.
   std::size_t framesShown() const { return terminal.frames().size() - firstFrame; }
   const Page& frame(std::size_t k) const { return terminal.frames().at(firstFrame + k).page; }
   const Page& last() const { return terminal.lastFrame(); }

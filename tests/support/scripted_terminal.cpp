@@ -36,7 +36,6 @@ std::string ScriptedTerminal::shownText(int row, int col, int length) const {
 }
 
 void ScriptedTerminal::show(const Page& page) {
-  if (!frames_.empty() && frames_.back().page == page) return;
   frames_.push_back({now_, page});
 }
 

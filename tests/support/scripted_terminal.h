@@ -18,7 +18,9 @@ class ScriptRanOut : public std::runtime_error {
 
 // A terminal for tests: keys come from a script, time is a virtual clock that
 // only moves when the program waits or sleeps (a two-second pause costs no
-// real time), and every frame shown and every bell rung is recorded.
+// real time), and every frame shown and every bell rung is recorded. A frame
+// is recorded each time one is handed over, even when it repeats the last
+// one, so a test sees every frame the program would send a real terminal.
 //
 // A scripted key is pressed a given number of virtual seconds after the
 // previous one was delivered. By default it is typed for a wait that takes a
