@@ -1,25 +1,61 @@
-# Installs the Debian/Ubuntu packages named in the arguments that are missing.
-# Sourced by scripts/run, scripts/test and scripts/fuzz.
-el_install_missing() {
-  local missing=()
+# The Debian/Ubuntu packages the scripts need, and the functions that install
+# those that are missing. Sourced by the scripts that build.
+
+EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
+EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils lintian)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+EL_FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What cpack needs to find the libraries the Debian package depends on.
+EL_PACKAGE_PACKAGES=(file dpkg-dev)
+
+# Prints those of the named packages that are not installed, one a line.
+el_missing_packages() {
   local pkg
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
-      || missing+=("$pkg")
+      || echo "$pkg"
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if ! command -v apt-get >/dev/null 2>&1; then
-    echo "Please install these packages: ${missing[*]}" >&2
-    return 1
-  fi
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installing ${missing[*]} ..." >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
 }
 
-EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
-EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils)
-# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
-EL_FUZZ_PACKAGES=(clang libclang-rt-dev)
+# Fails, saying in one line what to install and how, where this script
+# cannot install the named packages: without apt-get, or for a user who is
+# neither root nor has sudo.
+el_can_install() {
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Please install these packages: $*" >&2
+    return 1
+  fi
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "Please have these packages installed, as root: apt-get install $*" >&2
+    return 1
+  fi
+}
+
+# Installs the named packages with apt-get, as root or through sudo, without
+# questions; apt's own output is shown only when it fails.
+el_install() {
+  el_can_install "$@" || return 1
+  local as_root=()
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  local log
+  log=$(mktemp "${TMPDIR:-/tmp}/endungslehrer-apt.XXXXXX")
+  if "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$log" 2>&1 &&
+     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@" >>"$log" 2>&1; then
+    rm -f "$log"
+    return 0
+  fi
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
+}
+
+# Installs whichever of the named packages are missing, saying which in one
+# line first.
+el_install_missing() {
+  local missing
+  mapfile -t missing < <(el_missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  el_can_install "${missing[@]}" || return 1
+  echo "Installing ${missing[*]} ..." >&2
+  el_install "${missing[@]}"
+}

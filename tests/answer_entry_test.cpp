@@ -39,6 +39,9 @@ TEST_F(AnswerEntry, PhrasesAreLaidOutInTheRightPanel) {
       {2, 1, 4, 1, 1, "    ___ gut__ Frau", ""},
       // Dative plural with its suffix.
       {1, 1, 3, 1, 2, "    mit ___ gut__ M\x84nnern", ""},
+      // A dative plural in -en, and "teuer" shown as the stem its ending joins.
+      {8, 2, 3, 1, 2, "    mit ___ d\x81nn__ M\x84usen", ""},
+      {5, 11, 1, 3, 1, "    ___ teur__ Haus", ""},
       // Longer than 25: the noun moves to row 16.
       {10, 18, 3, 9, 1, "    auf _______ freundlich__", "    Teppich"},
   };
@@ -71,6 +74,13 @@ TEST_F(AnswerEntry, RightLettersCompleteTheAnswer) {
   EXPECT_EQ(row(14), "    neben meinem kleinen Radio");
   EXPECT_EQ(program.counters.totalKeystrokes, 8);
   EXPECT_EQ(program.counters.correctKeystrokes, 8);
+}
+
+TEST_F(AnswerEntry, TeuerTakesItsEndingWithoutTheE) {
+  ask(5, 11, 1, 3, 1);
+  terminal.type("ein").type("es");
+  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Completed);
+  EXPECT_EQ(row(14), "    ein teures Haus");  // not "teueres"
 }
 
 TEST_F(AnswerEntry, WithoutADeterminerTheEntryStartsAtTheEnding) {

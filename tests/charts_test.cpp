@@ -102,6 +102,18 @@ TEST_F(Charts, LongAdjectivesAreShownAsGross) {
   }
 }
 
+// "teuer" drops the e of its last syllable before every ending.
+TEST_F(Charts, TeuerIsShownAsTheStemItsEndingsJoin) {
+  const char* der[4] = {"der teure", "den teuren", "dem teuren", "des teuren"};
+  const char* ein[4] = {"ein teurer", "einen teuren", "einem teuren", "eines teuren"};
+  for (Family f : {Family::Der, Family::Ein}) {
+    show(f, 1, 11, 1, 1);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(cell(k, 1), (f == Family::Der ? der : ein)[k - 1]);
+    EXPECT_EQ(cell(1, 3), f == Family::Der ? "das teure" : "ein teures");
+    EXPECT_EQ(cell(4, 4), f == Family::Der ? "der teuren" : " teurer");
+  }
+}
+
 TEST_F(Charts, CellColoursGroupTheEndings) {
   // Foreground of the adjective and of the determiner, case by case.
   const int derAdjective[4][4] = {

@@ -1,6 +1,8 @@
 # Builds the Debian package into a fresh folder and checks it: exactly the
-# expected files with their modes, the control fields apt needs, and a
-# packaged program that runs.
+# expected files with their modes, the control fields apt needs, a changelog
+# for its version, a README whose every link leads to a file it holds,
+# nothing that lintian (Debian's package checker) warns of, and a packaged
+# program that runs.
 #   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DWORK=folder -P debian_package.cmake
 
 set(expected
@@ -11,10 +13,25 @@ set(expected
   "drwxr-xr-x ./usr/share/doc/"
   "drwxr-xr-x ./usr/share/doc/endungslehrer/"
   "-rw-r--r-- ./usr/share/doc/endungslehrer/README.md"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/changelog.gz"
   "-rw-r--r-- ./usr/share/doc/endungslehrer/copyright"
+  "drwxr-xr-x ./usr/share/doc/endungslehrer/docs/"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/decisions.md"
+  "drwxr-xr-x ./usr/share/doc/endungslehrer/docs/screenshots/"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/cases.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/chart.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/dictionary.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/flag.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/manual.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/question.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/results.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/title.svg"
   "drwxr-xr-x ./usr/share/endungslehrer/"
   "-rw-r--r-- ./usr/share/endungslehrer/adjdef"
   "-rw-r--r-- ./usr/share/endungslehrer/adjmanua.doc"
+  "drwxr-xr-x ./usr/share/lintian/"
+  "drwxr-xr-x ./usr/share/lintian/overrides/"
+  "-rw-r--r-- ./usr/share/lintian/overrides/endungslehrer"
   "drwxr-xr-x ./usr/share/man/"
   "drwxr-xr-x ./usr/share/man/man6/"
   "-rw-r--r-- ./usr/share/man/man6/endungslehrer.6.gz")
@@ -58,14 +75,22 @@ if(NOT found STREQUAL expected)
   message(FATAL_ERROR "the package holds\n  ${found}\nbut should hold\n  ${expected}")
 endif()
 
-foreach(field Package Section Depends Description)
+foreach(field Package Version Section Depends Description)
   run(dpkg-deb -f ${packages} ${field})
   set(${field} "${out}")
 endforeach()
-if(NOT Package STREQUAL "endungslehrer\n" OR NOT Section STREQUAL "games\n" OR
+if(NOT Package STREQUAL "endungslehrer\n" OR NOT Section STREQUAL "education\n" OR
    NOT Depends MATCHES "libtinfo6" OR NOT Description MATCHES "\n ")
   message(FATAL_ERROR "control fields: Package ${Package}Section ${Section}"
                       "Depends ${Depends}Description ${Description}")
+endif()
+
+# Nothing lintian reports as an error or a warning; each tag the package
+# raises on purpose is overridden in it, with its reason.
+execute_process(COMMAND lintian --allow-root --fail-on error,warning ${packages}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
+  message(FATAL_ERROR "lintian (${status}):\n${out}${err}")
 endif()
 
 # The packaged program, stripped, still starts, and its man page unpacks.
@@ -78,3 +103,27 @@ run(gzip -dc ${WORK}/root/usr/share/man/man6/endungslehrer.6.gz)
 if(NOT out MATCHES "^[^\n]*\n\\.TH ENDUNGSLEHRER 6 ")
   message(FATAL_ERROR "the packaged man page does not start as a section 6 page")
 endif()
+
+# The changelog's latest entry is this version.
+string(STRIP "${Version}" Version)
+set(doc ${WORK}/root/usr/share/doc/endungslehrer)
+run(gzip -dc ${doc}/changelog.gz)
+if(NOT out MATCHES "^endungslehrer \\(${Version}\\) ")
+  message(FATAL_ERROR "the changelog does not start with version ${Version}:\n${out}")
+endif()
+
+# Every link of the installed README leads to a file beside it. (The "]"
+# of a link is dropped first: CMake lists do not split inside brackets.)
+file(READ ${doc}/README.md readme)
+string(REPLACE "](" " link(" readme "${readme}")
+string(REGEX MATCHALL " link\\([^)#\n]+\\)" links "${readme}")
+list(LENGTH links count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "found no link in the installed README")
+endif()
+foreach(link IN LISTS links)
+  string(REGEX REPLACE "^ link\\((.*)\\)$" "\\1" target "${link}")
+  if(NOT target MATCHES "^[a-z]+:" AND NOT EXISTS ${doc}/${target})
+    message(FATAL_ERROR "the installed README links to ${target}, which the package lacks")
+  endif()
+endforeach()

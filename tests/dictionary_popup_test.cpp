@@ -51,6 +51,14 @@ TEST_F(DictionaryTest, ADativePhraseAddsItsPrepositionInASixthRow) {
   EXPECT_EQ(text(p, 6, 12, 36), " NOUN:  das Radio     radio         ");
 }
 
+TEST_F(DictionaryTest, AnAdjectiveIsGivenInItsDictionaryForm) {
+  ask(5, 11, 1, 3, 1);  // "ein teures Haus"
+  openMenu(2, {kEscKey});
+  const std::string row = text(last(), 4, 12, 40);
+  EXPECT_EQ(row.substr(0, 14), " ADJ.:  teuer ") << row;
+  EXPECT_NE(row.find(" expensive "), std::string::npos) << row;
+}
+
 // Every phrase the tables can make: every noun with each adjective its mask
 // allows, in every article type, case and number.
 std::vector<CurrentQuestion> EveryPhrase(const GrammarTables& t) {

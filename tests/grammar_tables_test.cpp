@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
 namespace el {
 namespace {
 
@@ -39,7 +44,10 @@ TEST_F(Tables, EveryEntryIsPresentAndWellFormed) {
     EXPECT_FALSE(noun.Preposition.empty()) << n;
     EXPECT_FALSE(t.NounGlosses[n].empty()) << n;
   }
-  for (int a = 1; a <= kAdjectives; ++a) EXPECT_FALSE(t.Adjectives[a].empty()) << a;
+  for (int a = 1; a <= kAdjectives; ++a) {
+    EXPECT_FALSE(t.Adjectives[a].empty()) << a;
+    EXPECT_FALSE(t.AdjectiveStems[a].empty()) << a;
+  }
   for (int type = 1; type <= kArticleTypes; ++type) {
     for (int c = 1; c <= kCases; ++c) {
       for (int g = 1; g <= kGenderColumns; ++g) {
@@ -56,6 +64,33 @@ TEST_F(Tables, EveryEntryIsPresentAndWellFormed) {
   EXPECT_EQ(t.ArticleTypeNames[5], "POSSESSIVE (mein)");
   EXPECT_EQ(t.GenderAbbreviations[4], "pl.");
   EXPECT_EQ(t.Adjectives[8], "wei\xE1");
+}
+
+// What a learner checks against a grammar: plurals, the English of each
+// preposition, and the one adjective whose ending joins a shorter stem.
+TEST_F(Tables, TheWordsAreStandardGerman) {
+  const NounEntry& maus = t.Nouns[8];
+  EXPECT_EQ(maus.Plural, "M\x84use");
+  EXPECT_EQ(std::string(maus.Plural) + std::string(maus.DativePluralSuffix), "M\x84usen");
+  // A preposition means the same with every noun.
+  const std::pair<std::string_view, std::string_view> glosses[] = {
+      {"mit", "with"}, {"in", "in"}, {"neben", "next to"}, {"auf", "on"}, {"aus", "out of"}};
+  for (int n = 1; n <= kNouns; ++n) {
+    const NounEntry& noun = t.Nouns[n];
+    const auto gloss = std::find_if(std::begin(glosses), std::end(glosses),
+                                    [&](const auto& g) { return g.first == noun.Preposition; });
+    ASSERT_NE(gloss, std::end(glosses)) << n;
+    EXPECT_EQ(noun.PrepositionGloss, gloss->second) << n;
+  }
+  // "teuer" drops the e of its last syllable before an ending ("teure"); the
+  // dictionary still gives it whole, and every other adjective keeps its form.
+  EXPECT_EQ(t.Adjectives[11], "teuer");
+  EXPECT_EQ(t.AdjectiveStems[11], "teur");
+  for (int a = 1; a <= kAdjectives; ++a) {
+    if (a != 11) {
+      EXPECT_EQ(t.AdjectiveStems[a], t.Adjectives[a]) << a;
+    }
+  }
 }
 
 TEST_F(Tables, SpotValuesOfTheInflectionTables) {

@@ -166,6 +166,7 @@ TEST_F(ManualViewer, HelpPopUpTakesTheKeyThatClosesIt) {
   EXPECT_EQ(text(3, 17, 27), "Endungslehrer Manual:  Help");
   EXPECT_EQ(page[CellIndex(3, 17)], (Cell{'E', 0, 7}));
   EXPECT_EQ(text(6, 17, 49), "the file ADJMANUA.DOC which is included with     ");
+  EXPECT_EQ(text(10, 17, 48), "ESC  Exit     -  Return to the help menu        ");
   EXPECT_EQ(text(15, 17, 15), "\x18             -");
   EXPECT_EQ(text(16, 17, 15), "\x19             -");
   for (int row : {10, 11, 13, 14, 15, 16, 17, 18}) EXPECT_EQ(page[CellIndex(row, 31)].ch, '-');

@@ -80,7 +80,7 @@ TEST_F(PracticeRun, TwentyQuestionsWithRightWrongAndF10AnswersThenYes) {
   // 77 of 78 keystrokes right (98 %), 18 of 20 without error (90 %).
   ASSERT_EQ(gradesShown().size(), 1u);
   EXPECT_EQ(gradesShown()[0],
-            "[Ausgezeichnet! (A+)][Ausgezeichnet! (A+)][Sehr Gut! (A)      ][Ausgezeichnet! (A+)]");
+            "[Ausgezeichnet! (A+)][Ausgezeichnet! (A+)][Sehr gut! (A)      ][Ausgezeichnet! (A+)]");
   EXPECT_FALSE(framesShowing(21, 7, "Auf Wiedersehen.  Bis zum n\x84" "chsten Mal!").empty());
   EXPECT_EQ(settingsOnDisk(), kKnownAnswers);
 }

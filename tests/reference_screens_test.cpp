@@ -71,7 +71,7 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
   // Shorter lines leave the rest of their row blank.
   EXPECT_EQ(Text(first, 16, 4, 74), Padded("normally and an evaluation of your work is given."));
   EXPECT_EQ(Text(first, 20, 4, 74),
-            Padded("to change options and ENTER to toggle between on (\xFB) and off. Start out "));
+            Padded("to change options and SPACE to toggle between on (\xFB) and off. Start out "));
   EXPECT_EQ(Text(first, 23, 4, 74),
             Padded("work with the program.  Continue until you have mastered all the forms."));
   EXPECT_EQ(first[CellIndex(23, 4)], (Cell{'w', 15, 0}));
@@ -83,10 +83,9 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
   EXPECT_EQ(Text(second, 16, 4, 74),
             "   To change speed of right answer flag:  Press f8 and reset speed value. ");
   EXPECT_EQ(Text(second, 20, 4, 74),
-            "   To type German letters:  ALT + a = \x84         CTRL + a = \x8E              ");
-  EXPECT_EQ(Text(second, 23, 4, 74),
-            "                            ALT + s = \xE1                                   ");
-  EXPECT_EQ(second[CellIndex(20, 42)], (Cell{0x84, 15, 0}));
+            "   German letters:  no answer needs \x84, \x94, \x81 or \xE1. Type determiners        ");
+  EXPECT_EQ(second[CellIndex(20, 40)], (Cell{0x84, 15, 0}));
+  for (int row : {22, 23}) EXPECT_EQ(Text(second, row, 4, 74), std::string(74, ' '));
 }
 
 // The explanation's tables: each ending stands under its gender heading,
@@ -160,7 +159,7 @@ TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
       {22, 16, "strong ", 10},
       {23, 17, "GEN m./n. sg.", 12},
       {23, 43, "-es", 10},
-      {23, 46, " when is no article is present.)", 15},
+      {23, 46, " when no article is present.)", 15},
   };
   for (const Word& w : words) {
     EXPECT_EQ(Text(page, w.row, w.col, static_cast<int>(w.text.size())), w.text) << w.row;
@@ -168,6 +167,7 @@ TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
       EXPECT_EQ(page[CellIndex(w.row, w.col + i)].fg, w.colour) << w.row << "," << w.col + i;
     }
   }
+  EXPECT_EQ(Text(page, 23, 75, 3), "   ");
 }
 
 }  // namespace

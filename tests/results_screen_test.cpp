@@ -66,7 +66,7 @@ TEST_F(ResultsScreen, DrawnOverACopyOfTheDrillScreenAndKeyIsTaken) {
   EXPECT_EQ(text(12, 37, 19), "Ausgezeichnet! (A+)");
   EXPECT_EQ(text(14, 37, 19), "Ausgezeichnet! (A+)");
   EXPECT_EQ(text(16, 37, 7), "Gut (B)");
-  EXPECT_EQ(text(20, 37, 13), "Sehr Gut! (A)");
+  EXPECT_EQ(text(20, 37, 13), "Sehr gut! (A)");
   EXPECT_EQ(text(25, 30, 25), "Press any key to continue");
   EXPECT_EQ(text(7, 2, 3), " \xDA\xC4");
   EXPECT_EQ(text(23, 77, 3), "\xC4\xD9 ");

@@ -14,7 +14,12 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: endungslehrer [--help | --version]\n";
+constexpr char kUsage[] = "usage: endungslehrer [-h | --help | -V | --version]\n";
+
+constexpr char kVersion[] =
+    "endungslehrer " EL_VERSION "\n"
+    "Copyright (c) 2026 The EndungsLehrer project\n"
+    "MIT License: free to use, copy, change and pass on, without warranty.\n";
 
 constexpr char kHelp[] =
     "\n"
@@ -68,20 +73,39 @@ int RunOnTerminal(std::vector<std::string>& messages) {
   }
 }
 
+// An argument as the refusal names it: a control character in it is shown
+// as "?", so a stray escape in an argument cannot act on the terminal.
+std::string Shown(std::string_view argument) {
+  std::string shown(argument);
+  for (char& ch : shown) {
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+  }
+  return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
-    const std::string_view arg = argv[1];
-    if (arg == "--help" && argc == 2) {
+    const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
+    const auto isVersion = [](std::string_view arg) { return arg == "-V" || arg == "--version"; };
+    const std::string_view first = argv[1];
+    if (argc == 2 && isHelp(first)) {
       std::fputs(kUsage, stdout);
       std::fputs(kHelp, stdout);
       return 0;
     }
-    if (arg == "--version" && argc == 2) {
-      std::puts("endungslehrer " EL_VERSION);
+    if (argc == 2 && isVersion(first)) {
+      std::fputs(kVersion, stdout);
       return 0;
     }
+    // Named is the first argument that cannot stand where it is: an unknown
+    // first one, or whatever follows a known one.
+    const std::string_view refused =
+        isHelp(first) || isVersion(first) ? std::string_view(argv[2]) : first;
+    const bool unknownOption = refused.starts_with('-') && !isHelp(refused) && !isVersion(refused);
+    std::fprintf(stderr, "endungslehrer: %s '%s'\n",
+                 unknownOption ? "unknown option" : "unexpected argument", Shown(refused).c_str());
     std::fputs(kUsage, stderr);
     return 2;
   }

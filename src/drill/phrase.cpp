@@ -7,7 +7,7 @@ Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q) {
   const std::string_view form = tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
   Phrase phrase;
   if (form != NoForm) phrase.article = form;
-  phrase.adjective = tables.Adjectives[q.adjectiveIndex];
+  phrase.adjective = tables.AdjectiveStems[q.adjectiveIndex];
   phrase.ending = tables.AdjectiveEndings[q.articleTypeIndex][q.caseIndex][q.genderColumn];
   phrase.noun = tables.NounForm(q.nounIndex, q.number);
   if (q.number == 1 && q.caseIndex == kGenitive) phrase.noun += noun.GenitiveSuffix;

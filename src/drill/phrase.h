@@ -10,7 +10,7 @@ namespace el {
 // The current question laid out as the right panel shows it.
 struct Phrase {
   std::string article;    // the determiner to type; empty when there is none
-  std::string adjective;  // uninflected
+  std::string adjective;  // the stem its ending joins
   std::string ending;     // the adjective ending to type
   std::string noun;       // as written, with its genitive or dative suffix
   int prepOffset = 0;     // the preposition's length plus 1 in the dative

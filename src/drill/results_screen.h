@@ -10,7 +10,7 @@ namespace el {
 // German school grades; index 7 is "not graded" and shows nothing.
 inline constexpr int kNotGraded = 7;
 inline constexpr std::array<std::string_view, 8> GradeNames = {
-    "Ausgezeichnet! (A+)", "Sehr Gut! (A)",    "Gut (B)",
+    "Ausgezeichnet! (A+)", "Sehr gut! (A)",    "Gut (B)",
     "Befriedigend (C+)",   "Ausreichend (C-)", "Mangelhaft (D-)",
     "Ungen\x81gend (F)",   ""};
 

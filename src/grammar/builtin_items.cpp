@@ -4,7 +4,9 @@ namespace el {
 
 // The built-in vocabulary in one ordered list: praise words, English glosses
 // of the determiners, adjectives and nouns, the German determiner labels and
-// adjectives, seven items per noun (singular with article, genitive suffix,
+// adjectives, the stems the adjective endings join (the adjective itself,
+// but for "teuer", which drops the e of its last syllable before an ending:
+// "teure"), seven items per noun (singular with article, genitive suffix,
 // plural, dative plural suffix, adjective mask, preposition and its gloss),
 // the names shown on the drill screen, the case and gender abbreviations,
 // and for each article type its 16 forms and its 16 adjective endings (case
@@ -20,14 +22,16 @@ std::string_view BuiltInItems() {
       "der/die/das, dieser, ein/eine/ein, kein, mein, dein, sein, ihr, unser, euer, Ihr\n"
       "gut, d\x81" "nn, intelligent, faul, nett, sch\x94" "n, langsam, wei\xE1" ", gro\xE1" ", klein\n"
       "teuer, billig, lang, kurz, braun, schwarz, laut, freundlich, bequem, offen\n"
+      "gut, d\x81" "nn, intelligent, faul, nett, sch\x94" "n, langsam, wei\xE1" ", gro\xE1" ", klein\n"
+      "teur, billig, lang, kurz, braun, schwarz, laut, freundlich, bequem, offen\n"
       "der Mann, es,  M\x84" "nner, n, 11111000110001001100, mit, with\n"
       "die Frau,,  Frauen, , 11111100010001001100, mit, with\n"
       "die Katze,,  Katzen, , 11000111110000111100, mit, with\n"
       "der Hund, es,  Hunde, n, 11000111111000111100, mit, with\n"
       "das Haus, es,  H\x84" "user, n, 00000101111100100011, in, in\n"
-      "das Auto, s,  Autos, , 10001111111110110010, mit, in\n"
+      "das Auto, s,  Autos, , 10001111111110110010, mit, with\n"
       "das Buch, es,  B\x81" "cher, n, 11000101111100110001, in, in\n"
-      "die Maus,,  M\x84" "user, n, 01100111110000110000, mit, in\n"
+      "die Maus,,  M\x84" "use, n, 01100111110000110000, mit, with\n"
       "das Radio, s,  Radios, , 00000101111100111000, neben, next to\n"
       "der Teppich, es,  Teppiche, n, 11001101111111110010, auf, on\n"
       "die T\x81" "r,,  T\x81" "ren, , 00000101111100110001, aus, out of\n"

@@ -44,6 +44,7 @@ void LoadGrammarTables(GrammarTables& tables) {
   items.fill(tables.NounGlosses);
   items.fill(tables.ArticleLabels);
   items.fill(tables.Adjectives);
+  items.fill(tables.AdjectiveStems);
   for (int n = 1; n <= kNouns; ++n) {
     NounEntry& noun = tables.Nouns[n];
     noun = NounEntry{};

@@ -47,7 +47,8 @@ struct GrammarTables {
   Texts<kAdjectives> AdjectiveGlosses;
   Texts<kNouns> NounGlosses;
   Texts<kArticleTypes> ArticleLabels;
-  Texts<kAdjectives> Adjectives;
+  Texts<kAdjectives> Adjectives;      // the dictionary form: "teuer"
+  Texts<kAdjectives> AdjectiveStems;  // what an ending joins: "teur" + "e"
   std::array<NounEntry, kNouns + 1> Nouns;
   Texts<kArticleTypes> ArticleTypeNames;
   Texts<kCases> CaseAbbreviations;

@@ -17,7 +17,7 @@ constexpr Line kHelpText[] = {
     {6, "the file ADJMANUA.DOC which is included with     "},
     {7, "Endungslehrer I: Adjective Endings.  The         "},
     {8, "following keys are active:                       "},
-    {10, "ESC  Exit     -  Return to Main menu of program "},
+    {10, "ESC  Exit     -  Return to the help menu        "},
     {11, "f1   Help     -  View this Help Screen         "},
     {13, "PgUP          -  Move back 18 lines"},
     {14, "PgDown        -  Move forward 18 lines"},

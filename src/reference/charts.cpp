@@ -91,7 +91,7 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
   At(s, 10, chart.headingColumn, chart.heading);
   for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, kCaseLabels[c - 1]);
 
-  std::string_view adjective = tables.Adjectives[q.adjectiveIndex];
+  std::string_view adjective = tables.AdjectiveStems[q.adjectiveIndex];
   if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";
 
   // Without a determiner of its own the indefinite article's plural takes

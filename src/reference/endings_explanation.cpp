@@ -69,7 +69,7 @@ constexpr Piece kPieces[] = {
     {23, 0, kHeading, "GEN m./n. sg."},
     {23, 0, kText, " is -en, not "},
     {23, 0, kStrong, "-es"},
-    {23, 0, kText, " when is no article is present.)"},
+    {23, 0, kText, " when no article is present.)"},
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr const char* kFirstPage[] = {
     "   There are several function keys that are active to help individualize",
     "a practice session.  Try them out and see what they do.  When an option is",
     "highlighted in black, it is active. Use the up/down and left/right arrows",
-    "to change options and ENTER to toggle between on (\xFB) and off. Start out ",
+    "to change options and SPACE to toggle between on (\xFB) and off. Start out ",
     "easy by turning off most of the options and then gradually increase the",
     "level of difficulty by turning on more and more options each time you",
     "work with the program.  Continue until you have mastered all the forms.",
@@ -35,10 +35,10 @@ constexpr const char* kSecondPage[] = {
     "                                                                          ",
     "   To see correct answer and go on:  Press f10.                           ",
     "                                                                          ",
-    "   To type German letters:  ALT + a = \x84         CTRL + a = \x8E              ",
-    "                            ALT + o = \x94         CTRL + o = \x99              ",
-    "                            ALT + u = \x81         CTRL + u = \x9A              ",
-    "                            ALT + s = \xE1                                   ",
+    "   German letters:  no answer needs \x84, \x94, \x81 or \xE1. Type determiners        ",
+    "      and endings in the letters a to z; the formal Ihr has a capital I.  ",
+    "                                                                          ",
+    "                                                                          ",
 };
 
 template <std::size_t N>

@@ -73,34 +73,49 @@ Finished RunWithoutTerminal(const std::vector<std::string>& arguments) {
 }
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
+  const std::string usage = "usage: endungslehrer [-h | --help | -V | --version]\n";
+  const std::string version = "endungslehrer " EL_VERSION "\n";
   struct Case {
     std::vector<std::string> arguments;
     int status;
-    std::string outContains;
-    std::string errContains;
+    std::string outStart;
+    std::string err;  // all of it
   };
   const Case cases[] = {
-      {{"--help"}, 0, "usage: endungslehrer", ""},
-      {{"--version"}, 0, "endungslehrer " EL_VERSION, ""},
-      {{"--verbose"}, 2, "", "usage: endungslehrer"},
-      {{"--help", "extra"}, 2, "", "usage: endungslehrer"},
-      {{"adjdef"}, 2, "", "usage: endungslehrer"},
-      {{}, 1, "", "terminal"},
+      {{"--help"}, 0, usage, ""},
+      {{"-h"}, 0, usage, ""},
+      {{"--version"}, 0, version, ""},
+      {{"-V"}, 0, version, ""},
+      // A refusal names the argument, then gives the usage.
+      {{"--bogus"}, 2, "", "endungslehrer: unknown option '--bogus'\n" + usage},
+      {{"-x"}, 2, "", "endungslehrer: unknown option '-x'\n" + usage},
+      {{"--help", "extra"}, 2, "", "endungslehrer: unexpected argument 'extra'\n" + usage},
+      {{"-V", "--help"}, 2, "", "endungslehrer: unexpected argument '--help'\n" + usage},
+      {{"-h", "--bogus"}, 2, "", "endungslehrer: unknown option '--bogus'\n" + usage},
+      {{"adjdef"}, 2, "", "endungslehrer: unexpected argument 'adjdef'\n" + usage},
+      // A control character in the argument never reaches the terminal.
+      {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
+      {{}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.empty() ? "(no arguments)" : c.arguments[0]);
     const Finished finished = RunWithoutTerminal(c.arguments);
     EXPECT_EQ(finished.status, c.status);
-    EXPECT_NE(finished.out.find(c.outContains), std::string::npos) << finished.out;
-    EXPECT_NE(finished.err.find(c.errContains), std::string::npos) << finished.err;
-    if (c.status == 0) {
-      EXPECT_EQ(finished.err, "");
-    } else {
-      // A refusal is one line, and nothing of it goes to standard output.
+    EXPECT_EQ(finished.out.rfind(c.outStart, 0), 0u) << finished.out;
+    EXPECT_EQ(finished.err, c.err);
+    // A refusal goes to standard error alone.
+    if (c.status != 0) {
       EXPECT_EQ(finished.out, "");
-      EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1) << finished.err;
     }
   }
+}
+
+// --version names the program's licence.
+TEST(CommandLine, VersionNamesTheLicence) {
+  const Finished finished = RunWithoutTerminal({"--version"});
+  ASSERT_EQ(finished.status, 0);
+  EXPECT_NE(finished.out.find("The EndungsLehrer project"), std::string::npos) << finished.out;
+  EXPECT_NE(finished.out.find("MIT License"), std::string::npos) << finished.out;
 }
 
 // --help is the reference a learner has outside the program: every key that
@@ -109,7 +124,7 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
   const Finished finished = RunWithoutTerminal({"--help"});
   ASSERT_EQ(finished.status, 0);
   const std::string& help = finished.out;
-  EXPECT_EQ(help.rfind("usage: endungslehrer [--help | --version]\n", 0), 0u) << help;
+  EXPECT_EQ(help.rfind("usage: endungslehrer [-h | --help | -V | --version]\n", 0), 0u) << help;
   for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE",
                             "ENTER", "adjdef", "adjmanua.doc", "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;

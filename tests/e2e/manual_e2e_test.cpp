@@ -183,6 +183,10 @@ TEST(Manual, HostileFilesNeitherBreakTheReaderNorReachTheTerminal) {
     session.send(kEsc);
     ASSERT_TRUE(session.waitForText(5, 2, " Read manual")) << session.screenDump();
     session.send(kEsc);
+    // The phrase shows under the open menu too: only the legend in row 2
+    // says the menu has closed, so that the letter is not typed into the
+    // menu, or read together with the ESC as Alt+D.
+    ASSERT_TRUE(session.waitForText(2, 2, "f10  Answer")) << session.screenDump();
     ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
     session.send("d");
     ASSERT_TRUE(session.waitForText(14, 49, "d__ ")) << session.screenDump();
