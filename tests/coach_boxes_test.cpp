@@ -17,7 +17,7 @@ std::int64_t Day(int year, int month, int day) { return DaysFromCivil({year, mon
 std::vector<HistoryEntry> Parse(std::string_view text, std::int64_t now) {
   GrammarTables tables;
   LoadGrammarTables(tables);
-  const HistoryParser parser(tables, now);
+  HistoryParser parser(tables, now);
   std::vector<HistoryEntry> entries;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

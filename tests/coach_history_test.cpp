@@ -105,7 +105,7 @@ TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
 
 TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
   const GrammarTables tables = Tables();
-  const HistoryParser parser(tables, kNow);
+  HistoryParser parser(tables, kNow);
   for (int index = 0; index < kGrammarCells; ++index) {
     FinishedQuestion q = DativeMan();
     q.question.cell = CellAt(index);
@@ -124,7 +124,7 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
 
 TEST(CoachHistoryLine, DamagedLinesDoNotParse) {
   const GrammarTables tables = Tables();
-  const HistoryParser parser(tables, kNow);
+  HistoryParser parser(tables, kNow);
   const std::string good = "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3";
   ASSERT_TRUE(parser.parse(good));
   const char* damaged[] = {

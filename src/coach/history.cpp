@@ -22,6 +22,7 @@ constexpr const char* kFile = "/history.tsv";
 constexpr std::string_view kCaseCodes[kCases + 1] = {"", "nom", "acc", "dat", "gen"};
 constexpr std::string_view kGenderCodes[kGenderColumns + 1] = {"", "m", "f", "n", "pl"};
 constexpr int kFields = 10;
+constexpr std::size_t kTimeWidth = 20;  // "2026-12-23T19:51:31Z"
 // A line of the program's is under 200 bytes; anything far longer was not
 // written by it and is not held in memory to find out.
 constexpr std::size_t kLongestLine = 1024;
@@ -100,54 +101,49 @@ void AppendTime(std::string& out, std::int64_t seconds) {
   out += 'Z';
 }
 
-// Digits only, at most maxDigits of them.
-std::optional<std::int64_t> ParseDigits(std::string_view text, std::size_t maxDigits) {
-  if (text.empty() || text.size() > maxDigits) return std::nullopt;
+// The number the digits make, or -1 when there are none, more than
+// maxDigits or anything else.
+std::int64_t Digits(std::string_view text, std::size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits) return -1;
   std::int64_t value = 0;
   for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    value = value * 10 + (ch - '0');
+    const unsigned digit = static_cast<unsigned char>(ch) - unsigned{'0'};
+    if (digit > 9) return -1;
+    value = value * 10 + digit;
   }
   return value;
 }
 
-// "2026-12-23T19:51:31Z", from 1970 on.
-std::optional<std::int64_t> ParseTime(std::string_view text) {
-  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':' || text[19] != 'Z') {
-    return std::nullopt;
-  }
-  const auto year = ParseDigits(text.substr(0, 4), 4);
-  const auto month = ParseDigits(text.substr(5, 2), 2);
-  const auto day = ParseDigits(text.substr(8, 2), 2);
-  const auto hour = ParseDigits(text.substr(11, 2), 2);
-  const auto minute = ParseDigits(text.substr(14, 2), 2);
-  const auto second = ParseDigits(text.substr(17, 2), 2);
-  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  if (*year < 1970 || *month < 1 || *month > 12 || *day < 1 ||
-      *day > DaysInMonth(static_cast<int>(*year), static_cast<int>(*month)) || *hour > 23 ||
-      *minute > 59 || *second > 59) {
-    return std::nullopt;
-  }
-  const std::int64_t days = DaysFromCivil(
-      {static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)});
-  return days * 86400 + *hour * 3600 + *minute * 60 + *second;
+// Two digits at text[at], or -1.
+int TwoDigits(std::string_view text, std::size_t at) {
+  const unsigned tens = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+  const unsigned ones = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
+  return tens > 9 || ones > 9 ? -1 : static_cast<int>(tens * 10 + ones);
 }
 
-// "12.5": whole seconds and one decimal.
-std::optional<int> ParseTenths(std::string_view text) {
+// "12.5": whole seconds and one decimal; -1 when it is not that.
+int Tenths(std::string_view text) {
   const std::size_t point = text.find('.');
-  if (point == std::string_view::npos || point + 2 != text.size()) return std::nullopt;
-  const auto whole = ParseDigits(text.substr(0, point), 7);
-  const auto tenth = ParseDigits(text.substr(point + 1), 1);
-  if (!whole || !tenth) return std::nullopt;
-  return static_cast<int>(*whole * 10 + *tenth);
+  if (point == std::string_view::npos || point + 2 != text.size()) return -1;
+  const std::int64_t whole = Digits(text.substr(0, point), 7);
+  const std::int64_t tenth = Digits(text.substr(point + 1), 1);
+  return whole < 0 || tenth < 0 ? -1 : static_cast<int>(whole * 10 + tenth);
+}
+
+// Equal texts. The texts compared are a few letters long, shorter than the
+// call of a library routine would be worth.
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 template <std::size_t N>
 int IndexIn(const std::string_view (&codes)[N], std::string_view text) {
   for (std::size_t i = 1; i < N; ++i) {
-    if (codes[i] == text) return static_cast<int>(i);
+    if (Same(codes[i], text)) return static_cast<int>(i);
   }
   return 0;
 }
@@ -200,32 +196,74 @@ HistoryParser::HistoryParser(const GrammarTables& tables, std::int64_t now) : no
   }
 }
 
-std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) const {
-  if (line.size() > kLongestLine) return std::nullopt;
-  std::string_view fields[kFields];
-  std::size_t start = 0;
-  for (int i = 0; i < kFields; ++i) {
-    const std::size_t tab = line.find('\t', start);
-    const bool last = i == kFields - 1;
-    if ((tab == std::string_view::npos) != last) return std::nullopt;
-    fields[i] = line.substr(start, last ? std::string_view::npos : tab - start);
-    start = tab + 1;
+std::optional<std::int64_t> HistoryParser::time(std::string_view text) {
+  if (text.size() != kTimeWidth || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':' || text[19] != 'Z') {
+    return std::nullopt;
   }
-  const std::optional<std::int64_t> time = ParseTime(fields[0]);
-  if (!time || *time > now_) return std::nullopt;
+  // Lines come in runs of one day: its date is worked out once.
+  if (std::memcmp(text.data(), lastDate_, sizeof lastDate_) != 0) {
+    const int century = TwoDigits(text, 0);
+    const int yearOfCentury = TwoDigits(text, 2);
+    const int month = TwoDigits(text, 5);
+    const int day = TwoDigits(text, 8);
+    const int year = century * 100 + yearOfCentury;
+    if (century < 0 || yearOfCentury < 0 || year < 1970 || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month)) {
+      return std::nullopt;
+    }
+    std::memcpy(lastDate_, text.data(), sizeof lastDate_);
+    lastDay_ = DaysFromCivil({year, month, day});
+  }
+  const int hour = TwoDigits(text, 11);
+  const int minute = TwoDigits(text, 14);
+  const int second = TwoDigits(text, 17);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    return std::nullopt;
+  }
+  return lastDay_ * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
+  if (line.size() > kLongestLine) return std::nullopt;
+  // The time has a fixed width; one pass over the rest of the line finds
+  // where each other field ends.
+  if (line.size() <= kTimeWidth || line[kTimeWidth] != '\t') return std::nullopt;
+  const char* ends[kFields];
+  int tabs = 0;
+  const char* const first = line.data();
+  const char* const stop = first + line.size();
+  ends[tabs++] = first + kTimeWidth;
+  for (const char* p = first + kTimeWidth + 1; p != stop; ++p) {
+    if (*p != '\t') continue;
+    if (tabs == kFields - 1) return std::nullopt;
+    ends[tabs++] = p;
+  }
+  if (tabs != kFields - 1) return std::nullopt;
+  ends[tabs] = stop;
+  std::string_view fields[kFields];
+  const char* start = first;
+  for (int i = 0; i < kFields; ++i) {
+    fields[i] = std::string_view(start, static_cast<std::size_t>(ends[i] - start));
+    start = ends[i] + 1;
+  }
+
+  const std::optional<std::int64_t> at = time(fields[0]);
+  if (!at || *at > now_) return std::nullopt;
   int type = 0;
   for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
-    if (labels_[t] == fields[1]) type = t;
+    if (Same(labels_[t], fields[1])) type = t;
   }
   const int caseIndex = IndexIn(kCaseCodes, fields[2]);
   const int genderColumn = IndexIn(kGenderCodes, fields[3]);
   if (type == 0 || caseIndex == 0 || genderColumn == 0) return std::nullopt;
   if (fields[4].empty() || fields[5].empty() || fields[6].empty()) return std::nullopt;
-  const std::optional<std::int64_t> wrong = ParseDigits(fields[7], 9);
-  const std::optional<int> tenths = ParseTenths(fields[9]);
-  if (!wrong || (fields[8] != "0" && fields[8] != "1") || !tenths) return std::nullopt;
-  return HistoryEntry{*time, DenseIndex({type, caseIndex, genderColumn}),
-                      static_cast<int>(*wrong), fields[8] == "1", *tenths};
+  const std::int64_t wrong = Digits(fields[7], 9);
+  const int tenths = Tenths(fields[9]);
+  const bool shown = Same(fields[8], "1");
+  if (wrong < 0 || !(shown || Same(fields[8], "0")) || tenths < 0) return std::nullopt;
+  return HistoryEntry{*at, DenseIndex({type, caseIndex, genderColumn}), static_cast<int>(wrong),
+                      shown, tenths};
 }
 
 History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now) {
@@ -240,7 +278,7 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
     history.problem = *problem + "; the history was not read";
     return history;
   }
-  const HistoryParser parser(tables, now);
+  HistoryParser parser(tables, now);
   auto take = [&](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line == kHistoryHeader) return;

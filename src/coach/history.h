@@ -59,11 +59,15 @@ class HistoryParser {
  public:
   HistoryParser(const GrammarTables& tables, std::int64_t now);
   // One line without its line end.
-  std::optional<HistoryEntry> parse(std::string_view line) const;
+  std::optional<HistoryEntry> parse(std::string_view line);
 
  private:
+  std::optional<std::int64_t> time(std::string_view text);
+
   std::array<std::string, kArticleTypes + 1> labels_;  // UTF-8, as written
   std::int64_t now_;
+  char lastDate_[10] = {};  // "2026-12-23" of the last time read
+  std::int64_t lastDay_ = 0;
 };
 
 struct History {
