@@ -1,0 +1,38 @@
+#include "coach/boxes.h"
+
+#include <algorithm>
+
+#include "coach/calendar.h"
+
+namespace el {
+
+void CellBoxes::record(int cell, std::int64_t time, bool clean) {
+  CellMemory& memory = cells_[cell];
+  memory.box = clean ? std::min(memory.box + 1, kTopBox) : 1;
+  memory.lastAsked = time;
+}
+
+bool CellBoxes::isDue(int cell, std::int64_t day) const {
+  const CellMemory& memory = cells_[cell];
+  // The local day is worked out here, for the cell's last question only:
+  // replaying a long history then costs no time-zone conversions.
+  return memory.box == 0 || LocalDay(memory.lastAsked) + kDueAfterDays[memory.box] <= day;
+}
+
+CellBoxes ReplayBoxes(const std::vector<HistoryEntry>& entries) {
+  CellBoxes boxes;
+  for (const HistoryEntry& entry : entries) {
+    boxes.record(entry.cell, entry.time, entry.wrong == 0 && !entry.shown);
+  }
+  return boxes;
+}
+
+int CountDue(const CellBoxes& boxes, std::int64_t day) {
+  int due = 0;
+  for (int cell = 0; cell < kGrammarCells; ++cell) {
+    if (boxes[cell].box > 0 && boxes.isDue(cell, day)) ++due;
+  }
+  return due;
+}
+
+}  // namespace el

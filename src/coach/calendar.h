@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace el {
+
+// A date of the proleptic Gregorian calendar.
+struct CivilDate {
+  int year = 1970;
+  int month = 1;  // 1-12
+  int day = 1;    // 1-31
+};
+
+// Days since 1970-01-01 and back, for any year from 1 on.
+std::int64_t DaysFromCivil(const CivilDate& date);
+CivilDate CivilFromDays(std::int64_t days);
+int DaysInMonth(int year, int month);
+
+// The learner's calendar day of a moment (seconds since the epoch), counted
+// like DaysFromCivil, in the local time zone (TZ): the coach's days are
+// calendar days, so what was asked on Monday evening is a day old on
+// Tuesday morning.
+std::int64_t LocalDay(std::int64_t seconds);
+
+}  // namespace el

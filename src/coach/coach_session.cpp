@@ -1,0 +1,90 @@
+#include "coach/coach_session.h"
+
+#include <algorithm>
+
+#include "coach/calendar.h"
+
+namespace el {
+namespace {
+
+std::string SkippedNote(const std::string& path, int skipped) {
+  return path + ": " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
+         " that could not be read " + (skipped == 1 ? "was" : "were") + " skipped";
+}
+
+}  // namespace
+
+CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& location,
+                           std::int64_t now)
+    : tables_(tables), path_(location.path) {
+  if (path_.empty()) {
+    note(location.problem);
+    return;
+  }
+  const History history = ReadHistory(path_, tables_, now);
+  skipped_ = history.skipped;
+  if (history.problem) {
+    note(*history.problem);
+    return;
+  }
+  boxes_ = ReplayBoxes(history.entries);
+  log_.emplace(path_);
+  if (log_->problem()) note(*log_->problem());
+}
+
+std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
+                                                Random& random) const {
+  return draw_.next(tables_, selections, boxes_, LocalDay(now), random);
+}
+
+void CoachSession::finished(const FinishedQuestion& question, Random& random) {
+  const bool clean = question.wrong == 0 && !question.shown;
+  boxes_.record(DenseIndex(question.question.cell), question.time, clean);
+  draw_.finished(question.question, !clean, random);
+  if (log_ && !log_->problem()) {
+    if (auto problem = log_->append(HistoryLine(tables_, question))) note(*problem);
+  }
+}
+
+EndingsMap CoachSession::map(const MapFigures& run, std::int64_t now) const {
+  return BuildEndingsMap(tables_, boxes_, LocalDay(now), run, FiguresScope::ThisRun);
+}
+
+std::optional<std::string> CoachSession::skippedNote() const {
+  if (skipped_ == 0) return std::nullopt;
+  return SkippedNote(path_, skipped_);
+}
+
+void CoachSession::note(const std::string& problem) {
+  if (std::find(problems_.begin(), problems_.end(), problem) == problems_.end()) {
+    problems_.push_back(problem);
+  }
+}
+
+bool StatsInColour(bool toTerminal, const char* noColor) {
+  return toTerminal && (noColor == nullptr || noColor[0] == '\0');
+}
+
+StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& location,
+                            std::int64_t now, const TextStyle& style) {
+  StatsReport report;
+  if (location.path.empty()) {
+    report.errors.push_back(location.problem);
+    report.out = kNoHistoryText;
+    return report;
+  }
+  const History history = ReadHistory(location.path, tables, now);
+  if (history.problem) report.errors.push_back(*history.problem);
+  if (history.skipped > 0) report.errors.push_back(SkippedNote(location.path, history.skipped));
+  if (history.entries.empty()) {
+    report.out = kNoHistoryText;
+    return report;
+  }
+  const EndingsMap map =
+      BuildEndingsMap(tables, ReplayBoxes(history.entries), LocalDay(now),
+                      FiguresOfHistory(tables, history.entries), FiguresScope::AllRuns);
+  report.out = EndingsMapText(map, style);
+  return report;
+}
+
+}  // namespace el

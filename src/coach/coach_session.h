@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coach/boxes.h"
+#include "coach/endings_map.h"
+#include "coach/history.h"
+#include "coach/question_draw.h"
+#include "console/random.h"
+#include "grammar/grammar_tables.h"
+
+namespace el {
+
+// One coach run: the boxes replayed from the history, the draw, and the
+// history appended to. Nothing here stops the drill: what goes wrong with
+// the history becomes a problem to report.
+class CoachSession {
+ public:
+  // Reads the history at the location and opens it for appending; a
+  // history that cannot be read is not written either.
+  CoachSession(const GrammarTables& tables, const HistoryLocation& location, std::int64_t now);
+
+  // The next question, or nothing when the selections allow no cell.
+  std::optional<CoachQuestion> next(const Selections& selections, std::int64_t now,
+                                    Random& random) const;
+  // A question was completed or shown: its cell's box, the return list and
+  // one line of the history.
+  void finished(const FinishedQuestion& question, Random& random);
+
+  // The map after the run, with the run's figures.
+  EndingsMap map(const MapFigures& run, std::int64_t now) const;
+
+  // Why the history is not read or written, each reason once.
+  const std::vector<std::string>& problems() const { return problems_; }
+  // For standard error: how many lines of the history were skipped, if any.
+  std::optional<std::string> skippedNote() const;
+
+ private:
+  void note(const std::string& problem);
+
+  const GrammarTables& tables_;
+  std::string path_;
+  CellBoxes boxes_;
+  QuestionDraw draw_;
+  std::optional<HistoryLog> log_;
+  int skipped_ = 0;
+  std::vector<std::string> problems_;
+};
+
+// Whether --stats colours its text: on a terminal, unless NO_COLOR is set
+// to something (its value, null when unset).
+bool StatsInColour(bool toTerminal, const char* noColor);
+
+// What --stats prints: the map of the whole history on standard output,
+// problems and skipped lines for standard error.
+struct StatsReport {
+  std::string out;
+  std::vector<std::string> errors;
+};
+StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& location,
+                            std::int64_t now, const TextStyle& style);
+
+}  // namespace el

@@ -1,0 +1,254 @@
+#include "coach/endings_map.h"
+
+#include <algorithm>
+
+#include "coach/cp437_utf8.h"
+#include "coach/reason.h"
+#include "console/box.h"
+#include "console/cp437.h"
+
+namespace el {
+namespace {
+
+// The grid: a label column, then per case a group of four cells, each the
+// ending and its box's mark.
+constexpr int kLabelColumn = 2;
+constexpr int kGridColumn = 15;
+constexpr int kCaseStep = 17;
+constexpr int kCellStep = 4;
+constexpr int kGroupWidth = 3 * kCellStep + 3;
+constexpr int kCaseRow = 2;
+constexpr int kGenderRow = 3;
+constexpr int kFirstTypeRow = 4;
+// The panel below the grid: the legend, then the figures.
+constexpr int kPanelTop = 17;
+constexpr int kPanelBottom = 24;
+constexpr int kLegendRow = 18;
+constexpr int kSeparatorRow = 20;
+constexpr int kFiguresRow = 21;
+constexpr int kPanelText = 4;
+constexpr int kFigureText = 14;
+
+constexpr std::string_view kCaseNames[kCases] = {"nominative", "accusative", "dative", "genitive"};
+constexpr std::string_view kGenderHeads[kGenderColumns] = {"m", "f", "n", "pl"};
+// A mark for each box that is no colour: the box's number, and a dot for
+// the cells never asked.
+constexpr char kMarks[kTopBox + 1] = {'\xFA', '1', '2', '3', '4', '5'};
+// Red for what was missed, through brown and yellow to green for what is
+// known; grey for what was never asked.
+constexpr int kBoxColours[kTopBox + 1] = {8, 12, 6, 14, 2, 10};
+
+enum class Look { Text, Heading, Rule, Label, Box };
+
+struct Piece {
+  int row;
+  int col;
+  std::string text;  // code page 437
+  Look look;
+  int box = 0;
+};
+
+std::string Plural(int count, std::string_view word) {
+  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+std::vector<Piece> LayOut(const EndingsMap& map) {
+  std::vector<Piece> pieces;
+  for (int c = 0; c < kCases; ++c) {
+    const int col = kGridColumn + c * kCaseStep;
+    const std::string name = " " + std::string(kCaseNames[c]) + " ";
+    const int left = (kGroupWidth - static_cast<int>(name.size())) / 2;
+    const int right = kGroupWidth - static_cast<int>(name.size()) - left;
+    pieces.push_back({kCaseRow, col, std::string(static_cast<std::size_t>(left), '\xC4'), Look::Rule});
+    pieces.push_back({kCaseRow, col + left, name, Look::Heading});
+    pieces.push_back({kCaseRow, col + left + static_cast<int>(name.size()),
+                      std::string(static_cast<std::size_t>(right), '\xC4'), Look::Rule});
+    for (int g = 0; g < kGenderColumns; ++g) {
+      pieces.push_back({kGenderRow, col + g * kCellStep, std::string(kGenderHeads[g]), Look::Text});
+    }
+  }
+  int row = kFirstTypeRow;
+  for (int type = 1; type <= kArticleTypes; ++type) {
+    pieces.push_back({row, kLabelColumn, std::string(map.labels[type]), Look::Label});
+    for (int c = 1; c <= kCases; ++c) {
+      for (int g = 1; g <= kGenderColumns; ++g) {
+        const int index = DenseIndex({type, c, g});
+        const int box = map.boxes[index];
+        pieces.push_back({row, kGridColumn + (c - 1) * kCaseStep + (g - 1) * kCellStep,
+                          std::string(map.endings[index]) + kMarks[box], Look::Box, box});
+      }
+    }
+    // The DER-words apart from the EIN-words.
+    row += type == map.lastDerWord ? 2 : 1;
+  }
+
+  int col = kPanelText;
+  for (int box = 0; box <= kTopBox; ++box) {
+    const int days = kDueAfterDays[box];
+    std::string text(1, kMarks[box]);
+    if (box == 0) {
+      text += " new";
+    } else {
+      text += days == 0 ? " again today" : " in " + Plural(days, "day");
+    }
+    pieces.push_back({kLegendRow, col, text, Look::Box, box});
+    col += static_cast<int>(text.size()) + 2;
+  }
+  pieces.push_back({kLegendRow + 1, kPanelText,
+                    "Each ending shows its box: a right answer moves it up, a miss back to 1.",
+                    Look::Text});
+
+  const MapFigures& f = map.figures;
+  pieces.push_back({kFiguresRow, kPanelText,
+                    map.scope == FiguresScope::ThisRun ? "This run:" : "All runs:", Look::Heading});
+  pieces.push_back({kFiguresRow, kFigureText,
+                    f.questions == 0 ? std::string("no question finished")
+                                     : std::to_string(f.clean) + " of " +
+                                           Plural(f.questions, "question") +
+                                           " without a wrong letter",
+                    Look::Text});
+  pieces.push_back({kFiguresRow + 1, kFigureText,
+                    f.totalKeystrokes == 0
+                        ? std::string("no keystrokes counted")
+                        : std::to_string(100 * f.rightKeystrokes / f.totalKeystrokes) +
+                              "% of keystrokes right",
+                    Look::Text});
+  pieces.push_back({kFiguresRow + 2, kPanelText, "Tomorrow:", Look::Heading});
+  pieces.push_back({kFiguresRow + 2, kFigureText, Plural(map.dueTomorrow, "cell") + " due",
+                    Look::Text});
+  return pieces;
+}
+
+int ScreenColour(const Piece& piece) {
+  switch (piece.look) {
+    case Look::Heading: return 11;
+    case Look::Rule: return 3;
+    case Look::Label: return 15;
+    case Look::Box: return kBoxColours[piece.box];
+    case Look::Text: break;
+  }
+  return 7;
+}
+
+// The ANSI colour of a text palette colour (0-15).
+std::string Sgr(int colour) {
+  constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return "\x1b[" + std::to_string((colour < 8 ? 30 : 90) + kAnsi[colour % 8]) + "m";
+}
+
+}  // namespace
+
+EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes,
+                           std::int64_t today, const MapFigures& figures, FiguresScope scope) {
+  EndingsMap map;
+  map.labels = tables.ArticleLabels;
+  for (int index = 0; index < kGrammarCells; ++index) {
+    const GrammarCell cell = CellAt(index);
+    map.endings[index] = tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
+    map.boxes[index] = boxes[index].box;
+  }
+  for (int type = 1; type <= kArticleTypes; ++type) {
+    if (GroupOf(tables, {type, 1, 1}) == DeterminerGroup::DerWord) map.lastDerWord = type;
+  }
+  map.figures = figures;
+  map.scope = scope;
+  map.dueTomorrow = CountDue(boxes, today + 1);
+  return map;
+}
+
+MapFigures FiguresOfHistory(const GrammarTables& tables, const std::vector<HistoryEntry>& entries) {
+  MapFigures figures;
+  for (const HistoryEntry& entry : entries) {
+    ++figures.questions;
+    if (entry.wrong == 0 && !entry.shown) ++figures.clean;
+    if (entry.shown) continue;
+    const GrammarCell cell = CellAt(entry.cell);
+    const std::string_view form =
+        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+    const int letters =
+        static_cast<int>((form == NoForm ? 0 : form.size()) +
+                         tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
+    figures.rightKeystrokes += letters;
+    figures.totalKeystrokes += letters + entry.wrong;
+  }
+  return figures;
+}
+
+void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
+  const std::string band(kColumns, ' ');
+  screen.setColor(7, 0);
+  screen.clear();
+  screen.setColor(0, 3);
+  screen.locate(1, 1);
+  screen.print(band);
+  constexpr std::string_view kTitle = "Your endings";
+  screen.locate(1, (kColumns - static_cast<int>(kTitle.size())) / 2 + 1);
+  screen.print(kTitle);
+  screen.setColor(3, 0);
+  DrawFrame(screen, kPanelTop, 2, kPanelBottom, kColumns - 1, FrameLine::Single, false);
+  screen.locate(kSeparatorRow, 2);
+  screen.print("\xC3" + std::string(kColumns - 4, '\xC4') + "\xB4");
+  for (const Piece& piece : LayOut(map)) {
+    screen.setColor(ScreenColour(piece), 0);
+    screen.locate(piece.row, piece.col);
+    screen.print(piece.text);
+  }
+  screen.setColor(0, 3);
+  screen.locate(kRows, 1);
+  screen.print(band);
+  constexpr std::string_view kPrompt = "Press any key to continue";
+  screen.locate(kRows, (kColumns - static_cast<int>(kPrompt.size())) / 2 + 1);
+  screen.print(kPrompt);
+}
+
+void ShowEndingsMap(TextScreen& screen, const EndingsMap& map) {
+  // A key typed ahead on the screen before must not close this one unseen.
+  while (!screen.readKey().empty()) {
+  }
+  screen.selectPages(3, 3);
+  DrawEndingsMap(screen, map);
+  screen.waitKey();
+  screen.selectPages(0, 0);
+}
+
+std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
+  auto encode = [&](std::string& out, std::string_view cp437) {
+    if (style.utf8) {
+      AppendCp437AsUtf8(out, cp437);
+      return;
+    }
+    for (char byte : cp437) out += Cp437ToNarrow(static_cast<unsigned char>(byte)).ascii;
+  };
+  const std::vector<Piece> pieces = LayOut(map);
+  std::string text;
+  if (style.colour) text += "\x1b[1m";
+  text += " Your endings";
+  if (style.colour) text += "\x1b[0m";
+  text += '\n';
+  bool blankBefore = false;
+  for (int row = kCaseRow; row < kPanelBottom; ++row) {
+    std::string line;
+    int col = 1;
+    for (const Piece& piece : pieces) {
+      if (piece.row != row) continue;
+      line.append(static_cast<std::size_t>(std::max(piece.col - col, 0)), ' ');
+      const bool coloured = style.colour && (piece.look == Look::Box || piece.look == Look::Heading);
+      if (coloured) line += piece.look == Look::Box ? Sgr(kBoxColours[piece.box]) : "\x1b[1m";
+      encode(line, piece.text);
+      if (coloured) line += "\x1b[0m";
+      col = piece.col + static_cast<int>(piece.text.size());
+    }
+    // One blank line where the screen has frame lines or gaps.
+    if (line.empty()) {
+      if (!blankBefore) text += '\n';
+      blankBefore = true;
+      continue;
+    }
+    blankBefore = false;
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace el

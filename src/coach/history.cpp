@@ -1,0 +1,380 @@
+#include "coach/history.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "coach/calendar.h"
+#include "coach/cp437_utf8.h"
+
+namespace el {
+namespace {
+
+constexpr const char* kFolder = "/endungslehrer";
+constexpr const char* kFile = "/history.tsv";
+// The file's own names for the cases and gender columns: they stay what
+// they are whatever the screens call them.
+constexpr std::string_view kCaseCodes[kCases + 1] = {"", "nom", "acc", "dat", "gen"};
+constexpr std::string_view kGenderCodes[kGenderColumns + 1] = {"", "m", "f", "n", "pl"};
+constexpr int kFields = 10;
+constexpr std::size_t kTimeWidth = 20;  // "2026-12-23T19:51:31Z"
+// A line of the program's is under 200 bytes; anything far longer was not
+// written by it and is not held in memory to find out.
+constexpr std::size_t kLongestLine = 1024;
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr int kLargestTenths = 99999999;
+
+std::string Describe(const std::string& path, int error) {
+  // What a learner can act on, rather than "too many levels of links".
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (S_ISLNK(info.st_mode)) return path + ": is a symbolic link";
+    if (!S_ISREG(info.st_mode)) return path + ": is not a regular file";
+  }
+  return path + ": " + std::strerror(error);
+}
+
+// The descriptor, when it is a regular file of the user's; else nothing
+// and the descriptor is closed.
+std::optional<std::string> CheckOpened(const std::string& path, int fd) {
+  struct stat info {};
+  std::optional<std::string> problem;
+  if (::fstat(fd, &info) != 0) {
+    problem = path + ": " + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = path + ": is not a regular file";
+  } else if (info.st_uid != ::geteuid()) {
+    problem = path + ": belongs to another user";
+  }
+  if (problem) ::close(fd);
+  return problem;
+}
+
+struct WriteFailure {
+  int error;
+  bool partly;  // some of the bytes reached the file
+};
+
+// Writes all of bytes with one write: a second one could land after another
+// run's line.
+std::optional<WriteFailure> WriteOnce(int fd, std::string_view bytes) {
+  for (;;) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return WriteFailure{errno, false};
+    // A short write to a regular file means the disk or the quota is full.
+    if (static_cast<std::size_t>(n) < bytes.size()) return WriteFailure{ENOSPC, n > 0};
+    return std::nullopt;
+  }
+}
+
+void AppendNumber(std::string& out, std::int64_t value, int width) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0 || count < width);
+  while (count > 0) out += digits[--count];
+}
+
+void AppendTime(std::string& out, std::int64_t seconds) {
+  const std::int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+  const std::int64_t ofDay = seconds - days * 86400;
+  const CivilDate date = CivilFromDays(days);
+  AppendNumber(out, date.year, 4);
+  out += '-';
+  AppendNumber(out, date.month, 2);
+  out += '-';
+  AppendNumber(out, date.day, 2);
+  out += 'T';
+  AppendNumber(out, ofDay / 3600, 2);
+  out += ':';
+  AppendNumber(out, ofDay / 60 % 60, 2);
+  out += ':';
+  AppendNumber(out, ofDay % 60, 2);
+  out += 'Z';
+}
+
+// The number the digits make, or -1 when there are none, more than
+// maxDigits or anything else.
+std::int64_t Digits(std::string_view text, std::size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits) return -1;
+  std::int64_t value = 0;
+  for (char ch : text) {
+    const unsigned digit = static_cast<unsigned char>(ch) - unsigned{'0'};
+    if (digit > 9) return -1;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+// Two digits at text[at], or -1.
+int TwoDigits(std::string_view text, std::size_t at) {
+  const unsigned tens = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+  const unsigned ones = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
+  return tens > 9 || ones > 9 ? -1 : static_cast<int>(tens * 10 + ones);
+}
+
+// "12.5": whole seconds and one decimal; -1 when it is not that.
+int Tenths(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || point + 2 != text.size()) return -1;
+  const std::int64_t whole = Digits(text.substr(0, point), 7);
+  const std::int64_t tenth = Digits(text.substr(point + 1), 1);
+  return whole < 0 || tenth < 0 ? -1 : static_cast<int>(whole * 10 + tenth);
+}
+
+// Equal texts. The texts compared are a few letters long, shorter than the
+// call of a library routine would be worth.
+bool Same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+template <std::size_t N>
+int IndexIn(const std::string_view (&codes)[N], std::string_view text) {
+  for (std::size_t i = 1; i < N; ++i) {
+    if (Same(codes[i], text)) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+HistoryLocation HistoryLocationFrom(const char* stateHome, const char* home) {
+  if (stateHome != nullptr && stateHome[0] == '/') {
+    return {std::string(stateHome) + kFolder + kFile, {}};
+  }
+  if (home == nullptr || home[0] == '\0') {
+    return {{}, "HOME is not set, so there is no place for the history"};
+  }
+  if (home[0] != '/') {
+    return {{}, "HOME is not an absolute path, so there is no place for the history"};
+  }
+  return {std::string(home) + "/.local/state" + kFolder + kFile, {}};
+}
+
+std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& question) {
+  const GrammarCell& cell = question.question.cell;
+  std::string line;
+  line.reserve(128);
+  AppendTime(line, question.time);
+  line += '\t';
+  AppendCp437AsUtf8(line, tables.ArticleLabels[cell.articleType]);
+  line += '\t';
+  line += kCaseCodes[cell.caseIndex];
+  line += '\t';
+  line += kGenderCodes[cell.genderColumn];
+  for (std::string_view text : {question.noun, question.adjective, question.answer}) {
+    line += '\t';
+    AppendCp437AsUtf8(line, text);
+  }
+  line += '\t';
+  AppendNumber(line, std::max(question.wrong, 0), 1);
+  line += question.shown ? "\t1\t" : "\t0\t";
+  const double tenths = std::round(question.seconds * 10);
+  const int clamped = tenths > 0 ? static_cast<int>(std::min<double>(tenths, kLargestTenths)) : 0;
+  AppendNumber(line, clamped / 10, 1);
+  line += '.';
+  line += static_cast<char>('0' + clamped % 10);
+  line += '\n';
+  return line;
+}
+
+HistoryParser::HistoryParser(const GrammarTables& tables, std::int64_t now) : now_(now) {
+  for (int type = 1; type <= kArticleTypes; ++type) {
+    AppendCp437AsUtf8(labels_[type], tables.ArticleLabels[type]);
+  }
+}
+
+std::optional<std::int64_t> HistoryParser::time(std::string_view text) {
+  if (text.size() != kTimeWidth || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':' || text[19] != 'Z') {
+    return std::nullopt;
+  }
+  // Lines come in runs of one day: its date is worked out once.
+  if (std::memcmp(text.data(), lastDate_, sizeof lastDate_) != 0) {
+    const int century = TwoDigits(text, 0);
+    const int yearOfCentury = TwoDigits(text, 2);
+    const int month = TwoDigits(text, 5);
+    const int day = TwoDigits(text, 8);
+    const int year = century * 100 + yearOfCentury;
+    if (century < 0 || yearOfCentury < 0 || year < 1970 || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month)) {
+      return std::nullopt;
+    }
+    std::memcpy(lastDate_, text.data(), sizeof lastDate_);
+    lastDay_ = DaysFromCivil({year, month, day});
+  }
+  const int hour = TwoDigits(text, 11);
+  const int minute = TwoDigits(text, 14);
+  const int second = TwoDigits(text, 17);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    return std::nullopt;
+  }
+  return lastDay_ * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
+  if (line.size() > kLongestLine) return std::nullopt;
+  // The time has a fixed width; one pass over the rest of the line finds
+  // where each other field ends.
+  if (line.size() <= kTimeWidth || line[kTimeWidth] != '\t') return std::nullopt;
+  const char* ends[kFields];
+  int tabs = 0;
+  const char* const first = line.data();
+  const char* const stop = first + line.size();
+  ends[tabs++] = first + kTimeWidth;
+  for (const char* p = first + kTimeWidth + 1; p != stop; ++p) {
+    if (*p != '\t') continue;
+    if (tabs == kFields - 1) return std::nullopt;
+    ends[tabs++] = p;
+  }
+  if (tabs != kFields - 1) return std::nullopt;
+  ends[tabs] = stop;
+  std::string_view fields[kFields];
+  const char* start = first;
+  for (int i = 0; i < kFields; ++i) {
+    fields[i] = std::string_view(start, static_cast<std::size_t>(ends[i] - start));
+    start = ends[i] + 1;
+  }
+
+  const std::optional<std::int64_t> at = time(fields[0]);
+  if (!at || *at > now_) return std::nullopt;
+  int type = 0;
+  for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
+    if (Same(labels_[t], fields[1])) type = t;
+  }
+  const int caseIndex = IndexIn(kCaseCodes, fields[2]);
+  const int genderColumn = IndexIn(kGenderCodes, fields[3]);
+  if (type == 0 || caseIndex == 0 || genderColumn == 0) return std::nullopt;
+  if (fields[4].empty() || fields[5].empty() || fields[6].empty()) return std::nullopt;
+  const std::int64_t wrong = Digits(fields[7], 9);
+  const int tenths = Tenths(fields[9]);
+  const bool shown = Same(fields[8], "1");
+  if (wrong < 0 || !(shown || Same(fields[8], "0")) || tenths < 0) return std::nullopt;
+  return HistoryEntry{*at, DenseIndex({type, caseIndex, genderColumn}), static_cast<int>(wrong),
+                      shown, tenths};
+}
+
+History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now) {
+  History history;
+  // Not following a link and not blocking on a pipe put in its place.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) history.problem = Describe(path, errno) + "; the history was not read";
+    return history;
+  }
+  if (auto problem = CheckOpened(path, fd)) {
+    history.problem = *problem + "; the history was not read";
+    return history;
+  }
+  HistoryParser parser(tables, now);
+  auto take = [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == kHistoryHeader) return;
+    if (std::optional<HistoryEntry> entry = parser.parse(line)) {
+      history.entries.push_back(*entry);
+    } else {
+      ++history.skipped;
+    }
+  };
+  // Read in chunks, line by line: memory stays the same however long the
+  // history grows.
+  std::string buffer(kReadChunk + kLongestLine, '\0');
+  std::size_t held = 0;
+  bool overlong = false;  // the line being read is already counted and dropped
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data() + held, buffer.size() - held);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      history.problem = path + ": " + std::strerror(errno) + "; the history was not read";
+      history.entries.clear();
+      ::close(fd);
+      return history;
+    }
+    if (n == 0) break;
+    held += static_cast<std::size_t>(n);
+    const std::string_view text(buffer.data(), held);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (!overlong) take(text.substr(start, end - start));
+      overlong = false;
+    }
+    std::size_t rest = held - start;
+    if (rest > kLongestLine) {
+      if (!overlong) ++history.skipped;
+      overlong = true;
+      rest = 0;
+    }
+    std::memmove(buffer.data(), buffer.data() + held - rest, rest);
+    held = rest;
+  }
+  ::close(fd);
+  // A last line without its line end was torn by a crash.
+  if (held > 0 && !overlong) ++history.skipped;
+  return history;
+}
+
+HistoryLog::HistoryLog(const std::string& path) : path_(path) {
+  // The folders are private, as the state of one user's programs is.
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+      problem_ = folder + ": " + std::strerror(errno) + "; the history is not kept";
+      return;
+    }
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
+                                          O_CLOEXEC,
+                        0600);
+  if (fd < 0) {
+    problem_ = Describe(path, errno) + "; the history is not kept";
+    return;
+  }
+  if (auto problem = CheckOpened(path, fd)) {
+    problem_ = *problem + "; the history is not kept";
+    return;
+  }
+  fd_ = fd;
+  struct stat info {};
+  ::fstat(fd_, &info);
+  if (info.st_size == 0) {
+    if (auto failure = WriteOnce(fd_, std::string(kHistoryHeader) + '\n')) {
+      problem_ = path + ": " + std::strerror(failure->error) + "; the history is not kept";
+    }
+    return;
+  }
+  char last = '\n';
+  lineEndFirst_ = ::pread(fd_, &last, 1, info.st_size - 1) == 1 && last != '\n';
+}
+
+HistoryLog::~HistoryLog() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> HistoryLog::append(std::string_view line) {
+  if (problem_) return problem_;
+  const std::string bytes = lineEndFirst_ ? '\n' + std::string(line) : std::string(line);
+  if (auto failure = WriteOnce(fd_, bytes)) {
+    // The part that reached the file is a torn line now.
+    lineEndFirst_ = lineEndFirst_ || failure->partly;
+    return path_ + ": " + std::strerror(failure->error) +
+           "; the history misses questions of this run";
+  }
+  lineEndFirst_ = false;
+  return std::nullopt;
+}
+
+}  // namespace el

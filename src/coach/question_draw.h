@@ -1,0 +1,55 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "coach/boxes.h"
+#include "coach/cell.h"
+#include "console/random.h"
+#include "grammar/grammar_tables.h"
+
+namespace el {
+
+// The learner's selections, one character per item as the settings keep
+// them: cases, genders (masculine, feminine, neuter, plural), article types.
+struct Selections {
+  std::string_view cases;
+  std::string_view genders;
+  std::string_view articles;
+};
+
+// The cells the selections allow, as dense indices in ascending order: a
+// case and an article type that are on, a gender that is on and has a noun,
+// and the plural when it is drilled and some noun's gender is on.
+std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& selections);
+
+// The coach's draw over one run: misses come back after a few questions,
+// otherwise mostly what is due, now and then anything.
+class QuestionDraw {
+ public:
+  // The next question, drawn with the program's Random for the learner's
+  // local day; nothing when the selections allow no cell. Drawing again
+  // before the question finished (a menu changed the selections) is a
+  // fresh draw from the same state.
+  std::optional<CoachQuestion> next(const GrammarTables& tables, const Selections& selections,
+                                    const CellBoxes& boxes, std::int64_t day,
+                                    Random& random) const;
+
+  // A question was completed or shown; missed if it had a wrong letter or
+  // was shown. A miss is asked again after three to five other questions.
+  void finished(const CoachQuestion& question, bool missed, Random& random);
+
+ private:
+  struct Return {
+    CoachQuestion missed;
+    int wait;  // other questions still to pass before it is asked again
+  };
+  std::vector<Return> returns_;
+  std::bitset<kGrammarCells> asked_;  // cells finished in this run
+  int last_ = -1;
+};
+
+}  // namespace el

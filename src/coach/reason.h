@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "coach/cell.h"
+#include "drill/drill_hooks.h"
+#include "grammar/grammar_tables.h"
+
+namespace el {
+
+// The widest a line of the bottom band may be: it is written from column 3
+// and must leave the band's last two columns blank.
+inline constexpr int kReasonWidth = 76;
+
+// What the determiner of a cell is, which decides whether the adjective
+// must show the case itself.
+enum class DeterminerGroup {
+  DerWord,               // der, dieser: an ending in every cell
+  EinWordWithEnding,     // ein, kein, mein ... where they take an ending
+  EinWordWithoutEnding,  // ein, kein, mein ... bare (nom. m. and n., acc. n.)
+  None,                  // no determiner at all (the plural of ein)
+};
+
+DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
+
+// Two lines for rows 23 and 24 of the bottom band, in code page 437, each
+// at most kReasonWidth characters.
+struct ReasonLines {
+  std::string first;
+  std::string second;
+  friend bool operator==(const ReasonLines&, const ReasonLines&) = default;
+};
+
+// Why the letter now expected is what it is: the cell in words (with the
+// noun's preposition in the dative), then the rule for that letter. A cell
+// without a determiner has only ending letters; asked about a determiner
+// letter it explains the ending.
+ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,
+                          LetterKind kind);
+
+// The whole answer, after it was shown: the determiner's form, then the
+// adjective's ending (the cell in words first where there is no determiner).
+ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun);
+
+}  // namespace el

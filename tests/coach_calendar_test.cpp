@@ -1,0 +1,61 @@
+#include "coach/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include "support/coach_zone.h"
+
+namespace el {
+namespace {
+
+TEST(CoachCalendar, DaysAndDatesAgree) {
+  struct Case {
+    CivilDate date;
+    std::int64_t days;
+  };
+  const Case cases[] = {
+      {{1970, 1, 1}, 0},        {{1969, 12, 31}, -1},     {{2000, 2, 29}, 11016},
+      {{2000, 3, 1}, 11017},    {{2026, 12, 23}, 20810},  {{2100, 3, 1}, 47541},
+      {{1900, 3, 1}, -25508},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DaysFromCivil(c.date), c.days) << c.date.year << "-" << c.date.month;
+    const CivilDate back = CivilFromDays(c.days);
+    EXPECT_EQ(back.year, c.date.year);
+    EXPECT_EQ(back.month, c.date.month);
+    EXPECT_EQ(back.day, c.date.day);
+  }
+  // Every day of four centuries follows the one before it.
+  CivilDate previous = CivilFromDays(-60000);
+  for (std::int64_t days = -59999; days < 90000; ++days) {
+    const CivilDate date = CivilFromDays(days);
+    const bool nextDay = date.year == previous.year && date.month == previous.month &&
+                         date.day == previous.day + 1;
+    const bool nextMonth = date.day == 1 && previous.day == DaysInMonth(previous.year, previous.month) &&
+                           ((date.month == previous.month + 1 && date.year == previous.year) ||
+                            (date.month == 1 && previous.month == 12 && date.year == previous.year + 1));
+    ASSERT_TRUE(nextDay || nextMonth) << days;
+    ASSERT_EQ(DaysFromCivil(date), days);
+    previous = date;
+  }
+}
+
+TEST(CoachCalendar, LocalDayIsTheLearnersCalendarDay) {
+  const std::int64_t tuesday = DaysFromCivil({2026, 12, 22});
+  const std::int64_t halfPastElevenUtc = (tuesday - 1) * 86400 + 23 * 3600 + 1800;
+  {
+    const FixedZone zone("UTC0");
+    EXPECT_EQ(LocalDay(halfPastElevenUtc), tuesday - 1);
+  }
+  {
+    // Half past midnight in Berlin: already Tuesday there.
+    const FixedZone zone(kBerlin);
+    EXPECT_EQ(LocalDay(halfPastElevenUtc), tuesday);
+    // Summer time: 22:30 UTC on 28 June is half past midnight on the 29th.
+    const std::int64_t june28 = DaysFromCivil({2026, 6, 28});
+    EXPECT_EQ(LocalDay(june28 * 86400 + 22 * 3600 + 1800), june28 + 1);
+    EXPECT_EQ(LocalDay(june28 * 86400 + 21 * 3600 + 1800), june28);
+  }
+}
+
+}  // namespace
+}  // namespace el

@@ -1,0 +1,203 @@
+#include "coach/endings_map.h"
+
+#include <gtest/gtest.h>
+
+#include "coach/calendar.h"
+#include "coach/cp437_utf8.h"
+#include "support/coach_zone.h"
+#include "support/scripted_terminal.h"
+
+namespace el {
+namespace {
+
+GrammarTables Tables() {
+  GrammarTables tables;
+  LoadGrammarTables(tables);
+  return tables;
+}
+
+const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
+const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
+
+// The row of an article type: the DER-words, a blank row, the EIN-words.
+int RowOf(int type) { return type <= 2 ? 3 + type : 4 + type; }
+int ColumnOf(int caseIndex, int genderColumn) {
+  return 15 + (caseIndex - 1) * 17 + (genderColumn - 1) * 4;
+}
+
+// Boxes 0 to 5 spread over the cells, every cell asked yesterday or never.
+CellBoxes SomeBoxes() {
+  CellBoxes boxes;
+  for (int cell = 0; cell < kGrammarCells; ++cell) {
+    const int box = cell % 6;
+    if (box == 0) continue;
+    boxes.record(cell, kNoon - 86400, false);
+    for (int up = 1; up < box; ++up) boxes.record(cell, kNoon - 86400, true);
+  }
+  return boxes;
+}
+
+struct CoachEndingsMap : ::testing::Test {
+  FixedZone zone{"UTC0"};
+  GrammarTables tables = Tables();
+  EndingsMap map = BuildEndingsMap(tables, SomeBoxes(), kToday, {20, 17, 150, 160},
+                                   FiguresScope::ThisRun);
+};
+
+TEST_F(CoachEndingsMap, HoldsEveryCellsEndingAndBox) {
+  for (int cell = 0; cell < kGrammarCells; ++cell) {
+    const GrammarCell c = CellAt(cell);
+    EXPECT_EQ(map.endings[cell], tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn]);
+    EXPECT_EQ(map.boxes[cell], cell % 6);
+  }
+  EXPECT_EQ(map.lastDerWord, 2);
+  // Asked yesterday: box 1 and 2 are due tomorrow, box 3 (three days) not.
+  int expected = 0;
+  for (int cell = 0; cell < kGrammarCells; ++cell) expected += cell % 6 == 1 || cell % 6 == 2 ? 1 : 0;
+  EXPECT_EQ(map.dueTomorrow, expected);
+}
+
+TEST_F(CoachEndingsMap, FiguresOfAHistory) {
+  const std::vector<HistoryEntry> entries = {
+      {kNoon, DenseIndex({1, 3, 1}), 2, false, 40},  // dem + en, two wrong
+      {kNoon, DenseIndex({3, 1, 4}), 0, false, 10},  // no determiner: e
+      {kNoon, DenseIndex({2, 1, 1}), 0, true, 90},   // shown: its letters unknown
+      {kNoon, DenseIndex({9, 2, 3}), 0, false, 30},  // unser + es
+  };
+  const MapFigures figures = FiguresOfHistory(tables, entries);
+  EXPECT_EQ(figures.questions, 4);
+  EXPECT_EQ(figures.clean, 2);
+  EXPECT_EQ(figures.rightKeystrokes, 5 + 1 + 7);
+  EXPECT_EQ(figures.totalKeystrokes, 5 + 2 + 1 + 7);
+}
+
+TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
+  ScriptedTerminal terminal;
+  TextScreen screen(terminal);
+  DrawEndingsMap(screen, map);
+  const Page& page = screen.page(0);
+  EXPECT_EQ(screen.text(0, 1, 35, 12), "Your endings");
+  EXPECT_EQ(screen.text(0, 2, 15, 15), "\xC4 nominative \xC4\xC4");
+  EXPECT_EQ(screen.text(0, 2, 49, 15), "\xC4\xC4\xC4 dative \xC4\xC4\xC4\xC4");
+  EXPECT_EQ(screen.text(0, 3, 15, 15), "m   f   n   pl ");
+  constexpr char kMarks[] = "\xFA" "12345";
+  std::array<int, 6> colours{};
+  for (int cell = 0; cell < kGrammarCells; ++cell) {
+    const GrammarCell c = CellAt(cell);
+    const int row = RowOf(c.articleType);
+    EXPECT_EQ(screen.text(0, row, 2, 12).rfind(tables.ArticleLabels[c.articleType], 0), 0u);
+    const std::string ending(map.endings[cell]);
+    const int col = ColumnOf(c.caseIndex, c.genderColumn);
+    EXPECT_EQ(screen.text(0, row, col, static_cast<int>(ending.size()) + 1), ending + kMarks[cell % 6]);
+    // One colour per box, the same for the ending and its mark.
+    const int fg = page[CellIndex(row, col)].fg;
+    EXPECT_EQ(page[CellIndex(row, col + static_cast<int>(ending.size()))].fg, fg);
+    if (colours[cell % 6] == 0) colours[cell % 6] = fg;
+    EXPECT_EQ(colours[cell % 6], fg) << cell;
+  }
+  std::sort(colours.begin(), colours.end());
+  EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end()) << "six different colours";
+  EXPECT_EQ(screen.text(0, 6, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(screen.text(0, 18, 4, 72),
+            "\xFA new  1 again today  2 in 1 day  3 in 3 days  4 in 7 days  5 in 21 days");
+  EXPECT_EQ(screen.text(0, 21, 4, 51), "This run: 17 of 20 questions without a wrong letter");
+  EXPECT_EQ(screen.text(0, 22, 14, 23), "93% of keystrokes right");
+  EXPECT_EQ(screen.text(0, 23, 4, 10 + std::to_string(map.dueTomorrow).size() + 10),
+            "Tomorrow: " + std::to_string(map.dueTomorrow) + " cells due");
+  EXPECT_EQ(screen.text(0, 25, 28, 25), "Press any key to continue");
+}
+
+TEST_F(CoachEndingsMap, FiguresInTheirSingularAndWhenThereAreNone) {
+  struct Case {
+    MapFigures figures;
+    FiguresScope scope;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, FiguresScope::ThisRun, "This run: no question finished", "no keystrokes counted"},
+      {{1, 1, 3, 3}, FiguresScope::ThisRun, "This run: 1 of 1 question without a wrong letter",
+       "100% of keystrokes right"},
+      {{812, 640, 2, 3}, FiguresScope::AllRuns, "All runs: 640 of 812 questions without a wrong letter",
+       "66% of keystrokes right"},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal terminal;
+    TextScreen screen(terminal);
+    CellBoxes boxes;
+    boxes.record(0, kNoon, true);
+    DrawEndingsMap(screen, BuildEndingsMap(tables, boxes, kToday, c.figures, c.scope));
+    EXPECT_EQ(screen.text(0, 21, 4, 60).substr(0, std::string(c.first).size()), c.first);
+    EXPECT_EQ(screen.text(0, 22, 14, 30).substr(0, std::string(c.second).size()), c.second);
+    EXPECT_EQ(screen.text(0, 23, 4, 21), "Tomorrow: 1 cell due ");
+  }
+}
+
+TEST_F(CoachEndingsMap, ShownUntilAKeyThenBackToThePageOfTheDrill) {
+  ScriptedTerminal terminal;
+  TextScreen screen(terminal);
+  terminal.type("x");
+  ShowEndingsMap(screen, map);
+  EXPECT_EQ(PageText(terminal.lastFrame(), 1, 35, 12), "Your endings");
+  EXPECT_EQ(terminal.keysLeft(), 0u);
+  EXPECT_EQ(screen.activePage(), 0);
+  EXPECT_EQ(screen.visiblePage(), 0);
+}
+
+// The text the screen shows on a row, trimmed, in UTF-8.
+std::string ScreenLine(const TextScreen& screen, int row) {
+  std::string text = screen.text(0, row, 1, 80);
+  text.erase(text.find_last_not_of(' ') + 1);
+  std::string utf8;
+  AppendCp437AsUtf8(utf8, text);
+  return utf8;
+}
+
+TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
+  ScriptedTerminal terminal;
+  TextScreen screen(terminal);
+  DrawEndingsMap(screen, map);
+  const std::string text = EndingsMapText(map, {.colour = false, .utf8 = true});
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines[0], " Your endings");
+  for (int row = 2; row <= 15; ++row) EXPECT_EQ(lines[row - 1], ScreenLine(screen, row)) << row;
+  EXPECT_EQ(lines[15], "");
+  // The panel's text without its frame.
+  EXPECT_EQ(lines[16], "   \xC2\xB7 new  1 again today  2 in 1 day  3 in 3 days  4 in 7 days  5 in 21 days");
+  EXPECT_EQ(lines[19], "   This run: 17 of 20 questions without a wrong letter");
+  EXPECT_EQ(lines[20], "             93% of keystrokes right");
+  EXPECT_EQ(lines[21].rfind("   Tomorrow: ", 0), 0u);
+  for (char ch : text) EXPECT_NE(ch, '\x1b');
+}
+
+TEST_F(CoachEndingsMap, TextInAsciiOrWithColours) {
+  const std::string ascii = EndingsMapText(map, {.colour = false, .utf8 = false});
+  for (char ch : ascii) {
+    EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << static_cast<int>(static_cast<unsigned char>(ch));
+  }
+  EXPECT_NE(ascii.find("- nominative --"), std::string::npos);
+  EXPECT_NE(ascii.find(" er. e1  es2"), std::string::npos) << ascii;
+
+  const std::string coloured = EndingsMapText(map, {.colour = true, .utf8 = true});
+  // Each box in its colour, ending and mark together; headings in bold.
+  EXPECT_NE(coloured.find("\x1b[90men\xC2\xB7\x1b[0m"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[91me1\x1b[0m"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[92m5 in 21 days\x1b[0m"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[1mThis run:\x1b[0m"), std::string::npos);
+  std::string stripped;
+  for (std::size_t i = 0; i < coloured.size(); ++i) {
+    if (coloured[i] == '\x1b') {
+      i = coloured.find('m', i);
+      continue;
+    }
+    stripped += coloured[i];
+  }
+  EXPECT_EQ(stripped, EndingsMapText(map, {.colour = false, .utf8 = true}));
+}
+
+}  // namespace
+}  // namespace el

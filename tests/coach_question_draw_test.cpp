@@ -1,0 +1,245 @@
+#include "coach/question_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <map>
+
+#include "coach/calendar.h"
+#include "support/coach_zone.h"
+
+namespace el {
+namespace {
+
+GrammarTables Tables() {
+  GrammarTables tables;
+  LoadGrammarTables(tables);
+  return tables;
+}
+
+const Selections kEverything{"1111", "1111", "11111111111"};
+const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
+const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
+
+Random Seeded(double seed) {
+  Random random;
+  random.seed(seed);
+  return random;
+}
+
+TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
+  const GrammarTables tables = Tables();
+  struct Case {
+    Selections selections;
+    std::size_t count;
+    bool (*holds)(const GrammarCell&);
+  };
+  const Case cases[] = {
+      {kEverything, 176, [](const GrammarCell&) { return true; }},
+      {{"1111", "1110", "11111111111"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      // Feminine and the plural: only feminine nouns, and their plural.
+      {{"1111", "0101", "11111111111"}, 88,
+       [](const GrammarCell& c) { return c.genderColumn == 2 || c.genderColumn == 4; }},
+      {{"0010", "1111", "11111111111"}, 44, [](const GrammarCell& c) { return c.caseIndex == 3; }},
+      {{"1111", "1111", "00000000001"}, 16, [](const GrammarCell& c) { return c.articleType == 11; }},
+      // Past a short string's end an item is on, except the plural, which
+      // needs its "1".
+      {{"1", "111", "1"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "1112", "11111111111"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "x111", "11111111111"}, 176, [](const GrammarCell&) { return true; }},
+      // No noun's gender is on: not even the plural can be asked.
+      {{"1111", "0001", "11111111111"}, 0, [](const GrammarCell&) { return false; }},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> allowed = AllowedCells(tables, c.selections);
+    EXPECT_EQ(allowed.size(), c.count) << c.selections.genders;
+    for (int cell : allowed) EXPECT_TRUE(c.holds(CellAt(cell))) << cell;
+  }
+}
+
+TEST(CoachQuestionDraw, NothingAllowedDrawsNothing) {
+  const GrammarTables tables = Tables();
+  Random random = Seeded(1);
+  EXPECT_FALSE(QuestionDraw().next(tables, {"1111", "0001", "11111111111"}, CellBoxes(), kToday,
+                                   random));
+}
+
+TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
+  const GrammarTables tables = Tables();
+  Random random = Seeded(2);
+  const Selections selections{"1111", "0101", "11111111111"};
+  QuestionDraw draw;
+  int plural = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const CoachQuestion q = *draw.next(tables, selections, CellBoxes(), kToday, random);
+    const NounEntry& noun = tables.Nouns[q.noun];
+    EXPECT_EQ(noun.Gender, 2) << "a plural uses a noun whose gender is on";
+    EXPECT_EQ(noun.AdjectiveMask[q.adjective - 1], '1');
+    EXPECT_EQ(q.number, q.cell.genderColumn == 4 ? 2 : 1);
+    plural += q.number == 2 ? 1 : 0;
+    draw.finished(q, false, random);
+  }
+  EXPECT_GT(plural, 0);
+}
+
+TEST(CoachQuestionDraw, AMissComesBackAfterThreeToFiveOtherQuestions) {
+  const GrammarTables tables = Tables();
+  Random random = Seeded(3);
+  QuestionDraw draw;
+  CellBoxes boxes;
+  std::map<int, CoachQuestion> waiting;  // by cell: the missed question
+  std::map<int, int> missedAt;           // by cell: its question number
+  std::map<int, int> gaps;               // other questions between: how often
+  constexpr int kQuestions = 3000;
+  for (int i = 0; i < kQuestions; ++i) {
+    const CoachQuestion q = *draw.next(tables, kEverything, boxes, kToday, random);
+    const int cell = DenseIndex(q.cell);
+    // Every sixth question is missed, and some that come back are missed
+    // again.
+    bool miss = i % 6 == 0;
+    if (auto it = waiting.find(cell); it != waiting.end()) {
+      ++gaps[i - missedAt[cell] - 1];
+      EXPECT_FALSE(it->second.noun == q.noun && it->second.adjective == q.adjective)
+          << "asked again with the same words at " << i;
+      waiting.erase(it);
+      miss = miss || i % 4 == 0;
+    }
+    if (miss) {
+      waiting[cell] = q;
+      missedAt[cell] = i;
+    }
+    boxes.record(cell, kNoon, !miss);
+    draw.finished(q, miss, random);
+  }
+  for (const auto& [cell, at] : missedAt) {
+    if (waiting.count(cell) > 0) {
+      EXPECT_GT(at, kQuestions - 7) << "a miss never came back";
+    }
+  }
+  ASSERT_EQ(gaps.size(), 3u) << "every gap from 3 to 5 is drawn, no other";
+  EXPECT_GT(gaps[3], 0);
+  EXPECT_GT(gaps[4], 0);
+  EXPECT_GT(gaps[5], 0);
+}
+
+TEST(CoachQuestionDraw, AboutFourDrawsInFiveTakeADueCell) {
+  const FixedZone zone("UTC0");
+  const GrammarTables tables = Tables();
+  // Everything known and asked today, except eight cells missed yesterday.
+  CellBoxes boxes;
+  for (int cell = 0; cell < kGrammarCells; ++cell) {
+    for (int i = 0; i < kTopBox; ++i) boxes.record(cell, kNoon, true);
+  }
+  for (int cell = 0; cell < 8 * 20; cell += 20) boxes.record(cell, kNoon - 86400, false);
+  Random random = Seeded(4);
+  const QuestionDraw draw;
+  int due = 0;
+  constexpr int kDraws = 5000;
+  for (int i = 0; i < kDraws; ++i) {
+    const int cell = DenseIndex(draw.next(tables, kEverything, boxes, kToday, random)->cell);
+    due += cell % 20 == 0 && cell < 160 ? 1 : 0;
+  }
+  // Four in five, plus the mixing draws that happen to hit them.
+  const double share = static_cast<double>(due) / kDraws;
+  EXPECT_GT(share, 0.77);
+  EXPECT_LT(share, 0.84);
+}
+
+TEST(CoachQuestionDraw, KnownMissesFirstThenNeverAskedThenTheLowestBox) {
+  const FixedZone zone("UTC0");
+  const GrammarTables tables = Tables();
+  const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
+  const std::vector<int> cells = AllowedCells(tables, selections);
+  ASSERT_EQ(cells.size(), 11u);
+  struct Case {
+    const char* what;
+    std::vector<int> boxOf;  // per allowed cell; -1 never asked
+    std::vector<int> firstTaken;  // the cells a due draw may take
+  };
+  const Case cases[] = {
+      {"a miss before the new", {-1, -1, 1, 3, 5, 2, 2, -1, -1, -1, -1}, {2}},
+      {"the new before box 2", {2, -1, 2, 3, 5, 2, 2, -1, 2, 2, 2}, {1, 7}},
+      {"then box 2", {2, 3, 4, 3, 5, 2, 5, 5, 5, 5, 5}, {0, 5}},
+  };
+  for (const Case& c : cases) {
+    CellBoxes boxes;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (c.boxOf[i] < 0) continue;
+      boxes.record(cells[i], kNoon - 30 * 86400, false);
+      for (int up = 1; up < c.boxOf[i]; ++up) boxes.record(cells[i], kNoon - 30 * 86400, true);
+    }
+    Random random = Seeded(5);
+    const QuestionDraw draw;
+    std::map<int, int> taken;
+    for (int i = 0; i < 1000; ++i) ++taken[DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell)];
+    int first = 0;
+    for (int i : c.firstTaken) first += taken[cells[static_cast<std::size_t>(i)]];
+    EXPECT_GT(first, 800) << c.what;
+  }
+}
+
+TEST(CoachQuestionDraw, WhatThisRunAskedIsNotDueAgainInIt) {
+  const GrammarTables tables = Tables();
+  // A first run, all right: each new cell lands in box 1, due at once, and
+  // would be asked again and again if the due draw took it.
+  Random random = Seeded(8);
+  QuestionDraw draw;
+  CellBoxes boxes;
+  std::bitset<kGrammarCells> asked;
+  int again = 0;
+  for (int i = 0; i < 40; ++i) {
+    const CoachQuestion q = *draw.next(tables, kEverything, boxes, kToday, random);
+    const auto cell = static_cast<std::size_t>(DenseIndex(q.cell));
+    again += asked.test(cell) ? 1 : 0;
+    asked.set(cell);
+    boxes.record(DenseIndex(q.cell), kNoon, true);
+    draw.finished(q, false, random);
+  }
+  // Only a mixing draw (one in five) can hit a cell asked before.
+  EXPECT_LE(again, 3);
+}
+
+TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {
+  const GrammarTables tables = Tables();
+  const Selections two{"1100", "1000", "10000000000"};  // der, nom. and acc. masculine
+  ASSERT_EQ(AllowedCells(tables, two).size(), 2u);
+  Random random = Seeded(6);
+  QuestionDraw draw;
+  CellBoxes boxes;
+  int previous = -1;
+  for (int i = 0; i < 500; ++i) {
+    const CoachQuestion q = *draw.next(tables, two, boxes, kToday, random);
+    EXPECT_NE(DenseIndex(q.cell), previous);
+    previous = DenseIndex(q.cell);
+    const bool miss = i % 3 == 0;
+    boxes.record(previous, kNoon, !miss);
+    draw.finished(q, miss, random);
+  }
+  // With one cell allowed, it is asked again and again.
+  const Selections one{"1000", "1000", "10000000000"};
+  for (int i = 0; i < 5; ++i) {
+    const CoachQuestion q = *draw.next(tables, one, boxes, kToday, random);
+    EXPECT_EQ(DenseIndex(q.cell), 0);
+    draw.finished(q, true, random);
+  }
+}
+
+TEST(CoachQuestionDraw, AFixedSeedGivesTheSameRun) {
+  const GrammarTables tables = Tables();
+  auto run = [&] {
+    Random random = Seeded(7);
+    QuestionDraw draw;
+    CellBoxes boxes;
+    std::vector<CoachQuestion> questions;
+    for (int i = 0; i < 200; ++i) {
+      questions.push_back(*draw.next(tables, kEverything, boxes, kToday, random));
+      boxes.record(DenseIndex(questions.back().cell), kNoon, i % 4 != 0);
+      draw.finished(questions.back(), i % 4 == 0, random);
+    }
+    return questions;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace el
