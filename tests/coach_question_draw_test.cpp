@@ -145,7 +145,7 @@ TEST(CoachQuestionDraw, AboutFourDrawsInFiveTakeADueCell) {
   EXPECT_LT(share, 0.84);
 }
 
-TEST(CoachQuestionDraw, KnownMissesFirstThenNeverAskedThenTheLowestBox) {
+TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
   const FixedZone zone("UTC0");
   const GrammarTables tables = Tables();
   const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
@@ -154,19 +154,22 @@ TEST(CoachQuestionDraw, KnownMissesFirstThenNeverAskedThenTheLowestBox) {
   struct Case {
     const char* what;
     std::vector<int> boxOf;  // per allowed cell; -1 never asked
+    int daysAgo;  // when the boxed cells were last asked
     std::vector<int> firstTaken;  // the cells a due draw may take
   };
   const Case cases[] = {
-      {"a miss before the new", {-1, -1, 1, 3, 5, 2, 2, -1, -1, -1, -1}, {2}},
-      {"the new before box 2", {2, -1, 2, 3, 5, 2, 2, -1, 2, 2, 2}, {1, 7}},
-      {"then box 2", {2, 3, 4, 3, 5, 2, 5, 5, 5, 5, 5}, {0, 5}},
+      {"a miss before the rest", {-1, -1, 1, 3, 5, 2, 2, -1, -1, -1, -1}, 30, {2}},
+      {"box 2 before the new", {2, -1, 2, 3, 5, 2, 2, -1, 2, 2, 2}, 30, {0, 2, 5, 6, 8, 9, 10}},
+      {"then box 3", {3, 3, 4, 3, 5, 4, 5, 5, 5, 5, 5}, 30, {0, 1, 3}},
+      {"the new when nothing else is due", {5, -1, 4, 3, 5, 2, 2, -1, 5, 5, 5}, 0, {1, 7}},
   };
   for (const Case& c : cases) {
     CellBoxes boxes;
+    const std::int64_t asked = kNoon - c.daysAgo * 86400;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (c.boxOf[i] < 0) continue;
-      boxes.record(cells[i], kNoon - 30 * 86400, false);
-      for (int up = 1; up < c.boxOf[i]; ++up) boxes.record(cells[i], kNoon - 30 * 86400, true);
+      boxes.record(cells[i], asked, false);
+      for (int up = 1; up < c.boxOf[i]; ++up) boxes.record(cells[i], asked, true);
     }
     Random random = Seeded(5);
     const QuestionDraw draw;

@@ -60,9 +60,10 @@ int Pick(const std::vector<int>& cells, Random& random) {
   return cells[static_cast<std::size_t>(random.draw(static_cast<int>(cells.size())) - 1)];
 }
 
-// The order in which due cells are taken: a known miss first, then what was
-// never asked, then the boxes upwards.
-constexpr std::array<int, kTopBox + 1> kDueOrder = {1, 0, 2, 3, 4, 5};
+// The order in which due cells are taken: the boxes upwards, a known miss
+// first, and what was never asked last, so that what falls due on a day
+// comes back on that day however many cells are still new.
+constexpr std::array<int, kTopBox + 1> kDueOrder = {1, 2, 3, 4, 5, 0};
 
 }  // namespace
 
