@@ -1,20 +1,30 @@
+#include <langinfo.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/program.h"
 #include "app/run_program.h"
+#include "coach/coach.h"
+#include "coach/coach_session.h"
+#include "coach/history.h"
 #include "console/program_exit.h"
 #include "drill/exit_confirmation.h"
 #include "terminal/terminfo_terminal.h"
 
 namespace {
 
-constexpr char kUsage[] = "usage: endungslehrer [-h | --help | -V | --version]\n";
+constexpr char kUsage[] =
+    "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n";
 
 constexpr char kVersion[] =
     "endungslehrer " EL_VERSION "\n"
@@ -37,23 +47,38 @@ constexpr char kHelp[] =
     "In the menus: Left and Right change menus, Up and Down move, SPACE\n"
     "switches the item on or off, ENTER opens a help entry, ESC closes.\n"
     "\n"
+    "  --coach    coach mode: every refused letter says why, what you miss\n"
+    "             comes back three to five questions later and on the days it\n"
+    "             falls due, and the map of your endings follows each run\n"
+    "  --stats    print the map of your endings from the coach's history\n"
+    "\n"
     "Files, in the current directory:\n"
     "  adjdef        the settings; the delivered ones when it is missing,\n"
     "                rewritten whenever the exit box opens\n"
     "  adjmanua.doc  the manual the reader shows; its built-in copy when missing\n"
     "Both as delivered are installed in share/endungslehrer under the prefix,\n"
     "such as /usr/share/endungslehrer; copy them here to start from them.\n"
+    "Coach mode keeps one line per question in\n"
+    "  $XDG_STATE_HOME/endungslehrer/history.tsv (~/.local/state/... by default)\n"
     "\n"
     "See endungslehrer(6) for more.\n";
+
+el::HistoryLocation HistoryHere() {
+  return el::HistoryLocationFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed
 // once the terminal is back to normal (it is when this returns).
-int RunOnTerminal(std::vector<std::string>& messages) {
+int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
   try {
     el::TerminfoTerminal terminal;
     el::TextScreen screen(terminal);
-    el::Program program(screen);
+    std::optional<el::Coach> coach;
+    if (coachMode) coach.emplace(HistoryHere(), Now);
+    el::Program program(screen, coach ? &*coach : nullptr);
     int status = 0;
     try {
       el::RunProgram(program);
@@ -66,6 +91,9 @@ int RunOnTerminal(std::vector<std::string>& messages) {
       status = 1;
     }
     messages = std::move(program.messages);
+    if (coach) {
+      for (const std::string& message : coach->messages()) el::NoteProblem(messages, message);
+    }
     return status;
   } catch (const std::exception& fault) {
     messages.push_back(fault.what());
@@ -73,8 +101,9 @@ int RunOnTerminal(std::vector<std::string>& messages) {
   }
 }
 
-// An argument as the refusal names it: a control character in it is shown
-// as "?", so a stray escape in an argument cannot act on the terminal.
+// A text for standard error, an argument or a message: a control character
+// in it is shown as "?", so a stray escape in an argument or in a folder's
+// name cannot act on the terminal.
 std::string Shown(std::string_view argument) {
   std::string shown(argument);
   for (char& ch : shown) {
@@ -83,10 +112,31 @@ std::string Shown(std::string_view argument) {
   return shown;
 }
 
+// --stats: the map of the whole history on standard output, without a
+// terminal; colours only on one, and never with NO_COLOR set.
+int PrintStats() {
+  std::setlocale(LC_ALL, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  el::GrammarTables tables;
+  el::LoadGrammarTables(tables);
+  const el::StatsReport report = el::MakeStatsReport(
+      tables, HistoryHere(), Now(),
+      {.colour = el::StatsInColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
+       .utf8 = utf8});
+  std::fputs(report.out.c_str(), stdout);
+  for (const std::string& error : report.errors) {
+    std::fprintf(stderr, "endungslehrer: %s\n", Shown(error).c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
+  const std::string_view mode = argc == 2 ? argv[1] : "";
+  if (mode == "--stats") return PrintStats();
+  const bool coachMode = mode == "--coach";
+  if (argc > 1 && !coachMode) {
     const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
     const auto isVersion = [](std::string_view arg) { return arg == "-V" || arg == "--version"; };
     const std::string_view first = argv[1];
@@ -101,9 +151,11 @@ int main(int argc, char** argv) {
     }
     // Named is the first argument that cannot stand where it is: an unknown
     // first one, or whatever follows a known one.
-    const std::string_view refused =
-        isHelp(first) || isVersion(first) ? std::string_view(argv[2]) : first;
-    const bool unknownOption = refused.starts_with('-') && !isHelp(refused) && !isVersion(refused);
+    const auto isKnown = [&](std::string_view arg) {
+      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--stats";
+    };
+    const std::string_view refused = isKnown(first) ? std::string_view(argv[2]) : first;
+    const bool unknownOption = refused.starts_with('-') && !isKnown(refused);
     std::fprintf(stderr, "endungslehrer: %s '%s'\n",
                  unknownOption ? "unknown option" : "unexpected argument", Shown(refused).c_str());
     std::fputs(kUsage, stderr);
@@ -114,9 +166,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> messages;
-  const int status = RunOnTerminal(messages);
+  const int status = RunOnTerminal(coachMode, messages);
   for (const std::string& message : messages) {
-    std::fprintf(stderr, "endungslehrer: %s\n", message.c_str());
+    std::fprintf(stderr, "endungslehrer: %s\n", Shown(message).c_str());
   }
   return status;
 }

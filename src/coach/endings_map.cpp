@@ -203,8 +203,7 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
 
 void ShowEndingsMap(TextScreen& screen, const EndingsMap& map) {
   // A key typed ahead on the screen before must not close this one unseen.
-  while (!screen.readKey().empty()) {
-  }
+  screen.dropKeys();
   screen.selectPages(3, 3);
   DrawEndingsMap(screen, map);
   screen.waitKey();

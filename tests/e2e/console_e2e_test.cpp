@@ -73,7 +73,8 @@ Finished RunWithoutTerminal(const std::vector<std::string>& arguments) {
 }
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
-  const std::string usage = "usage: endungslehrer [-h | --help | -V | --version]\n";
+  const std::string usage =
+      "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n";
   const std::string version = "endungslehrer " EL_VERSION "\n";
   struct Case {
     std::vector<std::string> arguments;

@@ -1,0 +1,127 @@
+#include "coach/coach.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "coach/reason.h"
+#include "drill/answer_entry.h"
+#include "drill/phrase.h"
+
+namespace el {
+namespace {
+
+constexpr int kReasonRow = 23;
+constexpr int kReasonColumn = 3;
+// After F10 the explanation stays this long, twice the usual pause.
+constexpr double kPauseAfterShownAnswer = 4;
+constexpr double kPauseAfterAnswer = 2;
+constexpr double kSecondsPerDay = 86400;
+
+GrammarTables LoadedTables() {
+  GrammarTables tables;
+  LoadGrammarTables(tables);
+  return tables;
+}
+
+GrammarCell CellOf(const CurrentQuestion& q) {
+  return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
+}
+
+// Rows 23 and 24 of the bottom band, in its own colours; each line is
+// padded to its full width, so a shorter reason leaves nothing of a longer
+// one. The write position and colours are left as they were found, since
+// the answer entry goes on where it stood.
+void WriteReason(TextScreen& s, const ReasonLines& lines) {
+  const int row = s.row();
+  const int column = s.column();
+  const int fg = s.foreground();
+  const int bg = s.background();
+  s.setColor(15, 3);
+  int at = kReasonRow;
+  for (std::string line : {lines.first, lines.second}) {
+    line.resize(kReasonWidth, ' ');
+    s.locate(at++, kReasonColumn);
+    s.print(line);
+  }
+  s.setColor(fg, bg);
+  s.locate(row, column);
+}
+
+}  // namespace
+
+Coach::Coach(const HistoryLocation& location, Clock clock)
+    : tables_(LoadedTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
+
+bool Coach::drawQuestion(Drill& drill) {
+  const Settings& settings = drill.settings;
+  const std::optional<CoachQuestion> next = session_.next(
+      {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection}, clock_(),
+      drill.random);
+  if (!next) return false;
+  drill.question = {.nounIndex = next->noun,
+                    .adjectiveIndex = next->adjective,
+                    .caseIndex = next->cell.caseIndex,
+                    .articleTypeIndex = next->cell.articleType,
+                    .genderColumn = next->cell.genderColumn,
+                    .number = next->number};
+  return true;
+}
+
+void Coach::questionShown(Drill& drill) {
+  shownAt_ = drill.screen.secondsSinceMidnight();
+  wrongLetters_ = 0;
+}
+
+void Coach::letterRefused(Drill& drill, LetterKind kind) {
+  ++wrongLetters_;
+  const CurrentQuestion& q = drill.question;
+  WriteReason(drill.screen, ExplainLetter(tables_, CellOf(q), q.nounIndex, kind));
+}
+
+double Coach::questionFinished(Drill& drill, const Answer& answer) {
+  const CurrentQuestion& q = drill.question;
+  const bool shown = answer.end == AnswerEnd::AnswerShown;
+  if (shown) WriteReason(drill.screen, ExplainAnswer(tables_, CellOf(q), q.nounIndex));
+  const Phrase phrase = CurrentPhrase(drill.tables, q);
+  std::string typed = phrase.article.empty() ? "" : phrase.article + " ";
+  typed += phrase.adjective + phrase.ending;
+  // The clock of the day runs past midnight while a question is open.
+  const double seconds = std::fmod(
+      drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  session_.finished({.question = {.cell = CellOf(q),
+                                  .noun = q.nounIndex,
+                                  .adjective = q.adjectiveIndex,
+                                  .number = q.number},
+                     .noun = phrase.noun,
+                     .adjective = phrase.adjective,
+                     .answer = typed,
+                     .wrong = wrongLetters_,
+                     .shown = shown,
+                     .seconds = seconds,
+                     .time = clock_()},
+                    drill.random);
+  return shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+}
+
+void Coach::evaluationShown(Drill& drill) {
+  const RunCounters& c = drill.counters;
+  const MapFigures run{.questions = c.questionNumber - 1,
+                       .clean = c.totallyCorrect,
+                       .rightKeystrokes = c.correctKeystrokes,
+                       .totalKeystrokes = c.totalKeystrokes};
+  ShowEndingsMap(drill.screen, session_.map(run, clock_()));
+}
+
+std::optional<std::string> Coach::exitNotice() const {
+  if (session_.problems().empty()) return std::nullopt;
+  return session_.problems().front();
+}
+
+std::vector<std::string> Coach::messages() const {
+  std::vector<std::string> messages = session_.problems();
+  if (std::optional<std::string> skipped = session_.skippedNote()) messages.push_back(*skipped);
+  return messages;
+}
+
+}  // namespace el
