@@ -94,6 +94,9 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
       {{"-V", "--help"}, 2, "", "endungslehrer: unexpected argument '--help'\n" + usage},
       {{"-h", "--bogus"}, 2, "", "endungslehrer: unknown option '--bogus'\n" + usage},
       {{"adjdef"}, 2, "", "endungslehrer: unexpected argument 'adjdef'\n" + usage},
+      {{"--coach", "--stats"}, 2, "", "endungslehrer: unexpected argument '--stats'\n" + usage},
+      {{"--stats", "now"}, 2, "", "endungslehrer: unexpected argument 'now'\n" + usage},
+      {{"--coach"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
       // A control character in the argument never reaches the terminal.
       {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
       {{}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
@@ -120,14 +123,19 @@ TEST(CommandLine, VersionNamesTheLicence) {
 }
 
 // --help is the reference a learner has outside the program: every key that
-// opens something, both files and the man page, in lines that fit 80 columns.
+// opens something, coach mode, the files and the man page, in lines that
+// fit 80 columns.
 TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
   const Finished finished = RunWithoutTerminal({"--help"});
   ASSERT_EQ(finished.status, 0);
   const std::string& help = finished.out;
-  EXPECT_EQ(help.rfind("usage: endungslehrer [-h | --help | -V | --version]\n", 0), 0u) << help;
-  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE",
-                            "ENTER", "adjdef", "adjmanua.doc", "endungslehrer(6)"}) {
+  EXPECT_EQ(
+      help.rfind("usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n", 0),
+      0u)
+      << help;
+  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER",
+                            "adjdef", "adjmanua.doc", "--coach", "--stats", "history.tsv",
+                            "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   std::size_t start = 0;
