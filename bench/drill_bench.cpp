@@ -7,7 +7,7 @@
 
 #include "drill/feedback_flag.h"
 #include "drill_settings.h"
-#include "frame_cost.h"
+#include "drill_steps.h"
 #include "output_watch.h"
 #include "process_cost.h"
 #include "statistics.h"
@@ -19,97 +19,8 @@ constexpr char kF6[] = "\x1b[17~";
 constexpr char kDown[] = "\x1b[B";
 constexpr char kUp[] = "\x1b[A";
 constexpr char kEsc[] = "\x1b";
-constexpr char kWrongLetter[] = "x";
-// A key the program waits for after a pause, to cut the pause short.
-constexpr char kSpace[] = " ";
 // The practice run's flag is the fastest, as a learner in a hurry has it.
 constexpr double kPracticeFlag = 0.0625;
-
-PtySession::Options DrillOptions(double flagSpeed) {
-  return {.adjdef = DrillSettings(flagSpeed)};
-}
-
-// The question's number stands right-aligned before column 41.
-void WaitForQuestion(PtySession& session, int number) {
-  const std::string digits = std::to_string(number);
-  Require(session.waitForText(15, 41 - static_cast<int>(digits.size()), digits) &&
-              session.waitForText(14, 49, "___ "),
-          "question " + digits + " did not appear", session);
-  Settle(session);
-}
-
-void PassTitle(PtySession& session) {
-  Require(session.waitForText(8, 8, "EndungsLehrer"), "no title window", session);
-  Settle(session);
-  session.send(kSpace);
-  WaitForQuestion(session, 1);
-}
-
-// The column of the ending's first blank: after "___ " and the adjective.
-int EndingColumn(const PtySession& session) {
-  int col = 53;
-  while (col < 80 && session.cell(14, col).ch != U'_') ++col;
-  return col;
-}
-
-void WaitForPraise(PtySession& session) {
-  Require(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }), "no praise word",
-          session);
-}
-
-// After the twentieth question: the results, passed with a key, and the
-// exit question.
-void WaitForExitQuestion(PtySession& session) {
-  Require(session.waitForText(9, 25, "Results of Practice Session"), "no results", session);
-  Settle(session);
-  session.send(kSpace);
-  Require(session.waitForText(8, 22, "Exit from program."), "no exit question", session);
-  Settle(session);
-}
-
-// Cuts the praise word's pause short, lets the flag of an error-free answer
-// run to its end (at the speed; none after an error) and cuts the pause at
-// the end of the question short.
-std::vector<Arrival> FinishQuestion(PtySession& session, std::optional<double> flagSpeed) {
-  WaitForPraise(session);
-  Settle(session);
-  session.send(kSpace);
-  // The flag is over once no step has come for many of its delays.
-  const double quiet = flagSpeed ? 0.05 + 20 * std::floor(100 * *flagSpeed) * kFlagDelayUnit : 0.05;
-  std::vector<Arrival> flag = ReadUntilQuiet(session, quiet, flagSpeed ? 3 : 0);
-  session.send(kSpace);
-  return flag;
-}
-
-// Types the right answer, letter by letter as a learner would.
-void AnswerRight(PtySession& session) {
-  for (const char* letter : {"d", "i", "e"}) MeasureKey(session, letter);
-  session.send("e");
-}
-
-// The bytes a key costs against the fewest that would show its change.
-struct FrameFigures {
-  std::vector<double> ratios;
-  std::vector<double> bytes;
-  std::vector<double> minimums;
-
-  void add(PtySession& session, const char* key, double quietSeconds) {
-    const Snapshot before = TakeSnapshot(session);
-    const KeyFigures sent = MeasureKey(session, key, quietSeconds);
-    const double minimum = MinimumBytes(before, TakeSnapshot(session));
-    bytes.push_back(sent.bytes);
-    minimums.push_back(minimum);
-    ratios.push_back(minimum > 0 ? sent.bytes / minimum : 0);
-  }
-
-  Figure figure(const std::string& name) const {
-    Figure f = AtMost(name + ", bytes / minimum", Median(ratios), "", 1.5);
-    f.target = "<= 1.5";
-    f.name += " (" + std::to_string(static_cast<long>(Median(bytes))) + " B, minimum " +
-              std::to_string(static_cast<long>(Median(minimums))) + " B)";
-    return f;
-  }
-};
 
 // The answer entry's keys and the gender list, question after question; the
 // time the program waits for the first answer key is the idle window.
@@ -149,6 +60,7 @@ void MeasureKeys(const Plan& plan, DrillResults& results) {
     if (number == 20) {
       // Past the results, the exit is declined, and a new run starts from
       // its title.
+      PassResults(session);
       WaitForExitQuestion(session);
       session.send("n");
       PassTitle(session);
@@ -232,7 +144,10 @@ void MeasurePracticeRun(const Plan& plan, DrillResults& results) {
     FinishQuestion(session, kPracticeFlag);
     if (number < 20) WaitForQuestion(session, number + 1);
   }
-  if (plan.practiceQuestions == 20) WaitForExitQuestion(session);
+  if (plan.practiceQuestions == 20) {
+    PassResults(session);
+    WaitForExitQuestion(session);
+  }
   Settle(session);
   const ProcessCost cost = ReadProcessCost(session.pid());
   const std::string run = "a whole practice run of " + std::to_string(plan.practiceQuestions) +
@@ -247,10 +162,6 @@ void MeasurePracticeRun(const Plan& plan, DrillResults& results) {
 
 DrillResults MeasureDrill(const Plan& plan) {
   DrillResults results;
-  const StartFigures start = MeasureStart(DrillOptions(plan.fasterFlag), plan.repetitions);
-  results.common.startMs = start.ms;
-  results.common.startBytes = start.bytes;
-  results.common.startMinimumBytes = start.minimumBytes;
   MeasureKeys(plan, results);
   MeasureFlags(plan, results);
   MeasurePracticeRun(plan, results);

@@ -15,7 +15,8 @@ struct DrillResults {
   std::vector<Figure> own;
 };
 
-// Measures the drill through its real terminal backend in a pseudo-terminal.
+// Measures the drill through its real terminal backend in a pseudo-terminal,
+// all but its start, which is measured beside coach mode's (MeasureStarts).
 DrillResults MeasureDrill(const Plan& plan);
 
 }  // namespace el::bench

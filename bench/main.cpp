@@ -5,6 +5,7 @@
 //   endungslehrer_bench --scripted-questions N   (the workload counted by callgrind)
 #include <unistd.h>
 
+#include <cstdint>
 #include <ctime>
 #include <exception>
 #include <fstream>
@@ -14,7 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "coach_bench.h"
+#include "coach_history.h"
 #include "drill_bench.h"
+#include "drill_settings.h"
 #include "figures.h"
 #include "peer_bench.h"
 #include "plan.h"
@@ -80,7 +84,15 @@ std::vector<double> FloorLatenciesMs(const Plan& plan) {
 }
 
 std::vector<Figure> Measure(const Plan& plan) {
-  const DrillResults ours = MeasureDrill(plan);
+  CoachStates states(plan.historyQuestions, static_cast<std::int64_t>(std::time(nullptr)));
+  const std::vector<StartFigures> starts = MeasureStarts(
+      {DrillOptions(plan.fasterFlag), CoachOptions(plan.fasterFlag, true, states.headerOnly()),
+       CoachOptions(plan.fasterFlag, true, states.longHistory())},
+      plan.repetitions);
+  DrillResults ours = MeasureDrill(plan);
+  ours.common.startMs = starts[0].ms;
+  ours.common.startBytes = starts[0].bytes;
+  ours.common.startMinimumBytes = starts[0].minimumBytes;
   std::optional<CommonFigures> peer;
   if (!plan.shortMode) {
     if (const std::optional<std::string> program = FindPeer()) {
@@ -126,6 +138,12 @@ std::vector<Figure> Measure(const Plan& plan) {
       std::cerr << "valgrind is not installed: no instruction count.\n";
     }
   }
+  // Coach mode's figures follow the design's.
+  const std::vector<Figure> coachStarts =
+      CoachStartFigures(starts[0], starts[1], starts[2], plan.historyQuestions);
+  figures.insert(figures.end(), coachStarts.begin(), coachStarts.end());
+  const std::vector<Figure> coach = MeasureCoach(plan, states);
+  figures.insert(figures.end(), coach.begin(), coach.end());
   return figures;
 }
 

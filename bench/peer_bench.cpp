@@ -1,9 +1,5 @@
 #include "peer_bench.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "process_cost.h"
@@ -27,13 +23,7 @@ std::string TrimmedRow(const PtySession& session, int row) {
 }  // namespace
 
 std::optional<std::string> FindPeer() {
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path != nullptr ? path : "/usr/bin");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    const std::string candidate = folder + "/" + kPeerName;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
+  return FindProgram(kPeerName);
 }
 
 CommonFigures MeasurePeer(const std::string& program, const Plan& plan) {

@@ -13,9 +13,11 @@ struct Plan {
   // ratio as the speeds themselves.
   double fasterFlag = 0.25;
   double slowerFlag = 0.5;
+  // The questions in coach mode's long history.
+  int historyQuestions = 100000;
 
   static Plan Full() { return {}; }
-  static Plan Short() { return {true, 1, 0.3, 1, 0.0625, 0.125}; }
+  static Plan Short() { return {true, 1, 0.3, 1, 0.0625, 0.125, 1000}; }
 };
 
 }  // namespace el::bench

@@ -1,5 +1,10 @@
 #include "session_measures.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -11,22 +16,45 @@
 namespace el::bench {
 
 StartFigures MeasureStart(const PtySession::Options& options, int repetitions) {
-  std::vector<double> times;
-  std::vector<double> sizes;
-  double minimum = 0;
+  return MeasureStarts({options}, repetitions).front();
+}
+
+std::vector<StartFigures> MeasureStarts(const std::vector<PtySession::Options>& programs,
+                                        int repetitions) {
+  const std::size_t count = programs.size();
+  std::vector<std::vector<double>> times(count), sizes(count);
+  std::vector<double> minimums(count);
+  std::optional<Snapshot> firstScreen;
   for (int i = 0; i < repetitions; ++i) {
-    const Clock::time_point start = Clock::now();
-    PtySession session(options);
-    // The first screen is complete once the program waits: nothing more
-    // comes until a key is typed.
-    const std::vector<Arrival> arrivals = ReadUntilQuiet(session, 0.1, 5);
-    if (arrivals.empty()) throw std::runtime_error("the program showed nothing");
-    times.push_back(MillisecondsBetween(start, arrivals.back().time));
-    sizes.push_back(static_cast<double>(arrivals.back().total));
-    const Snapshot blank{25, 80, std::vector<PtySession::Cell>(25 * 80)};
-    minimum = MinimumBytes(blank, TakeSnapshot(session));
+    for (std::size_t p = 0; p < count; ++p) {
+      const Clock::time_point start = Clock::now();
+      PtySession session(programs[p]);
+      // The first screen is complete once the program waits: nothing more
+      // comes until a key is typed.
+      std::vector<Arrival> arrivals = ReadUntilQuiet(session, 0.1, 5);
+      if (arrivals.empty()) throw std::runtime_error("the program showed nothing");
+      Snapshot shown = TakeSnapshot(session);
+      while (p > 0 && MinimumBytes(*firstScreen, shown) != 0) {
+        const std::vector<Arrival> more = ReadUntilQuiet(session, 0.1, 5);
+        if (more.empty()) {
+          throw std::runtime_error("the first screen is not the first program's:\n" +
+                                   session.screenDump());
+        }
+        arrivals.insert(arrivals.end(), more.begin(), more.end());
+        shown = TakeSnapshot(session);
+      }
+      if (p == 0) firstScreen = shown;
+      times[p].push_back(MillisecondsBetween(start, arrivals.back().time));
+      sizes[p].push_back(static_cast<double>(arrivals.back().total));
+      const Snapshot blank{25, 80, std::vector<PtySession::Cell>(25 * 80)};
+      minimums[p] = MinimumBytes(blank, shown);
+    }
   }
-  return {Median(times), Median(sizes), minimum};
+  std::vector<StartFigures> figures;
+  for (std::size_t p = 0; p < count; ++p) {
+    figures.push_back({Median(times[p]), Median(sizes[p]), minimums[p]});
+  }
+  return figures;
 }
 
 IdleFigures MeasureIdle(PtySession& session, double seconds) {
@@ -49,6 +77,16 @@ KeyFigures MeasureKey(PtySession& session, std::string_view key, double quietSec
   if (!arrivals.empty()) figures.latencyMs = MillisecondsBetween(sent, arrivals.front().time);
   figures.bytes = static_cast<double>(BytesSince(session, before));
   return figures;
+}
+
+std::optional<std::string> FindProgram(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "/usr/bin");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string candidate = folder + "/" + std::string(name);
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
 }
 
 void Require(bool holds, const std::string& what, const PtySession& session) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
@@ -31,6 +33,14 @@ struct StartFigures {
 // screen, the one it shows before it waits for a key.
 StartFigures MeasureStart(const PtySession::Options& options, int repetitions);
 
+// The same for programs that show the same first screen, started one after
+// the other, round after round, so that the machine's drift over the run
+// falls on each alike. A screen that is not yet the one the first program
+// showed in that round is read on until it is: a pause before the screen is
+// drawn (a long file read) cannot pass for its end.
+std::vector<StartFigures> MeasureStarts(const std::vector<PtySession::Options>& programs,
+                                        int repetitions);
+
 struct IdleFigures {
   double cpuPercent = 0;
   double wakeupsPerSecond = 0;
@@ -50,6 +60,9 @@ struct KeyFigures {
 // firstWithinSeconds (0 for a key that should have no answer).
 KeyFigures MeasureKey(PtySession& session, std::string_view key, double quietSeconds = 0.03,
                       double firstWithinSeconds = 2);
+
+// The program of the name on the PATH; none when it is not there.
+std::optional<std::string> FindProgram(std::string_view name);
 
 // Stops the benchmark, showing the screen, when the program is not where
 // the benchmark expects it.
