@@ -111,11 +111,11 @@ Refusals MeasureRefusals(const Plan& plan, const PtySession::Options& options, b
     const std::string band = session.rowText(kLastReasonRow);
     const int bells = session.bells();
     refusals.first.add(session, kWrongLetter, 0.05);
-    Require((session.rowText(kLastReasonRow) != band) == coach &&
-                RowsAroundReason(session) == around,
-            coach ? "a refused letter changed other rows than the reason's, or not those"
-                  : "a refused letter changed the screen",
-            session);
+    Require(
+        (session.rowText(kLastReasonRow) != band) == coach && RowsAroundReason(session) == around,
+        coach ? "a refused letter changed other rows than the reason's, or not those"
+              : "a refused letter changed the screen",
+        session);
     Require(session.bells() == bells + (beep ? 1 : 0), "the bell did not follow the beep option",
             session);
     // With the beep off the second one has no answer to wait for: it is
@@ -200,8 +200,8 @@ std::optional<Figure> MeasureHistoryWrites(const Plan& plan, CoachStates& states
   const std::filesystem::path log = states.file("history-writes.strace");
   PtySession::Options options = CoachOptions(kPracticeFlag, true, state);
   options.program = *strace;
-  options.arguments = {"-f", "-qq", "-y", "-s", "0", "-e", kWriteCalls, "-o", log.string(),
-                       "--", EL_BINARY, "--coach"};
+  options.arguments = {"-f",        "-qq", "-y",         "-s", "0",       "-e",
+                       kWriteCalls, "-o",  log.string(), "--", EL_BINARY, "--coach"};
   // The sanitised test build's leak check cannot run under a tracer.
   options.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   const int questions = plan.practiceQuestions < 3 ? 3 : plan.practiceQuestions;
@@ -264,9 +264,9 @@ PtySession::Options CoachOptions(double flagSpeed, bool beep, const std::string&
 std::vector<Figure> CoachStartFigures(const StartFigures& design, const StartFigures& headerOnly,
                                       const StartFigures& longHistory, int longQuestions) {
   std::vector<Figure> figures;
-  figures.push_back(Reported(
-      "coach mode with a history of its header only: start to the complete title window",
-      headerOnly.ms, "ms"));
+  figures.push_back(
+      Reported("coach mode with a history of its header only: start to the complete title window",
+               headerOnly.ms, "ms"));
   Figure f = AtMost(WithHistory("a", longQuestions) + ": start to the complete title window",
                     longHistory.ms, "ms", design.ms + kLongHistoryAllowanceMs);
   f.target += " (the design's start + 30 ms)";
@@ -288,14 +288,13 @@ std::vector<Figure> MeasureCoach(const Plan& plan, CoachStates& states) {
   // The design's second refusal at a blank, to set coach mode's against.
   const Refusals design = MeasureRefusals(plan, DrillOptions(plan.fasterFlag), true, false);
   for (const bool beep : {false, true}) {
-    const Refusals refusals = MeasureRefusals(
-        plan, CoachOptions(plan.fasterFlag, beep, states.headerOnly()), beep, true);
+    const Refusals refusals =
+        MeasureRefusals(plan, CoachOptions(plan.fasterFlag, beep, states.headerOnly()), beep, true);
     const std::string sound = beep ? "beep on" : "beep off";
-    figures.push_back(refusals.first.figure("coach mode: a refused letter and its reason, " +
-                                            sound));
+    figures.push_back(
+        refusals.first.figure("coach mode: a refused letter and its reason, " + sound));
     Figure again = AtMost("coach mode: a second refusal at the same blank, " + sound,
-                          Median(refusals.againBytes), "B",
-                          beep ? Median(design.againBytes) : 0);
+                          Median(refusals.againBytes), "B", beep ? Median(design.againBytes) : 0);
     if (beep) again.target += " (the design's, the same run)";
     figures.push_back(again);
   }
@@ -303,8 +302,7 @@ std::vector<Figure> MeasureCoach(const Plan& plan, CoachStates& states) {
   if (std::optional<Figure> writes = MeasureHistoryWrites(plan, states)) {
     figures.push_back(*writes);
   }
-  figures.push_back(Reported(withHistory + ": peak resident memory", waiting.peakResidentKb,
-                             "KB"));
+  figures.push_back(Reported(withHistory + ": peak resident memory", waiting.peakResidentKb, "KB"));
   return figures;
 }
 

@@ -100,9 +100,9 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
 
   const History read = ReadHistory(file.string(), tables, now);
   if (read.problem || read.skipped != 0 || static_cast<int>(read.entries.size()) != questions) {
-    throw std::runtime_error("the learner's history does not read back whole: " +
-                             std::to_string(read.entries.size()) + " lines read, " +
-                             std::to_string(read.skipped) + " skipped");
+    throw std::runtime_error(
+        "the learner's history does not read back whole: " + std::to_string(read.entries.size()) +
+        " lines read, " + std::to_string(read.skipped) + " skipped");
   }
 }
 
