@@ -181,6 +181,27 @@ TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
   }
 }
 
+TEST(CoachQuestionDraw, WithinABoxTheCellThatFellDueFirstComesFirst) {
+  const FixedZone zone("UTC0");
+  const GrammarTables tables = Tables();
+  const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
+  const std::vector<int> cells = AllowedCells(tables, selections);
+  CellBoxes boxes;
+  // All in box 2: the first due for three days, the others since today.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::int64_t asked = kNoon - (i == 0 ? 4 : 1) * 86400;
+    boxes.record(cells[i], asked, false);
+    boxes.record(cells[i], asked, true);
+  }
+  Random random = Seeded(9);
+  const QuestionDraw draw;
+  int first = 0;
+  for (int i = 0; i < 1000; ++i) {
+    first += DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell) == cells[0] ? 1 : 0;
+  }
+  EXPECT_GT(first, 800);
+}
+
 TEST(CoachQuestionDraw, WhatThisRunAskedIsNotDueAgainInIt) {
   const GrammarTables tables = Tables();
   // A first run, all right: each new cell lands in box 1, due at once, and
