@@ -12,6 +12,7 @@
 
 #include "e2e/expect_cells.h"
 #include "e2e/pty_session.h"
+#include "e2e/run_without_terminal.h"
 
 namespace el {
 namespace {
@@ -26,50 +27,6 @@ constexpr char kWrittenSettings[] = "1000\r\n0100\r\n10000000000\r\n010\r\n .5 \
 PtySession::Options WithSettings(PtySession::Options options = {}) {
   options.adjdef = kSettings;
   return options;
-}
-
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[1024];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  ::close(fd);
-  return text;
-}
-
-// Runs the program with no terminal at all: input from /dev/null, output
-// and errors into pipes.
-Finished RunWithoutTerminal(const std::vector<std::string>& arguments) {
-  int out[2], err[2];
-  EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
-  EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  std::vector<std::string> words = {EL_BINARY};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t child = -1;
-  EXPECT_EQ(::posix_spawn(&child, EL_BINARY, &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  ::close(err[1]);
-  Finished finished;
-  finished.out = ReadAll(out[0]);
-  finished.err = ReadAll(err[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
 }
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
