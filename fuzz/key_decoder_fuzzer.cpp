@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8.h"
 #include "core/cp437.h"
 #include "core/key_decoder.h"
 #include "fuzz_check.h"
-#include "utf8_encode.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8.h"
 #include "core/cp437.h"
 #include "fuzz_check.h"
 #include "readman/manual_loader.h"
-#include "utf8_encode.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/utf8.h"
 #include "core/cp437.h"
 
 namespace el {
@@ -84,39 +85,15 @@ Key CharacterKey(char32_t ch) {
 // with all the continuation bytes after them as a single unmapped key, so
 // noise never turns into several keys.
 std::size_t TakeUtf8(std::string_view bytes, bool final, Key& key) {
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = at(0);
-  std::size_t length = 0;
-  char32_t ch = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    ch = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    ch = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    ch = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+  const Utf8Char decoded = DecodeUtf8(bytes);
+  if (decoded.status == Utf8Status::Complete) {
+    key = CharacterKey(decoded.ch);
+    return decoded.length;
   }
-  std::size_t i = 1;
-  for (; length != 0 && i < length && i < bytes.size(); ++i) {
-    const unsigned char next = at(i);
-    const bool fits = i == 1 ? next >= low && next <= high : IsContinuation(next);
-    if (!fits) break;
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  if (length != 0 && i == length) {
-    key = CharacterKey(ch);
-    return length;
-  }
-  if (length != 0 && i == bytes.size() && !final) return 0;
+  if (decoded.status == Utf8Status::Incomplete && !final) return 0;
   // Not a character: the run of continuation bytes belongs to it.
-  while (i < bytes.size() && IsContinuation(at(i))) ++i;
+  std::size_t i = decoded.length;
+  while (i < bytes.size() && IsContinuation(static_cast<unsigned char>(bytes[i]))) ++i;
   if (i == bytes.size() && !final) return 0;
   key = ExtendedKey(kUnmappedScan);
   return i;

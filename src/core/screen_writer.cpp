@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/utf8.h"
 #include "core/cp437.h"
 
 namespace el {
@@ -80,19 +81,10 @@ void ScreenWriter::buildGlyphs() {
   for (int byte = 0; byte < 256; ++byte) {
     Glyph& glyph = glyphs_[byte];
     if (utf8_) {
-      const char32_t ch = Cp437ToUnicode(static_cast<unsigned char>(byte));
-      if (ch < 0x80) {
-        glyph.bytes = {static_cast<char>(ch)};
-        glyph.length = 1;
-      } else if (ch < 0x800) {
-        glyph.bytes = {static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F))};
-        glyph.length = 2;
-      } else {
-        glyph.bytes = {static_cast<char>(0xE0 | (ch >> 12)),
-                       static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
-                       static_cast<char>(0x80 | (ch & 0x3F))};
-        glyph.length = 3;
-      }
+      std::string bytes;
+      AppendUtf8(bytes, Cp437ToUnicode(static_cast<unsigned char>(byte)));
+      std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+      glyph.length = static_cast<unsigned char>(bytes.size());
       continue;
     }
     const NarrowGlyph narrow = Cp437ToNarrow(static_cast<unsigned char>(byte));

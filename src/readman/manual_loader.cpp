@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "console/utf8.h"
 #include "core/cp437.h"
 
 namespace el {
@@ -33,46 +34,11 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-// The code point of the UTF-8 sequence at text[pos], and its length, or
-// nothing when the bytes there are not well-formed UTF-8.
-struct CodePoint {
-  char32_t value;
-  std::size_t length;
-};
-
-std::optional<CodePoint> DecodeUtf8(std::string_view text, std::size_t pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return CodePoint{lead, 1};
-  std::size_t length;
-  char32_t value;
-  char32_t smallest;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8.
-  if (value < smallest || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-    return std::nullopt;
-  }
-  return CodePoint{value, length};
-}
-
 bool IsUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
-    const auto point = DecodeUtf8(text, pos);
-    if (!point) return false;
-    pos += point->length;
+    const Utf8Char decoded = DecodeUtf8(text.substr(pos));
+    if (decoded.status != Utf8Status::Complete) return false;
+    pos += decoded.length;
   }
   return true;
 }
@@ -86,11 +52,11 @@ std::string StoredLine(std::string_view raw, bool utf8) {
     bool tab;
     unsigned char glyph;
     if (utf8) {
-      const CodePoint point = *DecodeUtf8(raw, pos);
-      pos += point.length;
-      tab = point.value == '\t';
-      glyph = point.value < 0x80 ? static_cast<unsigned char>(point.value)
-                                 : UnicodeToCp437(point.value).value_or(kStandIn);
+      const Utf8Char decoded = DecodeUtf8(raw.substr(pos));
+      pos += decoded.length;
+      tab = decoded.ch == '\t';
+      glyph = decoded.ch < 0x80 ? static_cast<unsigned char>(decoded.ch)
+                                : UnicodeToCp437(decoded.ch).value_or(kStandIn);
     } else {
       glyph = static_cast<unsigned char>(raw[pos++]);
       tab = glyph == '\t';

@@ -20,7 +20,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "utf8_encode.h"
+#include "console/utf8.h"
 
 namespace el {
 namespace {
