@@ -46,7 +46,7 @@ Keys Decode(std::string_view bytes, bool utf8) {
   el::KeyDecoder decoder(utf8);
   el::KeyQueue queue;
   decoder.feed(bytes, queue);
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   return Keys(queue.begin(), queue.end());
 }
 
@@ -63,7 +63,7 @@ void CheckAnyBytes(std::string_view bytes, bool utf8, ReadPlan plan) {
     decoder.feed(bytes.substr(pos, length), queue);
     pos += length;
     if (pos == bytes.size() || plan.delayPasses()) {
-      decoder.timeout(queue);
+      decoder.escapeDelayPassed(queue);
       Require(!decoder.pending(), "nothing is kept back after the delay");
       const Keys stretch = Decode(bytes.substr(stretchStart, pos - stretchStart), utf8);
       expected.insert(expected.end(), stretch.begin(), stretch.end());
@@ -231,7 +231,7 @@ void CheckTypedKeys(std::string_view payload, bool utf8, ReadPlan plan) {
                 "a key nothing can extend is delivered at once");
       }
     }
-    decoder.timeout(queue);
+    decoder.escapeDelayPassed(queue);
     first = last + 1;
   }
   Require(Keys(queue.begin(), queue.end()) == expected, "typed keys come out as themselves");

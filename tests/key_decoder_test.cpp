@@ -22,7 +22,7 @@ Keys Decode(std::string_view bytes, bool utf8 = true) {
   KeyDecoder decoder(utf8);
   KeyQueue queue;
   decoder.feed(bytes, queue);
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   return Keys(queue.begin(), queue.end());
 }
 
@@ -31,7 +31,7 @@ Keys DecodeByteByByte(std::string_view bytes, bool utf8 = true) {
   KeyDecoder decoder(utf8);
   KeyQueue queue;
   for (char ch : bytes) decoder.feed(std::string_view(&ch, 1), queue);
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   return Keys(queue.begin(), queue.end());
 }
 
@@ -272,7 +272,7 @@ TEST(KeyDecoder, AKeyIsDeliveredOnlyWhenNothingCanExtendIt) {
   EXPECT_EQ(Keys(queue.begin(), queue.end()), (Keys{Ext(scan::F10), Byte('x')}));
   EXPECT_TRUE(decoder.pending());
   queue.clear();
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Byte(kEsc)});
   EXPECT_FALSE(decoder.pending());
 

@@ -205,7 +205,7 @@ void KeyDecoder::feed(std::string_view bytes, KeyQueue& keys) {
   }
 }
 
-void KeyDecoder::timeout(KeyQueue& keys) {
+void KeyDecoder::escapeDelayPassed(KeyQueue& keys) {
   while (!buffer_.empty()) decodeOne(keys, true);
 }
 

@@ -31,7 +31,7 @@ class KeyDecoder {
 
   // The escape delay has passed with nothing more typed: what is kept back
   // becomes a key (a lone ESC is ESC, ESC and one byte is Alt + that byte).
-  void timeout(KeyQueue& keys);
+  void escapeDelayPassed(KeyQueue& keys);
 
   // Forgets what is kept back, for keys that must be dropped unread.
   void discard() { buffer_.clear(); }

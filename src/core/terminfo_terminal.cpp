@@ -212,7 +212,7 @@ void TerminfoTerminal::readInput(KeyQueue& queue, bool readable) {
     if (static_cast<std::size_t>(n) < sizeof bytes) break;
   }
   if (decoder_.pending() && lastInput_ && Clock::now() - *lastInput_ >= escapeDelay_) {
-    decoder_.timeout(queue);
+    decoder_.escapeDelayPassed(queue);
   }
 }
 
