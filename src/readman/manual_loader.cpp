@@ -1,12 +1,13 @@
 #include "readman/manual_loader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <optional>
 
+#include "console/file_reading.h"
 #include "console/utf8.h"
 #include "core/cp437.h"
 
@@ -88,22 +89,24 @@ ManualText ParseManual(std::string_view bytes) {
 }
 
 ManualText LoadManual(const std::string& path, std::string_view builtInManual) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
-  if (!file && errno == ENOENT) return ParseManual(builtInManual);
+  // Any owner's manual may be shown (the installed copy is root's): it is
+  // shown only to the person running the program, every byte as a glyph.
+  // But only a regular file, so that a pipe, a device or a terminal in its
+  // place cannot hold the reader up.
+  const int fd = OpenToRead(path, true);
+  if (fd < 0 && errno == ENOENT) return ParseManual(builtInManual);
+  std::string reason;
   std::string bytes;
-  if (file) {
-    char chunk[1 << 16];
-    while (bytes.size() < kManualMaxBytes) {
-      const std::size_t read =
-          std::fread(chunk, 1, std::min(sizeof chunk, kManualMaxBytes - bytes.size()), file.get());
-      if (read == 0) break;
-      bytes.append(chunk, read);
-    }
+  if (fd < 0) {
+    reason = std::strerror(errno);
+  } else {
+    struct stat info {};
+    ::fstat(fd, &info);
+    reason = NotAFile(info);
+    if (reason.empty() && !ReadUpTo(fd, kManualMaxBytes, bytes)) reason = std::strerror(errno);
+    ::close(fd);
   }
-  if (!file || std::ferror(file.get())) {
-    return ParseManual("The manual " + path + " cannot be read: " + std::strerror(errno));
-  }
+  if (!reason.empty()) return ParseManual("The manual " + path + " cannot be read: " + reason);
   return ParseManual(bytes);
 }
 
