@@ -168,7 +168,8 @@ TEST(ScreenWriter, AWindowLargerThanTheTerminalCanAddressIsDrawnWhereItCan) {
   for (const Case& c : {Case{"vt52", Colours::Plain, 95}, Case{"xterm-256color", Colours::Sixteen, 300}}) {
     SCOPED_TRACE(c.term);
     const bool vt52 = c.colours == Colours::Plain;
-    ScreenWriter writer(StringsOf(c.term), true);
+    const TerminfoStrings strings = StringsOf(c.term);
+    ScreenWriter writer(strings, true);
     writer.resize(300, 300);
     EXPECT_EQ(writer.rows(), 300);
     Emulator emulator(300, 300);
@@ -179,7 +180,7 @@ TEST(ScreenWriter, AWindowLargerThanTheTerminalCanAddressIsDrawnWhereItCan) {
       writer.setPage(page);
       std::string foreign;
       const std::string_view bytes = writer.update();
-      emulator.feed(vt52 ? Vt52ToAnsi(bytes, foreign) : std::string(bytes));
+      emulator.feed(vt52 ? Vt52ToAnsi(bytes, strings.lineDrawing, foreign) : std::string(bytes));
       ASSERT_EQ(foreign, "") << "step " << step;
       for (int row = 0; row < 300; ++row) {
         for (int col = 0; col < 300; ++col) {

@@ -7,6 +7,7 @@
 
 #include "core/cp437.h"
 #include "core/terminal.h"
+#include "core/terminfo_strings.h"
 
 namespace el {
 
@@ -24,6 +25,7 @@ class Emulator {
   Emulator& operator=(const Emulator&) = delete;
 
   void feed(std::string_view bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
+  void resize(int rows, int cols) { vterm_set_size(vterm_, rows, cols); }
   VTermScreenCell cell(int row, int col) const {
     VTermScreenCell cell{};
     vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
@@ -71,18 +73,39 @@ inline int AnsiNumber(int colour) {
   return kAnsi[colour & 7] | (colour & 8);
 }
 
-// What a person must see for a cell of the page.
-inline Seen Expected(const Cell& cell, bool utf8, Colours colours) {
+// The line pieces every terminal the writer is made for has, by the vt100
+// letters that a terminal's acsc names them with.
+inline constexpr std::string_view kEveryPiece = "lkmjqxa";
+
+// The line pieces a description's line-drawing set has.
+inline std::string PiecesOf(const TerminfoStrings& strings) {
+  std::string pieces;
+  if (strings.lineDrawingOn.empty() || strings.lineDrawingOff.empty()) return pieces;
+  for (std::size_t i = 0; i + 1 < strings.lineDrawing.size(); i += 2) {
+    if (kEveryPiece.find(strings.lineDrawing[i]) != std::string_view::npos) {
+      pieces += strings.lineDrawing[i];
+    }
+  }
+  return pieces;
+}
+
+// What a person must see for a cell of the page. Without UTF-8, a piece of
+// a frame is the terminal's own from its line-drawing set, when the set has
+// it (pieces), else its ASCII stand-in.
+inline Seen Expected(const Cell& cell, bool utf8, Colours colours,
+                     std::string_view pieces = kEveryPiece) {
   Seen seen{};
   if (utf8) {
     const char32_t glyph = Cp437ToUnicode(cell.ch);
     seen.ch = glyph == 0 ? U' ' : glyph;
   } else {
     const NarrowGlyph narrow = Cp437ToNarrow(cell.ch);
-    // The line pieces are the emulator's own, from its line-drawing set.
+    // In the order of LineDrawing.
     static constexpr char32_t kPieces[] = {0, U'┌', U'┐', U'└', U'┘', U'─', U'│', U'▒'};
-    seen.ch = narrow.line == LineDrawing::None ? static_cast<char32_t>(narrow.ascii)
-                                               : kPieces[static_cast<int>(narrow.line)];
+    const int piece = static_cast<int>(narrow.line);
+    const bool drawn = narrow.line != LineDrawing::None &&
+                       pieces.find(kEveryPiece[piece - 1]) != std::string_view::npos;
+    seen.ch = drawn ? kPieces[piece] : static_cast<char32_t>(narrow.ascii);
   }
   switch (colours) {
     case Colours::Sixteen: return {seen.ch, AnsiNumber(cell.fg), AnsiNumber(cell.bg), false, false};
@@ -103,13 +126,24 @@ inline std::string Describe(const Seen& seen) {
 // The emulator knows no VT52, so what is sent to one is told to it in the
 // sequences it does know: ESC Y and a row and a column, each 32 plus its
 // number, becomes a cursor placement; ESC A-D, H, J, K the moves and
-// erasures of the same letters. A byte that a VT52 would not take as the
-// parameter (a control or 8-bit byte) is collected in foreign.
-inline std::string Vt52ToAnsi(std::string_view bytes, std::string& foreign) {
+// erasures of the same letters; between ESC F and ESC G, the VT52's
+// graphics, each byte is the vt100 piece that the description's acsc pairs
+// with it. A byte that a VT52 would not take as the parameter (a control or
+// 8-bit byte), and any other sequence, is collected in foreign.
+inline std::string Vt52ToAnsi(std::string_view bytes, std::string_view acsc,
+                              std::string& foreign) {
   std::string ansi;
+  bool graphics = false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\x1b' || i + 1 == bytes.size()) {
-      ansi += bytes[i];
+      char ch = bytes[i];
+      for (std::size_t k = 0; graphics && k + 1 < acsc.size(); k += 2) {
+        if (acsc[k + 1] == bytes[i]) {
+          ch = acsc[k];
+          break;
+        }
+      }
+      ansi += ch;
       continue;
     }
     const char command = bytes[++i];
@@ -123,6 +157,9 @@ inline std::string Vt52ToAnsi(std::string_view bytes, std::string& foreign) {
       ansi += "\x1b[" + std::to_string(place[0]) + ";" + std::to_string(place[1]) + "H";
     } else if (std::string_view("ABCDHJK").find(command) != std::string_view::npos) {
       ansi += std::string("\x1b[") + command;
+    } else if (command == 'F' || command == 'G') {
+      graphics = command == 'F';
+      ansi += graphics ? "\x1b(0" : "\x1b(B";
     } else {
       foreign += command;
     }
