@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "e2e/expect_cells.h"
+#include "e2e/output_check.h"
 #include "e2e/pty_session.h"
 
 namespace el {
@@ -174,6 +176,33 @@ TEST(Console, TerminalsThatCannotPlaceTextAreRefused) {
     EXPECT_NE(session.screenDump().find(std::string("\"") + term + "\""), std::string::npos)
         << session.screenDump();
   }
+}
+
+// A VT52 places the cursor with one byte for the row and one for the
+// column, 32 plus the number: in a window of 300 x 300 the program draws
+// only as far as such a byte reaches, and never sends a control or 8-bit
+// byte in its place.
+TEST(Console, AVt52InAHugeWindowIsSentOnlyWhatItTakes) {
+  PtySession session({.rows = 300,
+                      .cols = 300,
+                      .adjdef = kSettings,
+                      .environment = {{"TERM", "vt52"}, {"LC_ALL", "C"}}});
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.received().find("EndungsLehrer") != std::string::npos;
+  })) << session.received().size() << " bytes";
+  // Only a key pressed while the title window waits dismisses it.
+  session.settle(0.2);
+  std::size_t before = session.received().size();
+  session.send(" ");
+  ASSERT_TRUE(session.waitUntil([&] { return session.received().size() > before; }));
+  before = session.received().size();
+  session.send("\x1bOP");  // F1: the help menu over the question
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.received().find("Read manual", before) != std::string::npos;
+  }));
+  session.kill(SIGTERM);
+  EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+  EXPECT_THAT(ForeignVt52Sequences(session.received()), testing::IsEmpty());
 }
 
 TEST(Console, TooSmallWindowWaitsWithAMessageAndKeepsTheRun) {
