@@ -284,7 +284,7 @@ KeyDecoder::Step KeyDecoder::skip(KeyQueue& keys, bool final) {
       break;
     }
     if (b == kEscByte) {
-      // ESC \\ ends a string; ESC and anything else breaks it off.
+      // ESC \ ends a string; ESC and anything else breaks it off.
       if (i + 1 == buffer_.size()) {
         if (!final) break;
         end = End::BrokenOff;
