@@ -148,9 +148,7 @@ std::string TerminalMessage(Take& take) {
       message += "[<" + std::to_string(take()) + ";" + std::to_string(take() * 7) + ";" +
                  std::to_string(take() * 3) + (take() % 2 ? "M" : "m");
       break;
-    default:
-      message += take() % 2 ? "[200~" : "[201~";
-      break;
+    default: message += take() % 2 ? "[200~" : "[201~"; break;
   }
   return message;
 }

@@ -4,10 +4,11 @@
 // update with nothing new sends nothing.
 //
 // Byte 0 chooses the terminal and whether glyphs go as UTF-8, bytes 1 and 2
-// the window's size (one in sixteen larger than a VT52 can address); the rest is a list of changes, each a byte saying what
-// and the bytes it needs: a cell, a stretch of text, a word moved by one
-// cell, a row's colours, blanks to the row's end, a new page, the window's
-// contents forgotten (the terminal given away and back) or a new size.
+// the window's size (one in sixteen larger than a VT52 can address); the
+// rest is a list of changes, each a byte saying what and the bytes it needs:
+// a cell, a stretch of text, a word moved by one cell, a row's colours,
+// blanks to the row's end, a new page, the window's contents forgotten (the
+// terminal given away and back) or a new size.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -35,10 +36,14 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"xterm-256color", Colours::Sixteen, false}, {"tmux-256color", Colours::Sixteen, false},
-    {"screen", Colours::Eight, false},           {"linux", Colours::Eight, false},
-    {"rxvt", Colours::Eight, false},             {"vt100", Colours::None, false},
-    {"vt220", Colours::None, false},             {"vt52", Colours::Plain, true},
+    {"xterm-256color", Colours::Sixteen, false},
+    {"tmux-256color", Colours::Sixteen, false},
+    {"screen", Colours::Eight, false},
+    {"linux", Colours::Eight, false},
+    {"rxvt", Colours::Eight, false},
+    {"vt100", Colours::None, false},
+    {"vt220", Colours::None, false},
+    {"vt52", Colours::Plain, true},
 };
 constexpr std::size_t kKindCount = sizeof kKinds / sizeof kKinds[0];
 // How far a VT52's cursor address reaches: a byte of 32 plus the number,
@@ -73,7 +78,8 @@ class Bytes {
 };
 
 Cell CellFrom(Bytes& bytes) {
-  return Cell{static_cast<unsigned char>(bytes.take()), static_cast<unsigned char>(bytes.take() % 16),
+  return Cell{static_cast<unsigned char>(bytes.take()),
+              static_cast<unsigned char>(bytes.take() % 16),
               static_cast<unsigned char>(bytes.take() % 8)};
 }
 
@@ -89,7 +95,8 @@ void Change(el::Page& page, unsigned what, Bytes& bytes) {
       const Cell look = CellFrom(bytes);
       const int length = 1 + static_cast<int>(bytes.take() % 40);
       for (int c = col; c <= el::kColumns && c < col + length; ++c) {
-        page[el::CellIndex(row, c)] = Cell{static_cast<unsigned char>(bytes.take()), look.fg, look.bg};
+        page[el::CellIndex(row, c)] =
+            Cell{static_cast<unsigned char>(bytes.take()), look.fg, look.bg};
       }
       break;
     }
@@ -120,7 +127,8 @@ void Change(el::Page& page, unsigned what, Bytes& bytes) {
       unsigned state = bytes.take() * 2654435761u + 1;
       for (Cell& cell : page) {
         state = state * 1103515245u + 12345u;
-        cell = Cell{static_cast<unsigned char>(state >> 24), static_cast<unsigned char>((state >> 16) % 16),
+        cell = Cell{static_cast<unsigned char>(state >> 24),
+                    static_cast<unsigned char>((state >> 16) % 16),
                     static_cast<unsigned char>((state >> 8) % 8)};
       }
       break;
@@ -147,9 +155,8 @@ void RequireShown(const el::Emulator& emulator, const el::Page& page, int rows, 
       const Cell cell = inPage ? page[el::CellIndex(row + 1, col + 1)] : Cell{' ', 0, 0};
       const bool reached = row < reach && col < reach;
       // Beyond the cursor address's reach the window keeps its blanks.
-      const el::Seen expected =
-          reached ? el::Expected(cell, utf8, kind.colours, pieces)
-                  : el::Seen{U' ', -1, -1, false, false};
+      const el::Seen expected = reached ? el::Expected(cell, utf8, kind.colours, pieces)
+                                        : el::Seen{U' ', -1, -1, false, false};
       Require(el::SeenAt(emulator, row, col) == expected, "every cell shows what it must");
     }
   }

@@ -112,28 +112,32 @@ TEST(KeyDecoder, SequencesOfEveryTerminalBecomeTheirScanCodes) {
 // or Alt with one, and any modifier with a function key, is another key.
 TEST(KeyDecoder, ModifiedKeysAreTheKeysThePcKeyboardGave) {
   const Case cases[] = {
-      {"\x1b[1;2A", {Ext(scan::Up)}},  // Shift
+      // Shift with a cursor or paging key, or no modifier at all: the key
+      {"\x1b[1;2A", {Ext(scan::Up)}},
       {"\x1b[1;2D", {Ext(scan::Left)}},
       {"\x1b[1;2H", {Ext(scan::Home)}},
       {"\x1b[1;2F", {Ext(scan::End)}},
       {"\x1b[5;2~", {Ext(scan::PgUp)}},
       {"\x1b[6;2~", {Ext(scan::PgDn)}},
       {"\x1bO2B", {Ext(scan::Down)}},
-      {"\x1b[1;1A", {Ext(scan::Up)}},  // no modifier at all
+      {"\x1b[1;1A", {Ext(scan::Up)}},
       {"\x1b[21;1~", {Ext(scan::F10)}},
-      {"\x1b[1;5A", {Ext(kUnmappedScan)}},  // Ctrl
-      {"\x1b[1;3B", {Ext(kUnmappedScan)}},  // Alt
-      {"\x1b[1;6C", {Ext(kUnmappedScan)}},  // Shift and Ctrl
+      // Ctrl, Alt, Shift and Ctrl with one: another key
+      {"\x1b[1;5A", {Ext(kUnmappedScan)}},
+      {"\x1b[1;3B", {Ext(kUnmappedScan)}},
+      {"\x1b[1;6C", {Ext(kUnmappedScan)}},
       {"\x1b[5;5~", {Ext(kUnmappedScan)}},
       {"\x1b[6;3~", {Ext(kUnmappedScan)}},
       {"\x1b[1;3H", {Ext(kUnmappedScan)}},
-      {"\x1b[1;2P", {Ext(kUnmappedScan)}},  // Shift+F1
+      // a function key with any modifier: Shift+F1, Ctrl+F4, Shift+F5,
+      // Ctrl+F10, Alt+F10, Meta+F12
+      {"\x1b[1;2P", {Ext(kUnmappedScan)}},
       {"\x1bO2P", {Ext(kUnmappedScan)}},
-      {"\x1b[1;5S", {Ext(kUnmappedScan)}},  // Ctrl+F4
+      {"\x1b[1;5S", {Ext(kUnmappedScan)}},
       {"\x1b[15;2~", {Ext(kUnmappedScan)}},
-      {"\x1b[21;5~", {Ext(kUnmappedScan)}},  // Ctrl+F10
-      {"\x1b[21;3~", {Ext(kUnmappedScan)}},  // Alt+F10
-      {"\x1b[24;9~", {Ext(kUnmappedScan)}},  // Meta+F12
+      {"\x1b[21;5~", {Ext(kUnmappedScan)}},
+      {"\x1b[21;3~", {Ext(kUnmappedScan)}},
+      {"\x1b[24;9~", {Ext(kUnmappedScan)}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
@@ -149,23 +153,23 @@ TEST(KeyDecoder, TerminalRepliesAreOneIgnoredKeyHoweverLong) {
   const std::string brokenLongCsi = "\x1b[" + std::string(40, '1') + "\x1b[B";
   const std::string longOsc = "\x1b]52;c;" + std::string(5000, 'A') + "\x07";
   const std::string_view replies[] = {
-      "\x1b]11;rgb:0000/0000/0000\x07",          // a background colour, ended by BEL
-      "\x1b]11;rgb:ffff/ffff/ffff\x1b\\",        // ... and by ST
-      "\x1bP1+r544e=787465726d\x1b\\",            // a capability
-      "\x1bP>|XTerm(390)\x1b\\",                  // the terminal's version
-      "\x1b_Gi=1;OK\x1b\\",                       // an application program command
+      "\x1b]11;rgb:0000/0000/0000\x07",    // a background colour, ended by BEL
+      "\x1b]11;rgb:ffff/ffff/ffff\x1b\\",  // ... and by ST
+      "\x1bP1+r544e=787465726d\x1b\\",     // a capability
+      "\x1bP>|XTerm(390)\x1b\\",           // the terminal's version
+      "\x1b_Gi=1;OK\x1b\\",                // an application program command
       "\x1b^privacy\x1b\\",
       "\x1bXstart of string\x1b\\",
-      "\x1b]\x07",                                 // empty
+      "\x1b]\x07",  // empty
       longOsc,
       longCsi,
-      "\x1b[12;40R",                               // the cursor's place
-      "\x1b[M !!",                                 // an X10 mouse press
-      "\x1b[M#\xff\xff",                           // ... far out, in raw bytes
-      "\x1b[<0;120;45M",                           // SGR mouse, pressed
-      "\x1b[<0;120;45m",                           // ... released
-      "\x1b[200~",                                 // a paste starts
-      "\x1b[201~",                                 // ... and ends
+      "\x1b[12;40R",      // the cursor's place
+      "\x1b[M !!",        // an X10 mouse press
+      "\x1b[M#\xff\xff",  // ... far out, in raw bytes
+      "\x1b[<0;120;45M",  // SGR mouse, pressed
+      "\x1b[<0;120;45m",  // ... released
+      "\x1b[200~",        // a paste starts
+      "\x1b[201~",        // ... and ends
   };
   for (std::string_view reply : replies) {
     const std::string bytes = std::string(reply) + "x";

@@ -117,8 +117,7 @@ TEST_F(ManualFile, WhatIsNoFileIsNamedAndNeverWaitedFor) {
       {"named pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
        "a named pipe"},
       {"link to a device",
-       [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
-       "a device"},
+       [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); }, "a device"},
       {"socket",
        [](const std::string& at) {
          const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);

@@ -165,7 +165,8 @@ TEST(ScreenWriter, AWindowLargerThanTheTerminalCanAddressIsDrawnWhereItCan) {
     Colours colours;
     int reach;  // the rows and columns the cursor address reaches
   };
-  for (const Case& c : {Case{"vt52", Colours::Plain, 95}, Case{"xterm-256color", Colours::Sixteen, 300}}) {
+  for (const Case& c :
+       {Case{"vt52", Colours::Plain, 95}, Case{"xterm-256color", Colours::Sixteen, 300}}) {
     SCOPED_TRACE(c.term);
     const bool vt52 = c.colours == Colours::Plain;
     const TerminfoStrings strings = StringsOf(c.term);

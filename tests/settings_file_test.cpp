@@ -235,8 +235,8 @@ TEST_F(SettingsOnDisk, WriteToAFullDiskFailsWithAReasonAndKeepsTheOldFile) {
 // A first file gets 0666 less the umask, as any program's new file does.
 TEST_F(SettingsOnDisk, ANewFileGetsWhatTheUmaskLeaves) {
   const mode_t before = ::umask(0);
-  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{077, 0600}, {022, 0644}, {027, 0640},
-                                   {0, 0666}}) {
+  for (const auto& [mask, mode] :
+       {std::pair<mode_t, mode_t>{077, 0600}, {022, 0644}, {027, 0640}, {0, 0666}}) {
     SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
     std::filesystem::remove(program.files.settings);
     ::umask(mask);
@@ -251,8 +251,8 @@ TEST_F(SettingsOnDisk, ANewFileGetsWhatTheUmaskLeaves) {
 // A replaced file keeps its permissions, but never the bits that make a
 // program run as its owner or group.
 TEST_F(SettingsOnDisk, AReplacedFileKeepsOnlyItsPermissionBits) {
-  for (const auto& [old, kept] : {std::pair<mode_t, mode_t>{04755, 0755}, {02640, 0640},
-                                  {07777, 0777}, {01600, 0600}}) {
+  for (const auto& [old, kept] :
+       {std::pair<mode_t, mode_t>{04755, 0755}, {02640, 0640}, {07777, 0777}, {01600, 0600}}) {
     SCOPED_TRACE(testing::Message() << "mode " << std::oct << old);
     writeFile(program.files.settings, "1111\n1111\n11111111111\n111\n1\n");
     ASSERT_EQ(::chmod(program.files.settings.c_str(), old), 0);
@@ -277,7 +277,8 @@ TEST_F(SettingsOnDisk, TheUsersOwnLinkIsFollowedAndStaysALink) {
   const Case cases[] = {
       {"relative", {{"adjdef", "dotfiles/adjdef"}}, kept / "adjdef"},
       {"absolute", {{"adjdef", (kept / "adjdef").string()}}, kept / "adjdef"},
-      {"a link to a link", {{"adjdef", "dotfiles/current"}, {"dotfiles/current", "adjdef.v2"}},
+      {"a link to a link",
+       {{"adjdef", "dotfiles/current"}, {"dotfiles/current", "adjdef.v2"}},
        kept / "adjdef.v2"},
   };
   const std::string saved = "1101\r\n1111\r\n11111111111\r\n101\r\n 4 \r\n";

@@ -21,12 +21,12 @@ TEST(Utf8, DecodesTheFirstCharacterAndSaysWhyOtherBytesAreNone) {
       {"\xf4\x8f\xbf\xbf", Utf8Status::Complete, 4, U'\U0010FFFF'},
       {"\xc3", Utf8Status::Incomplete, 1, 0},
       {"\xf0\x9f\x98", Utf8Status::Incomplete, 3, 0},
-      {"\x80", Utf8Status::Invalid, 1, 0},               // a stray continuation byte
-      {"\xc0\xaf", Utf8Status::Invalid, 1, 0},           // overlong, by its lead
-      {"\xe0\x9f\x80", Utf8Status::Invalid, 1, 0},       // overlong, by its second byte
-      {"\xed\xa0\x80", Utf8Status::Invalid, 1, 0},       // a surrogate
-      {"\xf4\x90\x80\x80", Utf8Status::Invalid, 1, 0},   // past U+10FFFF
-      {"\xe2\x82z", Utf8Status::Invalid, 2, 0},          // broken after two bytes
+      {"\x80", Utf8Status::Invalid, 1, 0},              // a stray continuation byte
+      {"\xc0\xaf", Utf8Status::Invalid, 1, 0},          // overlong, by its lead
+      {"\xe0\x9f\x80", Utf8Status::Invalid, 1, 0},      // overlong, by its second byte
+      {"\xed\xa0\x80", Utf8Status::Invalid, 1, 0},      // a surrogate
+      {"\xf4\x90\x80\x80", Utf8Status::Invalid, 1, 0},  // past U+10FFFF
+      {"\xe2\x82z", Utf8Status::Invalid, 2, 0},         // broken after two bytes
       {"\xff", Utf8Status::Invalid, 1, 0},
   };
   for (const Case& c : cases) {

@@ -16,12 +16,12 @@ int OpenToRead(const std::string& path, bool followLink) {
 std::string NotAFile(const struct stat& info) {
   const mode_t type = info.st_mode & S_IFMT;
   if (type == S_IFREG) return {};
-  const char* kind = type == S_IFDIR                       ? "a folder"
-                     : type == S_IFIFO                     ? "a named pipe"
+  const char* kind = type == S_IFDIR                      ? "a folder"
+                     : type == S_IFIFO                    ? "a named pipe"
                      : type == S_IFCHR || type == S_IFBLK ? "a device"
-                     : type == S_IFSOCK                    ? "a socket"
-                     : type == S_IFLNK                     ? "a link"
-                                                           : "something";
+                     : type == S_IFSOCK                   ? "a socket"
+                     : type == S_IFLNK                    ? "a link"
+                                                          : "something";
   return std::string(kind) + ", not a file";
 }
 

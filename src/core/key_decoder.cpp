@@ -197,8 +197,9 @@ SequenceEnd TakeSequence(std::string_view bytes, bool final) {
     }
     if (b >= 0x40 && b <= 0x7E) {
       // No key of ours has intermediates.
-      const int scanCode =
-          intermediates ? kUnmappedScan : ScanOfParameters(introducer, bytes.substr(2, i - 2), bytes[i]);
+      const int scanCode = intermediates
+                               ? kUnmappedScan
+                               : ScanOfParameters(introducer, bytes.substr(2, i - 2), bytes[i]);
       return {i + 1, scanCode, false};
     }
     return {i, kUnmappedScan, false};  // a byte no sequence holds: the sequence is broken

@@ -123,7 +123,10 @@ const std::string& ScreenWriter::expanded(Parameterised string, int first, int s
                             static_cast<std::uint64_t>(first) << 24 |
                             static_cast<std::uint64_t>(second);
   const auto [entry, added] = expansions_.try_emplace(key);
-  if (!added) return entry->second;
+  // Kept by reference: the look-up for 0 below may rehash the table, which
+  // moves no element but invalidates the iterator.
+  std::string& kept = entry->second;
+  if (!added) return kept;
   // In the order of Parameterised.
   static constexpr std::string TerminfoStrings::*kFormats[] = {
       &TerminfoStrings::cursorAddress, &TerminfoStrings::cursorRight,
@@ -131,16 +134,16 @@ const std::string& ScreenWriter::expanded(Parameterised string, int first, int s
       &TerminfoStrings::rowAddress,    &TerminfoStrings::eraseChars};
   static_assert(std::size(kFormats) == static_cast<std::size_t>(Parameterised::Count));
   const std::string& format = strings_.*kFormats[static_cast<std::size_t>(string)];
-  if (format.empty()) return entry->second;
+  if (format.empty()) return kept;
   std::string bytes = ExpandTerminfo(format, first, second);
   // A parameter sent as one byte (vt52's cursor address, a row as 32 plus
   // its number) cannot go past printable ASCII: a string with more bytes
   // outside it than the same string for 0 would send control or 8-bit
   // bytes, and is never used.
-  const bool expressible = (first == 0 && second == 0) ||
-                           ForeignBytes(bytes) <= ForeignBytes(expanded(string, 0, 0));
-  if (expressible) entry->second = std::move(bytes);
-  return entry->second;
+  const bool expressible =
+      (first == 0 && second == 0) || ForeignBytes(bytes) <= ForeignBytes(expanded(string, 0, 0));
+  if (expressible) kept = std::move(bytes);
+  return kept;
 }
 
 void ScreenWriter::resize(int rows, int cols) {
@@ -479,8 +482,9 @@ int ScreenWriter::eraseFrom(int row, int col) {
   } else if (erase = expanded(Parameterised::EraseChars, length); !erase.empty()) {
     // Erasing leaves the cursor where it is: the move past counts too.
     const std::string& right = expanded(Parameterised::CursorRight, length);
-    cost = erase.size() +
-           (right.empty() ? expanded(Parameterised::CursorAddress, row, col + length) : right).size();
+    const std::string& past =
+        right.empty() ? expanded(Parameterised::CursorAddress, row, col + length) : right;
+    cost = erase.size() + past.size();
   }
   if (erase.empty() || cost >= static_cast<std::size_t>(needed)) return 0;
   appendPen(out_, pen_, lookOf(cell));

@@ -106,7 +106,13 @@ class ScreenWriter {
 
   // The strings with parameters that moves and erasures use.
   enum class Parameterised {
-    CursorAddress, CursorRight, CursorLeftBy, ColumnAddress, RowAddress, EraseChars, Count
+    CursorAddress,
+    CursorRight,
+    CursorLeftBy,
+    ColumnAddress,
+    RowAddress,
+    EraseChars,
+    Count
   };
   // The string for these parameters: expanded once and kept; empty when the
   // terminal has none or cannot express them.

@@ -196,7 +196,8 @@ SettingsFile FindSettingsFile(const std::string& path) {
     if (file.fd >= 0) {
       ::fstat(file.fd, &file.info);
       file.refusal = NotAFile(file.info);
-      if (file.refusal.empty() && file.info.st_uid != user) file.refusal = "belongs to another user";
+      if (file.refusal.empty() && file.info.st_uid != user)
+        file.refusal = "belongs to another user";
       if (!file.refusal.empty()) {
         ::close(file.fd);
         file.fd = -1;

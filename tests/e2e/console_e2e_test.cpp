@@ -189,7 +189,8 @@ TEST(Console, AVt52InAHugeWindowIsSentOnlyWhatItTakes) {
                       .environment = {{"TERM", "vt52"}, {"LC_ALL", "C"}}});
   ASSERT_TRUE(session.waitUntil([&] {
     return session.received().find("EndungsLehrer") != std::string::npos;
-  })) << session.received().size() << " bytes";
+  })) << session.received().size()
+      << " bytes";
   // Only a key pressed while the title window waits dismisses it.
   session.settle(0.2);
   std::size_t before = session.received().size();
@@ -197,9 +198,8 @@ TEST(Console, AVt52InAHugeWindowIsSentOnlyWhatItTakes) {
   ASSERT_TRUE(session.waitUntil([&] { return session.received().size() > before; }));
   before = session.received().size();
   session.send("\x1bOP");  // F1: the help menu over the question
-  ASSERT_TRUE(session.waitUntil([&] {
-    return session.received().find("Read manual", before) != std::string::npos;
-  }));
+  ASSERT_TRUE(session.waitUntil(
+      [&] { return session.received().find("Read manual", before) != std::string::npos; }));
   session.kill(SIGTERM);
   EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
   EXPECT_THAT(ForeignVt52Sequences(session.received()), testing::IsEmpty());
@@ -300,7 +300,8 @@ TEST(Console, TerminalRepliesDuringAQuestionAreNoLetters) {
   session.send(" ");
   ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
   for (const char* reply : {"\x1b]11;rgb:0000/0000/0000\x07", "\x1b]11;rgb:ffff/ffff/ffff\x1b\\",
-                            "\x1bP1+r544e=787465726d\x1b\\", "\x1b[?1;2;6;22;28;29;32;42;52;"
+                            "\x1bP1+r544e=787465726d\x1b\\",
+                            "\x1b[?1;2;6;22;28;29;32;42;52;"
                             "64;65;66;67;68;69;70;71;72c",
                             "\x1b[M !!", "\x1b[<0;12;5M", "\x1b[200~", "\x1b[201~"}) {
     session.send(reply);

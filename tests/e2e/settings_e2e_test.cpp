@@ -62,11 +62,10 @@ class UnprivilegedProgram {
                 ("el-binary-" + std::to_string(::getpid()))) {
     if (::geteuid() != 0) return;
     std::filesystem::create_directories(copies_);
-    std::filesystem::permissions(copies_, std::filesystem::perms::owner_all |
-                                              std::filesystem::perms::group_read |
-                                              std::filesystem::perms::group_exec |
-                                              std::filesystem::perms::others_read |
-                                              std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        copies_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                     std::filesystem::perms::others_exec);
     std::filesystem::copy_file(EL_BINARY, copies_ / "endungslehrer",
                                std::filesystem::copy_options::overwrite_existing);
   }
@@ -175,7 +174,8 @@ NameState StateOf(const std::filesystem::path& name) {
     state.bytesOrTarget = std::filesystem::read_symlink(name).string();
   } else {
     std::ifstream in(name, std::ios::binary);
-    state.bytesOrTarget.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    state.bytesOrTarget.assign(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
   }
   return state;
 }
@@ -190,14 +190,14 @@ NameState StateOf(const std::filesystem::path& name) {
 // file, no world-writable file).
 TEST(SettingsFile, AnotherUsersFileOrLinkIsNeitherReadNorWritten) {
   if (::geteuid() != 0) GTEST_SKIP() << "another user's files can only be made by root";
-  const std::filesystem::path secrets = std::filesystem::temp_directory_path() /
-                                        ("el-private-" + std::to_string(::getpid()));
+  const std::filesystem::path secrets =
+      std::filesystem::temp_directory_path() / ("el-private-" + std::to_string(::getpid()));
   std::filesystem::create_directories(secrets);
   std::filesystem::permissions(secrets, std::filesystem::perms::owner_all);
   const std::filesystem::path secret = secrets / "private";
   std::ofstream(secret, std::ios::binary) << kPlacesSettings;
-  std::filesystem::permissions(secret, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      secret, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const NameState secretBefore = StateOf(secret);
 
   enum class Folder { Nobodys, SharedSticky };
@@ -242,13 +242,11 @@ TEST(SettingsFile, AnotherUsersFileOrLinkIsNeitherReadNorWritten) {
     session.send(" ");
     ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
     session.send(kEsc);
-    ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session"))
-        << session.screenDump();
+    ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
     session.send(" ");
     ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
     const std::string notice = std::string(" Settings not saved: adjdef: ") + attack.reason;
-    EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice)
-        << session.screenDump();
+    EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice) << session.screenDump();
     // Leaving saves the settings once more.
     session.kill(SIGTERM);
     EXPECT_EQ(session.waitExit(), 128 + SIGTERM);

@@ -62,8 +62,8 @@ inline int IndexedColour(const VTermColor& colour) {
 
 inline Seen SeenAt(const Emulator& emulator, int row, int col) {
   const VTermScreenCell cell = emulator.cell(row, col);
-  return {cell.chars[0] == 0 ? U' ' : cell.chars[0], IndexedColour(cell.fg),
-          IndexedColour(cell.bg), cell.attrs.bold != 0, cell.attrs.reverse != 0};
+  return {cell.chars[0] == 0 ? U' ' : cell.chars[0], IndexedColour(cell.fg), IndexedColour(cell.bg),
+          cell.attrs.bold != 0, cell.attrs.reverse != 0};
 }
 
 // The text palette's number as ANSI numbers it: blue and red, cyan and
@@ -130,8 +130,7 @@ inline std::string Describe(const Seen& seen) {
 // graphics, each byte is the vt100 piece that the description's acsc pairs
 // with it. A byte that a VT52 would not take as the parameter (a control or
 // 8-bit byte), and any other sequence, is collected in foreign.
-inline std::string Vt52ToAnsi(std::string_view bytes, std::string_view acsc,
-                              std::string& foreign) {
+inline std::string Vt52ToAnsi(std::string_view bytes, std::string_view acsc, std::string& foreign) {
   std::string ansi;
   bool graphics = false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
