@@ -285,7 +285,6 @@ TEST(Console, ACrashLeavesTheCursorOnTheLastRow) {
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
   session.resize(30, 100);
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
-  session.settle(0.1);
   session.kill(SIGSEGV);
   EXPECT_EQ(session.waitExit(), -SIGSEGV);
   EXPECT_EQ(session.cursorRow(), 30);
@@ -299,14 +298,15 @@ TEST(Console, TerminalRepliesDuringAQuestionAreNoLetters) {
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
   session.send(" ");
   ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
-  for (const char* reply : {"\x1b]11;rgb:0000/0000/0000\x07", "\x1b]11;rgb:ffff/ffff/ffff\x1b\\",
-                            "\x1bP1+r544e=787465726d\x1b\\",
-                            "\x1b[?1;2;6;22;28;29;32;42;52;"
-                            "64;65;66;67;68;69;70;71;72c",
-                            "\x1b[M !!", "\x1b[<0;12;5M", "\x1b[200~", "\x1b[201~"}) {
-    session.send(reply);
-    session.settle(0.05);
-  }
+  session.send(
+      "\x1b]11;rgb:0000/0000/0000\x07"
+      "\x1b]11;rgb:ffff/ffff/ffff\x1b\\"
+      "\x1bP1+r544e=787465726d\x1b\\"
+      "\x1b[?1;2;6;22;28;29;32;42;52;64;65;66;67;68;69;70;71;72c"
+      "\x1b[M !!"
+      "\x1b[<0;12;5M"
+      "\x1b[200~"
+      "\x1b[201~");
   session.send("d");
   ASSERT_TRUE(session.waitForText(14, 49, "d__ ")) << session.screenDump();
   EXPECT_EQ(session.bells(), 0);
@@ -335,7 +335,6 @@ TEST(Console, ControlKeysAreKeysNotSignals) {
 TEST(Console, StoppedWithoutWarningItTakesItsModesBackWhenContinued) {
   PtySession session(WithSettings());
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
-  session.settle(0.1);
   const termios programModes = session.terminalModes();
   session.kill(SIGSTOP);
   termios shellModes = programModes;
