@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "coach/calendar.h"
-#include "coach/cp437_utf8.h"
+#include "console/cp437.h"
 #include "support/coach_zone.h"
 #include "support/scripted_terminal.h"
 

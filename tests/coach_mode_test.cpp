@@ -155,6 +155,26 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
                           p.article + " " + p.adjective + p.ending + "\t1\t1\t0.0");
 }
 
+// A wrong letter stays counted when the same phrase is shown again after a
+// menu: the question was not typed without one.
+TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
+  start();
+  ASSERT_TRUE(coach->drawQuestion(program->drill));
+  DrawDrillScreen(screen);
+  ShowQuestion(program->drill);
+  const Phrase p = phrase();
+  terminal.type("#").press(ExtendedKey(scan::F2)).type("\x1b");
+  ASSERT_EQ(TakeAnswer(program->drill).end, AnswerEnd::SamePhrase);
+  ShowQuestion(program->drill);
+  terminal.type(p.article + p.ending);
+  const Answer answer = TakeAnswer(program->drill);
+  ASSERT_EQ(answer.end, AnswerEnd::Completed);
+  coach->questionFinished(program->drill, answer);
+  const std::vector<std::string> lines = historyLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("\t1\t0\t"), std::string::npos) << lines[1];
+}
+
 TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   start();
   DrawDrillScreen(screen);

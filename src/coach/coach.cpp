@@ -48,6 +48,7 @@ Coach::Coach(const HistoryLocation& location, Clock clock)
     : tables_(LoadedGrammarTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
 
 bool Coach::drawQuestion(Drill& drill) {
+  newQuestion_ = true;
   const Settings& settings = drill.settings;
   const std::optional<CoachQuestion> next = session_.next(
       {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection}, clock_(),
@@ -63,6 +64,8 @@ bool Coach::drawQuestion(Drill& drill) {
 }
 
 void Coach::questionShown(Drill& drill) {
+  if (!newQuestion_) return;
+  newQuestion_ = false;
   shownAt_ = drill.screen.secondsSinceMidnight();
   wrongLetters_ = 0;
 }

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "coach/calendar.h"
-#include "coach/cp437_utf8.h"
+#include "console/cp437.h"
 
 namespace el {
 namespace {
