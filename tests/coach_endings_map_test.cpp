@@ -10,12 +10,6 @@
 namespace el {
 namespace {
 
-GrammarTables Tables() {
-  GrammarTables tables;
-  LoadGrammarTables(tables);
-  return tables;
-}
-
 const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
 const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
 
@@ -39,7 +33,7 @@ CellBoxes SomeBoxes() {
 
 struct CoachEndingsMap : ::testing::Test {
   FixedZone zone{"UTC0"};
-  GrammarTables tables = Tables();
+  GrammarTables tables = LoadedGrammarTables();
   EndingsMap map = BuildEndingsMap(tables, SomeBoxes(), kToday, {20, 17, 150, 160},
                                    FiguresScope::ThisRun);
 };

@@ -18,12 +18,6 @@ constexpr double kPauseAfterShownAnswer = 4;
 constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
-GrammarTables LoadedTables() {
-  GrammarTables tables;
-  LoadGrammarTables(tables);
-  return tables;
-}
-
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
 }
@@ -51,7 +45,7 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
 }  // namespace
 
 Coach::Coach(const HistoryLocation& location, Clock clock)
-    : tables_(LoadedTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
+    : tables_(LoadedGrammarTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
 
 bool Coach::drawQuestion(Drill& drill) {
   const Settings& settings = drill.settings;
