@@ -41,6 +41,23 @@ struct StateFolder {
   }
 };
 
+// Every line of a UTF-8 text, counted in characters, fits an 80-column
+// terminal, and the text ends with a line end.
+void ExpectLinesFit80Columns(const std::string& text) {
+  std::size_t columns = 0;
+  for (char byte : text) {
+    if (byte == '\n') {
+      columns = 0;
+      continue;
+    }
+    const bool continuation = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    if (!continuation) ++columns;
+    EXPECT_LE(columns, 80u) << text;
+    if (columns > 80) return;
+  }
+  EXPECT_TRUE(text.ends_with('\n')) << text;
+}
+
 std::string Padded(std::string line) {
   line.resize(kReasonWidth, ' ');
   return line;
@@ -118,6 +135,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
   EXPECT_TRUE(stats.out.starts_with(" Your endings\n")) << stats.out;
   EXPECT_NE(stats.out.find("der/die/das"), std::string::npos);
   EXPECT_EQ(stats.out.find('\x1b'), std::string::npos) << "colours only on a terminal";
+  ExpectLinesFit80Columns(stats.out);
 }
 
 TEST(CoachMode, StatsOnATerminalInColourUnlessNoColorAndWithoutHistorySaysSo) {
@@ -125,6 +143,7 @@ TEST(CoachMode, StatsOnATerminalInColourUnlessNoColorAndWithoutHistorySaysSo) {
   const Finished empty = RunWithoutTerminal({"--stats"}, {{"XDG_STATE_HOME", state.path.string()}});
   EXPECT_EQ(empty.status, 0);
   EXPECT_NE(empty.out.find("no history yet"), std::string::npos) << empty.out;
+  ExpectLinesFit80Columns(empty.out);
   // Not even the folder is made by looking.
   EXPECT_FALSE(fs::exists(state.path / "endungslehrer"));
 
