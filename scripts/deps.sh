@@ -2,7 +2,8 @@
 # those that are missing. Sourced by the scripts that build.
 
 EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
-EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils lintian)
+EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils lintian
+                   clang-format-14)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 EL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What cpack needs to find the libraries the Debian package depends on.
