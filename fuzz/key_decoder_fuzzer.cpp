@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8.h"
 #include "console/cp437.h"
 #include "terminal/key_decoder.h"
 #include "fuzz_check.h"
-#include "support/utf8_encode.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ Keys Decode(std::string_view bytes, bool utf8) {
   el::KeyDecoder decoder(utf8);
   el::KeyQueue queue;
   decoder.feed(bytes, queue);
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   return Keys(queue.begin(), queue.end());
 }
 
@@ -63,7 +63,7 @@ void CheckAnyBytes(std::string_view bytes, bool utf8, ReadPlan plan) {
     decoder.feed(bytes.substr(pos, length), queue);
     pos += length;
     if (pos == bytes.size() || plan.delayPasses()) {
-      decoder.timeout(queue);
+      decoder.escapeDelayPassed(queue);
       Require(!decoder.pending(), "nothing is kept back after the delay");
       const Keys stretch = Decode(bytes.substr(stretchStart, pos - stretchStart), utf8);
       expected.insert(expected.end(), stretch.begin(), stretch.end());
@@ -118,6 +118,41 @@ Key CharacterKey(char32_t ch) {
   return Key(1, static_cast<char>(byte && !IsControl(*byte) ? *byte : '?'));
 }
 
+// A message a terminal sends on its own or for another program, however
+// long: a string (OSC, DCS, APC, PM, SOS) ended by BEL or ST, a control
+// sequence of any length, a mouse report, a paste's markers.
+template <typename Take>
+std::string TerminalMessage(Take& take) {
+  const std::size_t length = take() * 4;
+  std::string message = "\x1b";
+  switch (take() % 5) {
+    case 0: {
+      message += "]P_^X"[take() % 5];
+      for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char byte = take();
+        message += static_cast<char>(byte == 0x07 || byte == 0x1B ? 'x' : byte);
+      }
+      message += take() % 2 ? "\x07" : "\x1b\\";
+      break;
+    }
+    case 1:  // a report: the private marker keeps it from being a key
+      message += "[?";
+      for (std::size_t i = 0; i < length; ++i) message += static_cast<char>(0x30 + take() % 16);
+      message += static_cast<char>(0x40 + take() % 63);
+      break;
+    case 2:  // X10 mouse: the button, the column and the row from 32 up
+      message += "[M";
+      for (int i = 0; i < 3; ++i) message += static_cast<char>(0x20 | take());
+      break;
+    case 3:
+      message += "[<" + std::to_string(take()) + ";" + std::to_string(take() * 7) + ";" +
+                 std::to_string(take() * 3) + (take() % 2 ? "M" : "m");
+      break;
+    default: message += take() % 2 ? "[200~" : "[201~"; break;
+  }
+  return message;
+}
+
 // The key the payload starts with, taking the bytes it uses off the front.
 TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
   auto take = [&payload]() -> unsigned char {
@@ -142,7 +177,7 @@ TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
     return ch;
   };
   TypedKey typed;
-  switch (take() % 7) {
+  switch (take() % 8) {
     case 0: {  // an ASCII key, control keys included
       const unsigned char byte = take() & 0x7F;
       typed.bytes = std::string(1, static_cast<char>(byte));
@@ -154,8 +189,9 @@ TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
     }
     case 1: {  // a named key, with Shift, Alt or Ctrl where the form allows
       const NamedKey& named = kNamedKeys[take() % std::size(kNamedKeys)];
-      const unsigned char modifier = take() % 9;
+      const unsigned char modifier = take() % 17;
       std::string body(named.bytes);
+      bool modified = false;
       if (modifier >= 2 && body[0] == '[' && body[1] != '[') {
         const std::string parameter = ";" + std::to_string(modifier);
         if (body.back() == '~') {
@@ -163,9 +199,18 @@ TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
         } else {
           body.insert(1, "1" + parameter);
         }
+        modified = true;
+      } else if (modifier >= 2 && body[0] == 'O') {
+        body.insert(1, std::to_string(modifier));
+        modified = true;
       }
       typed.bytes = esc + body;
-      typed.key = el::ExtendedKey(named.scan);
+      // Shift with a cursor or paging key is that key; any other modified
+      // key is another key, as on the PC keyboard.
+      const bool function = (named.scan >= el::scan::F1 && named.scan <= el::scan::F10) ||
+                            named.scan == el::scan::F11 || named.scan == el::scan::F12;
+      const bool same = !modified || (modifier == 2 && !function);
+      typed.key = el::ExtendedKey(same ? named.scan : el::kUnmappedScan);
       break;
     }
     case 2:  // a character beyond ASCII
@@ -174,7 +219,7 @@ TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
     case 3: {  // Alt with an ASCII key: what it gives alone, an extended key
       const unsigned char byte = take() & 0x7F;
       typed.bytes = esc + static_cast<char>(byte == 0x1B ? 'x' : byte);
-      typed.delayAfter = typed.bytes[1] == 'O' || typed.bytes[1] == '[';
+      typed.delayAfter = std::string_view("O[]P_^X").find(typed.bytes[1]) != std::string_view::npos;
       const Keys alone = Decode(typed.bytes, utf8);
       Require(alone.size() == 1 && el::IsExtended(alone[0]), "Alt and a key is one extended key");
       typed.key = alone[0];
@@ -187,6 +232,10 @@ TypedKey NextTypedKey(std::string_view& payload, bool utf8) {
       break;
     case 5:  // a key the program does not know
       typed.bytes = take() % 2 ? esc + "[Z" : esc + "[" + std::to_string(25 + take()) + "~";
+      typed.key = el::ExtendedKey(el::kUnmappedScan);
+      break;
+    case 6:  // what a terminal sends that is no key
+      typed.bytes = TerminalMessage(take);
       typed.key = el::ExtendedKey(el::kUnmappedScan);
       break;
     default:  // the escape key
@@ -231,7 +280,7 @@ void CheckTypedKeys(std::string_view payload, bool utf8, ReadPlan plan) {
                 "a key nothing can extend is delivered at once");
       }
     }
-    decoder.timeout(queue);
+    decoder.escapeDelayPassed(queue);
     first = last + 1;
   }
   Require(Keys(queue.begin(), queue.end()) == expected, "typed keys come out as themselves");

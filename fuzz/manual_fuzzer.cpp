@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8.h"
 #include "console/cp437.h"
 #include "fuzz_check.h"
 #include "manual/manual_loader.h"
-#include "support/utf8_encode.h"
 
 namespace {
 

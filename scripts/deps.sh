@@ -5,7 +5,7 @@ EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
 # strace counts the benchmark's writes to coach mode's history, also in its
 # short run under ctest.
 EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils lintian
-                  strace)
+                   clang-format-14 strace)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 EL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What cpack needs to find the libraries the Debian package depends on.

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "coach/calendar.h"
-#include "coach/cp437_utf8.h"
+#include "console/cp437.h"
 #include "support/coach_zone.h"
 #include "support/scripted_terminal.h"
 
 namespace el {
 namespace {
-
-GrammarTables Tables() {
-  GrammarTables tables;
-  LoadGrammarTables(tables);
-  return tables;
-}
 
 const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
 const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
@@ -39,7 +33,7 @@ CellBoxes SomeBoxes() {
 
 struct CoachEndingsMap : ::testing::Test {
   FixedZone zone{"UTC0"};
-  GrammarTables tables = Tables();
+  GrammarTables tables = LoadedGrammarTables();
   EndingsMap map = BuildEndingsMap(tables, SomeBoxes(), kToday, {20, 17, 150, 160},
                                    FiguresScope::ThisRun);
 };

@@ -293,9 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "is a symbolic link"},
         Unusable{"Pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-                 "is not a regular file"},
+                 "a named pipe, not a file"},
         Unusable{"Folder", [](const std::string& p) { fs::create_directory(p); },
-                 "is not a regular file"}),
+                 "a folder, not a file"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CoachHistoryFile, AFileOfAnotherUserIsNotUsed) {

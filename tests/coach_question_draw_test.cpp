@@ -11,12 +11,6 @@
 namespace el {
 namespace {
 
-GrammarTables Tables() {
-  GrammarTables tables;
-  LoadGrammarTables(tables);
-  return tables;
-}
-
 const Selections kEverything{"1111", "1111", "11111111111"};
 const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
 const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
@@ -28,7 +22,7 @@ Random Seeded(double seed) {
 }
 
 TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   struct Case {
     Selections selections;
     std::size_t count;
@@ -58,14 +52,14 @@ TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
 }
 
 TEST(CoachQuestionDraw, NothingAllowedDrawsNothing) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   Random random = Seeded(1);
   EXPECT_FALSE(QuestionDraw().next(tables, {"1111", "0001", "11111111111"}, CellBoxes(), kToday,
                                    random));
 }
 
 TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   Random random = Seeded(2);
   const Selections selections{"1111", "0101", "11111111111"};
   QuestionDraw draw;
@@ -83,7 +77,7 @@ TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
 }
 
 TEST(CoachQuestionDraw, AMissComesBackAfterThreeToFiveOtherQuestions) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   Random random = Seeded(3);
   QuestionDraw draw;
   CellBoxes boxes;
@@ -124,7 +118,7 @@ TEST(CoachQuestionDraw, AMissComesBackAfterThreeToFiveOtherQuestions) {
 
 TEST(CoachQuestionDraw, AboutFourDrawsInFiveTakeADueCell) {
   const FixedZone zone("UTC0");
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   // Everything known and asked today, except eight cells missed yesterday.
   CellBoxes boxes;
   for (int cell = 0; cell < kGrammarCells; ++cell) {
@@ -147,7 +141,7 @@ TEST(CoachQuestionDraw, AboutFourDrawsInFiveTakeADueCell) {
 
 TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
   const FixedZone zone("UTC0");
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
   const std::vector<int> cells = AllowedCells(tables, selections);
   ASSERT_EQ(cells.size(), 11u);
@@ -181,8 +175,29 @@ TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
   }
 }
 
+TEST(CoachQuestionDraw, WithinABoxTheCellThatFellDueFirstComesFirst) {
+  const FixedZone zone("UTC0");
+  const GrammarTables tables = LoadedGrammarTables();
+  const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
+  const std::vector<int> cells = AllowedCells(tables, selections);
+  CellBoxes boxes;
+  // All in box 2: the first due for three days, the others since today.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::int64_t asked = kNoon - (i == 0 ? 4 : 1) * 86400;
+    boxes.record(cells[i], asked, false);
+    boxes.record(cells[i], asked, true);
+  }
+  Random random = Seeded(9);
+  const QuestionDraw draw;
+  int first = 0;
+  for (int i = 0; i < 1000; ++i) {
+    first += DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell) == cells[0] ? 1 : 0;
+  }
+  EXPECT_GT(first, 800);
+}
+
 TEST(CoachQuestionDraw, WhatThisRunAskedIsNotDueAgainInIt) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   // A first run, all right: each new cell lands in box 1, due at once, and
   // would be asked again and again if the due draw took it.
   Random random = Seeded(8);
@@ -203,7 +218,7 @@ TEST(CoachQuestionDraw, WhatThisRunAskedIsNotDueAgainInIt) {
 }
 
 TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   const Selections two{"1100", "1000", "10000000000"};  // der, nom. and acc. masculine
   ASSERT_EQ(AllowedCells(tables, two).size(), 2u);
   Random random = Seeded(6);
@@ -228,7 +243,7 @@ TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {
 }
 
 TEST(CoachQuestionDraw, AFixedSeedGivesTheSameRun) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   auto run = [&] {
     Random random = Seeded(7);
     QuestionDraw draw;

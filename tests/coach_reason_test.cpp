@@ -7,12 +7,6 @@
 namespace el {
 namespace {
 
-GrammarTables Tables() {
-  GrammarTables tables;
-  LoadGrammarTables(tables);
-  return tables;
-}
-
 // What German grammar says about each cell, worked out here without the
 // tables: der and dieser are DER-words; ein, kein and the possessives are
 // EIN-words, bare in the nominative masculine and neuter and the accusative
@@ -54,7 +48,7 @@ std::string Lower(std::string text) {
 }
 
 TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
     const int c = cell.caseIndex - 1;
@@ -137,7 +131,7 @@ TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
 }
 
 TEST(CoachReason, LinesAsTheLearnerReadsThem) {
-  const GrammarTables tables = Tables();
+  const GrammarTables tables = LoadedGrammarTables();
   struct Case {
     GrammarCell cell;
     int noun;

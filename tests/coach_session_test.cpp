@@ -140,7 +140,7 @@ TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
   PlayRun(tables, session, Noon(21), random);
   EXPECT_EQ(session.problems(),
             std::vector<std::string>{location.path +
-                                     ": is not a regular file; the history was not read"});
+                                     ": a folder, not a file; the history was not read"});
 }
 
 TEST_F(CoachSessionFile, SkippedLinesAreCounted) {

@@ -25,7 +25,7 @@ Keys Decode(std::string_view bytes, bool utf8 = true) {
   KeyDecoder decoder(utf8);
   KeyQueue queue;
   decoder.feed(bytes, queue);
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   return Keys(queue.begin(), queue.end());
 }
 
@@ -34,7 +34,7 @@ Keys DecodeByteByByte(std::string_view bytes, bool utf8 = true) {
   KeyDecoder decoder(utf8);
   KeyQueue queue;
   for (char ch : bytes) decoder.feed(std::string_view(&ch, 1), queue);
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   return Keys(queue.begin(), queue.end());
 }
 
@@ -139,16 +139,91 @@ TEST(KeyDecoder, EveryKeyAsTheTerminalDescriptionsGiveItIsThatKey) {
   }
 }
 
-TEST(KeyDecoder, WithModifiersTheKeyIsTheKeyItself) {
+// As on the PC keyboard: Shift with a cursor or paging key is that key; Ctrl
+// or Alt with one, and any modifier with a function key, is another key.
+TEST(KeyDecoder, ModifiedKeysAreTheKeysThePcKeyboardGave) {
   const Case cases[] = {
-      // with modifiers: the key itself
-      {"\x1b[1;5A", {Ext(scan::Up)}},
+      // Shift with a cursor or paging key, or no modifier at all: the key
+      {"\x1b[1;2A", {Ext(scan::Up)}},
       {"\x1b[1;2D", {Ext(scan::Left)}},
-      {"\x1b[1;3H", {Ext(scan::Home)}},
-      {"\x1b[1;2P", {Ext(scan::F1)}},
-      {"\x1b[15;5~", {Ext(scan::F5)}},
-      {"\x1b[21;2~", {Ext(scan::F10)}},
-      {"\x1b[5;3~", {Ext(scan::PgUp)}},
+      {"\x1b[1;2H", {Ext(scan::Home)}},
+      {"\x1b[1;2F", {Ext(scan::End)}},
+      {"\x1b[5;2~", {Ext(scan::PgUp)}},
+      {"\x1b[6;2~", {Ext(scan::PgDn)}},
+      {"\x1bO2B", {Ext(scan::Down)}},
+      {"\x1b[1;1A", {Ext(scan::Up)}},
+      {"\x1b[21;1~", {Ext(scan::F10)}},
+      // Ctrl, Alt, Shift and Ctrl with one: another key
+      {"\x1b[1;5A", {Ext(kUnmappedScan)}},
+      {"\x1b[1;3B", {Ext(kUnmappedScan)}},
+      {"\x1b[1;6C", {Ext(kUnmappedScan)}},
+      {"\x1b[5;5~", {Ext(kUnmappedScan)}},
+      {"\x1b[6;3~", {Ext(kUnmappedScan)}},
+      {"\x1b[1;3H", {Ext(kUnmappedScan)}},
+      // a function key with any modifier: Shift+F1, Ctrl+F4, Shift+F5,
+      // Ctrl+F10, Alt+F10, Meta+F12
+      {"\x1b[1;2P", {Ext(kUnmappedScan)}},
+      {"\x1bO2P", {Ext(kUnmappedScan)}},
+      {"\x1b[1;5S", {Ext(kUnmappedScan)}},
+      {"\x1b[15;2~", {Ext(kUnmappedScan)}},
+      {"\x1b[21;5~", {Ext(kUnmappedScan)}},
+      {"\x1b[21;3~", {Ext(kUnmappedScan)}},
+      {"\x1b[24;9~", {Ext(kUnmappedScan)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
+  }
+}
+
+// What a terminal sends on its own or for another program (reports of its
+// colours, capabilities and cursor, mouse reports, a paste's markers) is
+// one key that no loop takes, however long, and the key after it is itself.
+TEST(KeyDecoder, TerminalRepliesAreOneIgnoredKeyHoweverLong) {
+  const std::string longCsi = "\x1b[?" + std::string(60, '1') + "c";
+  const std::string brokenLongCsi = "\x1b[" + std::string(40, '1') + "\x1b[B";
+  const std::string longOsc = "\x1b]52;c;" + std::string(5000, 'A') + "\x07";
+  const std::string_view replies[] = {
+      "\x1b]11;rgb:0000/0000/0000\x07",    // a background colour, ended by BEL
+      "\x1b]11;rgb:ffff/ffff/ffff\x1b\\",  // ... and by ST
+      "\x1bP1+r544e=787465726d\x1b\\",     // a capability
+      "\x1bP>|XTerm(390)\x1b\\",           // the terminal's version
+      "\x1b_Gi=1;OK\x1b\\",                // an application program command
+      "\x1b^privacy\x1b\\",
+      "\x1bXstart of string\x1b\\",
+      "\x1b]\x07",  // empty
+      longOsc,
+      longCsi,
+      "\x1b[12;40R",      // the cursor's place
+      "\x1b[M !!",        // an X10 mouse press
+      "\x1b[M#\xff\xff",  // ... far out, in raw bytes
+      "\x1b[<0;120;45M",  // SGR mouse, pressed
+      "\x1b[<0;120;45m",  // ... released
+      "\x1b[200~",        // a paste starts
+      "\x1b[201~",        // ... and ends
+  };
+  for (std::string_view reply : replies) {
+    const std::string bytes = std::string(reply) + "x";
+    const Keys keys = {Ext(kUnmappedScan), Byte('x')};
+    EXPECT_EQ(Decode(bytes), keys) << Show(bytes);
+    EXPECT_EQ(DecodeByteByByte(bytes), keys) << "byte by byte: " << Show(bytes);
+    EXPECT_EQ(Decode(bytes, false), keys) << "Latin-1: " << Show(bytes);
+  }
+  const Case cases[] = {
+      // broken off by a key: ESC starts it, and a mouse report takes no
+      // control byte
+      {"\x1b]11;rgb\x1b[A", {Ext(kUnmappedScan), Ext(scan::Up)}},
+      {"\x1bP1+r\x1b\x1b", {Ext(kUnmappedScan), Byte(kEsc), Byte(kEsc)}},
+      {"\x1b[M !\r", {Ext(kUnmappedScan), Byte('\r')}},
+      {brokenLongCsi, {Ext(kUnmappedScan), Ext(scan::Down)}},
+      // cut off by the escape delay
+      {"\x1b]11;rgb:00", {Ext(kUnmappedScan)}},
+      {"\x1b[M!", {Ext(kUnmappedScan)}},
+      // the introducers alone were typed: Alt+P and Alt+X, Alt+]
+      {"\x1bP", {Ext(25)}},
+      {"\x1bX", {Ext(45)}},
+      {"\x1b]", {Ext(kUnmappedScan)}},
+      {"\x1bP\x1b[A", {Ext(25), Ext(scan::Up)}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
@@ -178,14 +253,16 @@ TEST(KeyDecoder, UnknownSequencesAreOneIgnoredKeyNeverEscAndJunk) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << Show(c.bytes);
     EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << "byte by byte: " << Show(c.bytes);
   }
-  // An endless run of parameters does not hold back the keys after it.
+  // A run of parameters longer than any key is skipped as it comes, however
+  // long, and the key after it is delivered at once.
   KeyDecoder decoder(true);
   KeyQueue queue;
-  decoder.feed("\x1b[" + std::string(100, '1'), queue);
-  decoder.feed("x", queue);
-  ASSERT_FALSE(queue.empty());
-  EXPECT_EQ(queue.front(), Ext(kUnmappedScan));
-  EXPECT_EQ(queue.back(), Byte('x'));
+  decoder.feed("\x1b[", queue);
+  for (int n = 0; n < 1000; ++n) decoder.feed(std::string(100, '1'), queue);
+  EXPECT_TRUE(queue.empty());
+  decoder.feed("\r", queue);
+  EXPECT_EQ(Keys(queue.begin(), queue.end()), (Keys{Ext(kUnmappedScan), Byte('\r')}))
+      << queue.size() << " keys";
 }
 
 TEST(KeyDecoder, AltCombinationsAreExtendedKeys) {
@@ -312,7 +389,7 @@ TEST(KeyDecoder, AKeyIsDeliveredOnlyWhenNothingCanExtendIt) {
   EXPECT_EQ(Keys(queue.begin(), queue.end()), (Keys{Ext(scan::F10), Byte('x')}));
   EXPECT_TRUE(decoder.pending());
   queue.clear();
-  decoder.timeout(queue);
+  decoder.escapeDelayPassed(queue);
   EXPECT_EQ(Keys(queue.begin(), queue.end()), Keys{Byte(kEsc)});
   EXPECT_FALSE(decoder.pending());
 

@@ -1,8 +1,13 @@
 #include "manual/manual_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,12 +104,54 @@ TEST_F(ManualFile, MissingFileGivesTheBuiltInManual) {
             (std::vector<std::string>{"built", "in"}));
 }
 
-TEST_F(ManualFile, UnreadableFileNamesItselfAndTheReason) {
-  std::filesystem::create_directory(program.files.manual);
-  const ManualText manual = LoadManual(program.files.manual, "built in");
-  ASSERT_EQ(manual.lines.size(), 1u);
-  EXPECT_NE(manual.lines[0].find("adjmanua.doc"), std::string::npos) << manual.lines[0];
-  EXPECT_NE(manual.lines[0].find("directory"), std::string::npos) << manual.lines[0];
+// Only a regular file is read, so that nothing in its place can hold the
+// reader up; anything else is named with what it is, at once.
+TEST_F(ManualFile, WhatIsNoFileIsNamedAndNeverWaitedFor) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& at) { std::filesystem::create_directory(at); }, "a folder"},
+      {"named pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "a named pipe"},
+      {"link to a device",
+       [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); }, "a device"},
+      {"socket",
+       [](const std::string& at) {
+         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         at.copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(listener);
+       },
+       "No such device or address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(program.files.manual);
+    c.make(program.files.manual);
+    const ManualText manual = LoadManual(program.files.manual, "built in");
+    ASSERT_EQ(manual.lines.size(), 1u);
+    EXPECT_NE(manual.lines[0].find("adjmanua.doc cannot be read: "), std::string::npos)
+        << manual.lines[0];
+    EXPECT_NE(manual.lines[0].find(c.reason), std::string::npos) << manual.lines[0];
+  }
+}
+
+// The manual may belong to anyone (the installed copy is root's), and a
+// link to one is followed.
+TEST_F(ManualFile, AnyOwnersManualIsReadThroughALink) {
+  const std::string elsewhere = (folder / "installed.doc").string();
+  writeFile(elsewhere, "installed\n");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(elsewhere.c_str(), 65534, 65534), 0);
+  }
+  std::filesystem::create_symlink(elsewhere, program.files.manual);
+  EXPECT_EQ(Trimmed(LoadManual(program.files.manual, "built in")),
+            (std::vector<std::string>{"installed"}));
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "terminal/screen_writer.h"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
+#include "support/screen_emulator.h"
 #include "terminal/terminfo_strings.h"
 
 namespace el {
@@ -19,93 +18,9 @@ TerminfoStrings StringsOf(const char* term) {
   return ReadTerminfoStrings();
 }
 
-// A terminal emulator (libvterm) that the writer's bytes are fed to.
-class Emulator {
- public:
-  Emulator(int rows, int cols) : vterm_(vterm_new(rows, cols)) {
-    vterm_set_utf8(vterm_, 1);
-    screen_ = vterm_obtain_screen(vterm_);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~Emulator() { vterm_free(vterm_); }
-  Emulator(const Emulator&) = delete;
-  Emulator& operator=(const Emulator&) = delete;
-
-  void feed(std::string_view bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
-  VTermScreenCell cell(int row, int col) const {
-    VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
-    return cell;
-  }
-
- private:
-  VTerm* vterm_;
-  VTermScreen* screen_;
-};
-
-int Indexed(const VTermColor& colour) {
-  return VTERM_COLOR_IS_INDEXED(&colour) && !VTERM_COLOR_IS_DEFAULT_FG(&colour) &&
-                 !VTERM_COLOR_IS_DEFAULT_BG(&colour)
-             ? colour.indexed.idx
-             : -1;
-}
-
-// The text palette's number as ANSI numbers it: blue and red, cyan and
-// brown change places.
-int AnsiNumber(int colour) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kAnsi[colour & 7] | (colour & 8);
-}
-
-enum class Colours { Sixteen, Eight, None };
-
-// What a person sees in a cell: its glyph, its colours as the terminal
-// numbers them (-1 for none) and its attributes.
-struct Seen {
-  char32_t ch;
-  int fg;
-  int bg;
-  bool bold;
-  bool reverse;
-  friend bool operator==(const Seen&, const Seen&) = default;
-};
-
-Seen SeenIn(const VTermScreenCell& cell) {
-  return {cell.chars[0] == 0 ? U' ' : cell.chars[0], Indexed(cell.fg), Indexed(cell.bg),
-          cell.attrs.bold != 0, cell.attrs.reverse != 0};
-}
-
-// What a person must see for a cell of the page.
-Seen Expected(const Cell& cell, bool utf8, Colours colours) {
-  Seen seen{};
-  if (utf8) {
-    const char32_t glyph = Cp437ToUnicode(cell.ch);
-    seen.ch = glyph == 0 ? U' ' : glyph;
-  } else {
-    const NarrowGlyph narrow = Cp437ToNarrow(cell.ch);
-    // The line pieces are the emulator's own, from its line-drawing set.
-    static constexpr char32_t kPieces[] = {0, U'┌', U'┐', U'└', U'┘', U'─', U'│', U'▒'};
-    seen.ch = narrow.line == LineDrawing::None ? static_cast<char32_t>(narrow.ascii)
-                                               : kPieces[static_cast<int>(narrow.line)];
-  }
-  switch (colours) {
-    case Colours::Sixteen: return {seen.ch, AnsiNumber(cell.fg), AnsiNumber(cell.bg), false, false};
-    case Colours::Eight:
-      return {seen.ch, AnsiNumber(cell.fg & 7), AnsiNumber(cell.bg), (cell.fg & 8) != 0, false};
-    case Colours::None: break;
-  }
-  return {seen.ch, -1, -1, (cell.fg & 8) != 0, cell.bg != 0};
-}
-
-std::string Describe(const Seen& seen) {
-  return "U+" + std::to_string(static_cast<unsigned>(seen.ch)) + " fg " + std::to_string(seen.fg) +
-         " bg " + std::to_string(seen.bg) + (seen.bold ? " bold" : "") +
-         (seen.reverse ? " reverse" : "");
-}
-
 void ExpectShows(const Emulator& emulator, int row, int col, const Cell& cell, bool utf8,
                  Colours colours, const std::string& where = "") {
-  const Seen seen = SeenIn(emulator.cell(row, col));
+  const Seen seen = SeenAt(emulator, row, col);
   const Seen expected = Expected(cell, utf8, colours);
   if (seen != expected) {
     ADD_FAILURE() << where << " row " << row + 1 << " column " << col + 1 << ": shows "
@@ -233,11 +148,56 @@ TEST(ScreenWriter, AMessageFillsTheWindowCentredAndTheLatestPageComesBack) {
 TEST(ScreenWriter, AHugeWindowIsKeptOnlyInPart) {
   ScreenWriter writer(StringsOf("xterm-256color"), true);
   writer.resize(65535, 65535);
-  EXPECT_EQ(writer.rows(), 1000);
-  EXPECT_EQ(writer.cols(), 1000);
+  EXPECT_EQ(writer.rows(), 65535);
+  EXPECT_EQ(writer.cols(), 65535);
   Page page;
   writer.setPage(page);
   EXPECT_LT(writer.update().size(), 100'000u);
+}
+
+// A VT52 places the cursor with a byte of 32 plus the row and one of 32 plus
+// the column: a window of 300 x 300 is drawn as far as printable bytes
+// reach (95 rows and columns), and no control or 8-bit byte is ever sent as
+// a place. A terminal whose addresses are numbers draws all of it.
+TEST(ScreenWriter, AWindowLargerThanTheTerminalCanAddressIsDrawnWhereItCan) {
+  struct Case {
+    const char* term;
+    Colours colours;
+    int reach;  // the rows and columns the cursor address reaches
+  };
+  for (const Case& c :
+       {Case{"vt52", Colours::Plain, 95}, Case{"xterm-256color", Colours::Sixteen, 300}}) {
+    SCOPED_TRACE(c.term);
+    const bool vt52 = c.colours == Colours::Plain;
+    const TerminfoStrings strings = StringsOf(c.term);
+    ScreenWriter writer(strings, true);
+    writer.resize(300, 300);
+    EXPECT_EQ(writer.rows(), 300);
+    Emulator emulator(300, 300);
+    std::mt19937 random(5);
+    Page page;
+    for (Cell& cell : page) cell = RandomCell(random);
+    for (int step = 0; step < 6; ++step) {
+      writer.setPage(page);
+      std::string foreign;
+      const std::string_view bytes = writer.update();
+      emulator.feed(vt52 ? Vt52ToAnsi(bytes, strings.lineDrawing, foreign) : std::string(bytes));
+      ASSERT_EQ(foreign, "") << "step " << step;
+      for (int row = 0; row < 300; ++row) {
+        for (int col = 0; col < 300; ++col) {
+          const bool inPage = row < kRows && col < kColumns;
+          const Cell cell = inPage ? page[CellIndex(row + 1, col + 1)] : Cell{' ', 0, 0};
+          // Beyond the reach the window keeps the blanks it was cleared to.
+          const bool reached = row < c.reach && col < c.reach;
+          ExpectShows(emulator, row, col, cell, true, reached ? c.colours : Colours::Plain,
+                      "step " + std::to_string(step));
+          if (::testing::Test::HasFailure()) return;
+        }
+      }
+      Change(page, random);
+      if (step == 3) writer.forget();
+    }
+  }
 }
 
 // The changes a learner causes most often cost a few bytes on an xterm.

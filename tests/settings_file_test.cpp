@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "settings/delivered_settings.h"
 #include "support/program_fixture.h"
@@ -153,11 +156,16 @@ TEST_F(SettingsOnDisk, UnreadableOrDamagedFileIsReportedByName) {
   EXPECT_NE(problems[0].find("adjdef: the case selection"), std::string::npos);
 }
 
+// Nor is it replaced: what is not a file is left where it is.
 TEST_F(SettingsOnDisk, APipeInThePlaceOfTheFileDoesNotHoldUpTheStart) {
   ASSERT_EQ(::mkfifo(program.files.settings.c_str(), 0600), 0);
   std::vector<std::string> problems;
   EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
-  EXPECT_FALSE(problems.empty());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("adjdef: a named pipe, not a file"), std::string::npos) << problems[0];
+  EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()),
+            program.files.settings + ": a named pipe, not a file");
+  EXPECT_TRUE(std::filesystem::is_fifo(program.files.settings));
 }
 
 TEST_F(SettingsOnDisk, WriteReplacesTheFileAtomicallyAndKeepsItsMode) {
@@ -224,6 +232,88 @@ TEST_F(SettingsOnDisk, WriteToAFullDiskFailsWithAReasonAndKeepsTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk),
                           std::filesystem::directory_iterator()),
             2);
+}
+
+// A first file gets 0666 less the umask, as any program's new file does.
+TEST_F(SettingsOnDisk, ANewFileGetsWhatTheUmaskLeaves) {
+  const mode_t before = ::umask(0);
+  for (const auto& [mask, mode] :
+       {std::pair<mode_t, mode_t>{077, 0600}, {022, 0644}, {027, 0640}, {0, 0666}}) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+    std::filesystem::remove(program.files.settings);
+    ::umask(mask);
+    EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+  ::umask(before);
+}
+
+// A replaced file keeps its permissions, but never the bits that make a
+// program run as its owner or group.
+TEST_F(SettingsOnDisk, AReplacedFileKeepsOnlyItsPermissionBits) {
+  for (const auto& [old, kept] :
+       {std::pair<mode_t, mode_t>{04755, 0755}, {02640, 0640}, {07777, 0777}, {01600, 0600}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << old);
+    writeFile(program.files.settings, "1111\n1111\n11111111111\n111\n1\n");
+    ASSERT_EQ(::chmod(program.files.settings.c_str(), old), 0);
+    EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, kept);
+  }
+}
+
+// The user's own link to a settings file kept elsewhere (as dotfile
+// managers make them) is read through and saved through: the file it leads
+// to is replaced in its own folder, with its permissions, and the link stays.
+TEST_F(SettingsOnDisk, TheUsersOwnLinkIsFollowedAndStaysALink) {
+  const std::filesystem::path kept = folder / "dotfiles";
+  std::filesystem::create_directory(kept);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, target
+    std::filesystem::path file;
+  };
+  const Case cases[] = {
+      {"relative", {{"adjdef", "dotfiles/adjdef"}}, kept / "adjdef"},
+      {"absolute", {{"adjdef", (kept / "adjdef").string()}}, kept / "adjdef"},
+      {"a link to a link",
+       {{"adjdef", "dotfiles/current"}, {"dotfiles/current", "adjdef.v2"}},
+       kept / "adjdef.v2"},
+  };
+  const std::string saved = "1101\r\n1111\r\n11111111111\r\n101\r\n 4 \r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, target] : c.links) {
+      std::filesystem::remove(folder / name);
+      std::filesystem::create_symlink(target, folder / name);
+    }
+    writeFile(c.file.string(), "1000\n0100\n10000000000\n010\n2\n");
+    ASSERT_EQ(::chmod(c.file.c_str(), 0640), 0);
+    std::vector<std::string> problems;
+    EXPECT_EQ(ReadSettingsFile(program.files.settings, problems).CaseSelection, "1000");
+    EXPECT_TRUE(problems.empty()) << problems[0];
+    Settings s{"1101", "1111", "11111111111", "101", 4};
+    EXPECT_EQ(WriteSettingsFile(program.files.settings, s), std::nullopt);
+    for (const auto& [name, target] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+      EXPECT_EQ(std::filesystem::read_symlink(folder / name), target);
+    }
+    EXPECT_EQ(readFile(c.file.string()), saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(c.file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    std::filesystem::remove(c.file);
+  }
+  // Nothing but the links and the files is left in either folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Writes the README's pictures of the program: one practice run played on
 // the scripted terminal by a learner who knows the answers, with a picture
-// of each main screen taken from the frames the program showed.
+// of each main screen taken from the frames the program showed; then two
+// weeks of coach mode, with the pictures of its reason for a refused letter
+// and of its map.
 //
 //   screenshots FOLDER    writes FOLDER/<screen>.svg
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,28 +18,16 @@
 
 #include "app/program.h"
 #include "app/run_program.h"
-#include "support/scripted_terminal.h"
+#include "coach/calendar.h"
+#include "coach/coach.h"
+#include "coach/history.h"
+#include "support/coach_zone.h"
+#include "support/learner_terminal.h"
 #include "drill/phrase.h"
 #include "page_svg.h"
 
 namespace el {
 namespace {
-
-// A scripted terminal whose learner is asked for more keys each time the
-// program waits for one and the script has none left.
-class LearnerTerminal : public ScriptedTerminal {
- public:
-  void onIdle(std::function<void()> learner) { learner_ = std::move(learner); }
-
-  void waitForKeys(KeyQueue& queue, std::optional<double> timeoutSeconds,
-                   WaitPurpose purpose) override {
-    if (!timeoutSeconds && keysLeft() == 0 && learner_) learner_();
-    ScriptedTerminal::waitForKeys(queue, timeoutSeconds, purpose);
-  }
-
- private:
-  std::function<void()> learner_;
-};
 
 // What the learner does next: type keys, or take a picture of what the keys
 // typed last led to.
@@ -50,7 +41,9 @@ struct Step {
 
 class Session {
  public:
-  explicit Session(const std::filesystem::path& folder) {
+  // Without hooks, the design's drill; with a coach's, coach mode.
+  explicit Session(const std::filesystem::path& folder, DrillHooks* coach = nullptr)
+      : program_(screen_, coach) {
     program_.files.settings = (folder / "adjdef").string();
     program_.files.manual = (folder / "adjmanua.doc").string();
     terminal_.onIdle([this] { act(); });
@@ -69,9 +62,9 @@ class Session {
     keys([this, text] { terminal_.type(text); });
   }
   // The answer to the question on screen, or the part of it before or from
-  // its last letter; with a wrong letter first, the praise comes without a
-  // flag.
-  enum class Part { Whole, AllButLast, Last };
+  // its last letter, or its ending alone; with a wrong letter first, the
+  // praise comes without a flag.
+  enum class Part { Whole, AllButLast, Last, Ending };
   void answer(Part part = Part::Whole, bool wrongFirst = false) {
     keys([this, part, wrongFirst] {
       const Phrase phrase = CurrentPhrase(program_.tables, program_.question);
@@ -81,8 +74,16 @@ class Session {
         case Part::Whole: typed += letters; break;
         case Part::AllButLast: typed += letters.substr(0, letters.size() - 1); break;
         case Part::Last: typed += letters.back(); break;
+        case Part::Ending: typed += phrase.ending; break;
       }
       terminal_.type(typed);
+    });
+  }
+  // The determiner of the question on screen, then a letter that no ending
+  // begins with, so the first letter of the ending is refused.
+  void refuseEnding() {
+    keys([this] {
+      terminal_.type(CurrentPhrase(program_.tables, program_.question).article + "x");
     });
   }
 
@@ -120,7 +121,7 @@ class Session {
 
   LearnerTerminal terminal_;
   TextScreen screen_{terminal_};
-  Program program_{screen_};
+  Program program_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   double keysTime_ = 0;
@@ -163,6 +164,54 @@ void Script(Session& s) {
   s.picture("results");
 }
 
+// A day of coach mode: one run, its history in the given folder's "state"
+// and the coach's clock standing still at the day's moment, so the coach
+// draws the same questions and the map shows the same boxes every time.
+class CoachDay {
+ public:
+  CoachDay(const std::filesystem::path& folder, std::int64_t now)
+      : coach_(HistoryLocationFrom((folder / "state").c_str(), nullptr), [now] { return now; }),
+        session_(folder, &coach_) {}
+  Session& session() { return session_; }
+
+ private:
+  Coach coach_;
+  Session session_;
+};
+
+// The learner plays one run a day for two weeks: enough for the endings
+// answered right each time they fell due to climb to box 5.
+constexpr int kCoachDays = 14;
+
+// The coach's moment on a day of those weeks, counted from Monday
+// 2027-01-04: in UTC, the zone the tool runs in, at the time of day the
+// scripted terminal's clock starts at.
+std::int64_t CoachMoment(int day) {
+  return (DaysFromCivil({2027, 1, 4}) + day) * 86400 + 12 * 3600 + 34 * 60 + 56;
+}
+
+// A coach run to its evaluation: every fourth question begun with a wrong
+// letter, so that some endings go back to box 1 and come back in the run.
+void CoachRun(Session& s) {
+  s.type(" ");
+  for (int question = 1; question <= 20; ++question) {
+    s.answer(Session::Part::Whole, question % 4 == 0);
+  }
+}
+
+// The last day: a refused letter with its reason, the run, and the map.
+void LastCoachRun(Session& s) {
+  s.type(" ");
+  s.refuseEnding();
+  s.picture("reason");
+  s.answer(Session::Part::Ending);
+  for (int question = 2; question <= 20; ++question) {
+    s.answer(Session::Part::Whole, question % 4 == 0);
+  }
+  s.type(" ");
+  s.picture("endings");
+}
+
 }  // namespace
 }  // namespace el
 
@@ -177,15 +226,32 @@ int main(int argc, char** argv) {
     std::perror("screenshots: temporary folder");
     return 1;
   }
-  const std::filesystem::path files = pattern;
+  // The coach counts calendar days in the local time zone: one fixed zone
+  // gives every machine the same days.
+  const el::FixedZone zone("UTC0");
+  const std::filesystem::path files = std::filesystem::absolute(pattern);
+  std::filesystem::create_directories(files / "design");
+  std::filesystem::create_directories(files / "coach");
   std::vector<std::pair<std::string, el::Page>> pictures;
-  bool finished = false;
-  {
-    el::Session session(files);
-    el::Script(session);
+  bool finished = true;
+  const auto played = [&](el::Session& session) {
     session.play();
-    finished = session.finished();
-    pictures = session.pictures();
+    finished = finished && session.finished();
+    pictures.insert(pictures.end(), session.pictures().begin(), session.pictures().end());
+  };
+  {
+    el::Session session(files / "design");
+    el::Script(session);
+    played(session);
+  }
+  for (int day = 0; day < el::kCoachDays; ++day) {
+    el::CoachDay coach(files / "coach", el::CoachMoment(day));
+    if (day + 1 < el::kCoachDays) {
+      el::CoachRun(coach.session());
+    } else {
+      el::LastCoachRun(coach.session());
+    }
+    played(coach.session());
   }
   std::filesystem::remove_all(files);
   if (!finished) {

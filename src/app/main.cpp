@@ -117,10 +117,8 @@ std::string Shown(std::string_view argument) {
 int PrintStats() {
   std::setlocale(LC_ALL, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  el::GrammarTables tables;
-  el::LoadGrammarTables(tables);
   const el::StatsReport report = el::MakeStatsReport(
-      tables, HistoryHere(), Now(),
+      el::LoadedGrammarTables(), HistoryHere(), Now(),
       {.colour = el::StatsInColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
        .utf8 = utf8});
   std::fputs(report.out.c_str(), stdout);

@@ -12,11 +12,12 @@ void CellBoxes::record(int cell, std::int64_t time, bool clean) {
   memory.lastAsked = time;
 }
 
-bool CellBoxes::isDue(int cell, std::int64_t day) const {
+std::int64_t CellBoxes::dueDay(int cell) const {
   const CellMemory& memory = cells_[cell];
+  if (memory.box == 0) return 0;
   // The local day is worked out here, for the cell's last question only:
   // replaying a long history then costs no time-zone conversions.
-  return memory.box == 0 || LocalDay(memory.lastAsked) + kDueAfterDays[memory.box] <= day;
+  return LocalDay(memory.lastAsked) + kDueAfterDays[static_cast<std::size_t>(memory.box)];
 }
 
 CellBoxes ReplayBoxes(const std::vector<HistoryEntry>& entries) {

@@ -30,8 +30,11 @@ class CellBoxes {
   void record(int cell, std::int64_t time, bool clean);
 
   const CellMemory& operator[](int cell) const { return cells_[cell]; }
-  // Whether the cell is due on a local calendar day (LocalDay).
-  bool isDue(int cell, std::int64_t day) const;
+  // The local calendar day (LocalDay) from which the cell is due; a cell
+  // never asked is due from the start, day 0.
+  std::int64_t dueDay(int cell) const;
+  // Whether the cell is due on a local calendar day.
+  bool isDue(int cell, std::int64_t day) const { return dueDay(cell) <= day; }
 
  private:
   std::array<CellMemory, kGrammarCells> cells_{};

@@ -18,12 +18,6 @@ constexpr double kPauseAfterShownAnswer = 4;
 constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
-GrammarTables LoadedTables() {
-  GrammarTables tables;
-  LoadGrammarTables(tables);
-  return tables;
-}
-
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
 }
@@ -51,9 +45,10 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
 }  // namespace
 
 Coach::Coach(const HistoryLocation& location, Clock clock)
-    : tables_(LoadedTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
+    : tables_(LoadedGrammarTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
 
 bool Coach::drawQuestion(Drill& drill) {
+  newQuestion_ = true;
   const Settings& settings = drill.settings;
   const std::optional<CoachQuestion> next = session_.next(
       {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection}, clock_(),
@@ -69,6 +64,8 @@ bool Coach::drawQuestion(Drill& drill) {
 }
 
 void Coach::questionShown(Drill& drill) {
+  if (!newQuestion_) return;
+  newQuestion_ = false;
   shownAt_ = drill.screen.secondsSinceMidnight();
   wrongLetters_ = 0;
 }

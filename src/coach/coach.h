@@ -43,7 +43,9 @@ class Coach : public DrillHooks {
   GrammarTables tables_;
   Clock clock_;
   CoachSession session_;
-  // The question on screen: when it was shown, and its wrong letters.
+  // The question on screen: when it was first shown, and its wrong letters
+  // however often it was shown again after a menu or a declined exit.
+  bool newQuestion_ = true;
   double shownAt_ = 0;
   int wrongLetters_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "coach/cp437_utf8.h"
 #include "coach/reason.h"
 #include "console/box.h"
 #include "console/cp437.h"

@@ -60,8 +60,10 @@ struct TextStyle {
 };
 std::string EndingsMapText(const EndingsMap& map, const TextStyle& style);
 
-// What the text says when there is no history to show.
+// What the text says when there is no history to show, in lines that fit
+// 80 columns.
 inline constexpr std::string_view kNoHistoryText =
-    "There is no history yet: the map of your endings fills as you play endungslehrer --coach.\n";
+    "There is no history yet: the map of your endings fills as you play\n"
+    "endungslehrer --coach.\n";
 
 }  // namespace el

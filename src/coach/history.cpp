@@ -10,7 +10,8 @@
 #include <cstring>
 
 #include "coach/calendar.h"
-#include "coach/cp437_utf8.h"
+#include "console/cp437.h"
+#include "console/file_reading.h"
 
 namespace el {
 namespace {
@@ -34,7 +35,7 @@ std::string Describe(const std::string& path, int error) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) {
     if (S_ISLNK(info.st_mode)) return path + ": is a symbolic link";
-    if (!S_ISREG(info.st_mode)) return path + ": is not a regular file";
+    if (!S_ISREG(info.st_mode)) return path + ": " + NotAFile(info);
   }
   return path + ": " + std::strerror(error);
 }
@@ -47,7 +48,7 @@ std::optional<std::string> CheckOpened(const std::string& path, int fd) {
   if (::fstat(fd, &info) != 0) {
     problem = path + ": " + std::strerror(errno);
   } else if (!S_ISREG(info.st_mode)) {
-    problem = path + ": is not a regular file";
+    problem = path + ": " + NotAFile(info);
   } else if (info.st_uid != ::geteuid()) {
     problem = path + ": belongs to another user";
   }
@@ -269,7 +270,7 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
 History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now) {
   History history;
   // Not following a link and not blocking on a pipe put in its place.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenToRead(path, false);
   if (fd < 0) {
     if (errno != ENOENT) history.problem = Describe(path, errno) + "; the history was not read";
     return history;

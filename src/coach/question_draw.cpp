@@ -61,8 +61,8 @@ int Pick(const std::vector<int>& cells, Random& random) {
 }
 
 // The order in which due cells are taken: the boxes upwards, a known miss
-// first, and what was never asked last, so that what falls due on a day
-// comes back on that day however many cells are still new.
+// first, and what was never asked last, so that what falls due comes back
+// however many cells are still new.
 constexpr std::array<int, kTopBox + 1> kDueOrder = {1, 2, 3, 4, 5, 0};
 
 }  // namespace
@@ -122,7 +122,14 @@ std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
       }
     }
     for (int box : kDueOrder) {
-      if (!due[box].empty()) return WordsFor(tables, selections, Pick(due[box], random), nullptr, random);
+      std::vector<int>& cells = due[static_cast<std::size_t>(box)];
+      if (cells.empty()) continue;
+      // Within the box, the cells that fell due first, so that none waits
+      // behind the ones that fell due after it.
+      std::int64_t first = boxes.dueDay(cells.front());
+      for (int cell : cells) first = std::min(first, boxes.dueDay(cell));
+      std::erase_if(cells, [&](int cell) { return boxes.dueDay(cell) != first; });
+      return WordsFor(tables, selections, Pick(cells, random), nullptr, random);
     }
   }
   return WordsFor(tables, selections, Pick(open, random), nullptr, random);

@@ -1,5 +1,7 @@
 #include "console/cp437.h"
 
+#include "console/utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -83,6 +85,10 @@ NarrowGlyph Cp437ToNarrow(unsigned char byte) {
   if (byte == 0x7F) return {LineDrawing::None, '^'};
   if (byte < 0x80) return {LineDrawing::None, static_cast<char>(byte)};
   return {LineDrawing::None, kHighAscii[byte - 0x80]};
+}
+
+void AppendCp437AsUtf8(std::string& out, std::string_view cp437) {
+  for (char byte : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(byte)));
 }
 
 }  // namespace el

@@ -18,10 +18,11 @@ class DrillHooks {
  public:
   virtual ~DrillHooks() = default;
 
-  // Draws the next question into the drill's question; false leaves the
-  // draw to the design.
+  // Draws a new phrase into the drill's question, for the next question or
+  // in place of one after a menu; false leaves the draw to the design.
   virtual bool drawQuestion(Drill&) { return false; }
-  // The question is on screen and its first letter is awaited.
+  // The question is on screen and its first letter is awaited: each time it
+  // is shown, also again after a menu or a declined exit.
   virtual void questionShown(Drill&) {}
   // A wrong letter was refused; the blank is back on screen.
   virtual void letterRefused(Drill&, LetterKind) {}

@@ -36,6 +36,12 @@ class ItemReader {
 
 }  // namespace
 
+GrammarTables LoadedGrammarTables() {
+  GrammarTables tables;
+  LoadGrammarTables(tables);
+  return tables;
+}
+
 void LoadGrammarTables(GrammarTables& tables) {
   ItemReader items(BuiltInItems());
   items.fill(tables.PraiseWords);

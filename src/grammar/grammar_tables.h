@@ -66,6 +66,8 @@ struct GrammarTables {
 // Fills every table from the first built-in item on; loading again gives
 // the same tables.
 void LoadGrammarTables(GrammarTables& tables);
+// The tables as loaded, for code that keeps its own.
+GrammarTables LoadedGrammarTables();
 
 // The built-in item list: lines of comma-separated items (code page 437).
 std::string_view BuiltInItems();

@@ -1,12 +1,14 @@
 #include "manual/manual_loader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <optional>
 
+#include "console/file_reading.h"
+#include "console/utf8.h"
 #include "console/cp437.h"
 
 namespace el {
@@ -33,46 +35,11 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-// The code point of the UTF-8 sequence at text[pos], and its length, or
-// nothing when the bytes there are not well-formed UTF-8.
-struct CodePoint {
-  char32_t value;
-  std::size_t length;
-};
-
-std::optional<CodePoint> DecodeUtf8(std::string_view text, std::size_t pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return CodePoint{lead, 1};
-  std::size_t length;
-  char32_t value;
-  char32_t smallest;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8.
-  if (value < smallest || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-    return std::nullopt;
-  }
-  return CodePoint{value, length};
-}
-
 bool IsUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
-    const auto point = DecodeUtf8(text, pos);
-    if (!point) return false;
-    pos += point->length;
+    const Utf8Char decoded = DecodeUtf8(text.substr(pos));
+    if (decoded.status != Utf8Status::Complete) return false;
+    pos += decoded.length;
   }
   return true;
 }
@@ -86,11 +53,11 @@ std::string StoredLine(std::string_view raw, bool utf8) {
     bool tab;
     unsigned char glyph;
     if (utf8) {
-      const CodePoint point = *DecodeUtf8(raw, pos);
-      pos += point.length;
-      tab = point.value == '\t';
-      glyph = point.value < 0x80 ? static_cast<unsigned char>(point.value)
-                                 : UnicodeToCp437(point.value).value_or(kStandIn);
+      const Utf8Char decoded = DecodeUtf8(raw.substr(pos));
+      pos += decoded.length;
+      tab = decoded.ch == '\t';
+      glyph = decoded.ch < 0x80 ? static_cast<unsigned char>(decoded.ch)
+                                : UnicodeToCp437(decoded.ch).value_or(kStandIn);
     } else {
       glyph = static_cast<unsigned char>(raw[pos++]);
       tab = glyph == '\t';
@@ -122,22 +89,24 @@ ManualText ParseManual(std::string_view bytes) {
 }
 
 ManualText LoadManual(const std::string& path, std::string_view builtInManual) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
-  if (!file && errno == ENOENT) return ParseManual(builtInManual);
+  // Any owner's manual may be shown (the installed copy is root's): it is
+  // shown only to the person running the program, every byte as a glyph.
+  // But only a regular file, so that a pipe, a device or a terminal in its
+  // place cannot hold the reader up.
+  const int fd = OpenToRead(path, true);
+  if (fd < 0 && errno == ENOENT) return ParseManual(builtInManual);
+  std::string reason;
   std::string bytes;
-  if (file) {
-    char chunk[1 << 16];
-    while (bytes.size() < kManualMaxBytes) {
-      const std::size_t read =
-          std::fread(chunk, 1, std::min(sizeof chunk, kManualMaxBytes - bytes.size()), file.get());
-      if (read == 0) break;
-      bytes.append(chunk, read);
-    }
+  if (fd < 0) {
+    reason = std::strerror(errno);
+  } else {
+    struct stat info {};
+    ::fstat(fd, &info);
+    reason = NotAFile(info);
+    if (reason.empty() && !ReadUpTo(fd, kManualMaxBytes, bytes)) reason = std::strerror(errno);
+    ::close(fd);
   }
-  if (!file || std::ferror(file.get())) {
-    return ParseManual("The manual " + path + " cannot be read: " + std::strerror(errno));
-  }
+  if (!reason.empty()) return ParseManual("The manual " + path + " cannot be read: " + reason);
   return ParseManual(bytes);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/file_reading.h"
 #include "settings/delivered_settings.h"
 #include "console/format.h"
 
@@ -171,51 +172,137 @@ std::string FormatSettings(const Settings& settings) {
          formatNumber(settings.FlagSpeed) + "\r\n";
 }
 
-Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems) {
-  auto delivered = [&](int error) {
-    problems.push_back(path + ": " + std::strerror(error) + "; the delivered settings were used");
-    return DeliveredSettings();
-  };
-  // Not blocking, so a pipe in the file's place cannot hold up the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? DeliveredSettings() : delivered(errno);
-  std::string bytes;
-  char chunk[512];
-  while (bytes.size() < kMaxFileBytes) {
-    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, kMaxFileBytes - bytes.size()));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) {
-      const int error = errno;
-      ::close(fd);
-      return delivered(error);
+namespace {
+
+// The most links followed from the settings file's name to the file.
+constexpr int kMostLinks = 8;
+
+// The settings file behind a name, the way git treats a repository that is
+// not the user's: a link or a file that belongs to another user is neither
+// read nor written, whoever runs the program (root included), since whoever
+// owns it could have put anything there, a set-user-ID program or a link to
+// another user's private file. A link of the user's own is followed, so a
+// settings file kept elsewhere (as dotfile managers do) is read and saved
+// where it is. Only a regular file is used.
+struct SettingsFile {
+  std::string path;  // the name, or the file a link of the user's leads to
+  int fd = -1;       // open for reading, when it exists and is used
+  struct stat info {};
+  // Why it is not used; an error number when it could not be opened.
+  std::string refusal;
+  int error = 0;
+};
+
+SettingsFile FindSettingsFile(const std::string& path) {
+  SettingsFile file;
+  file.path = path;
+  const uid_t user = ::geteuid();
+  for (int link = 0; link <= kMostLinks; ++link) {
+    // The name is opened first and looked at through the descriptor, never
+    // the other way round: a look at a name before opening it could see
+    // another file than the one opened.
+    file.fd = OpenToRead(file.path, false);
+    if (file.fd >= 0) {
+      ::fstat(file.fd, &file.info);
+      file.refusal = NotAFile(file.info);
+      if (file.refusal.empty() && file.info.st_uid != user)
+        file.refusal = "belongs to another user";
+      if (!file.refusal.empty()) {
+        ::close(file.fd);
+        file.fd = -1;
+      }
+      return file;
     }
-    if (n <= 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    if (errno != ELOOP) {
+      file.error = errno;
+      return file;
+    }
+    // A link (or a folder on the way that loops). It is looked at through
+    // a descriptor of the link itself.
+    const int at = ::open(file.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat linkInfo {};
+    if (at < 0 || ::fstat(at, &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode)) {
+      file.error = at < 0 ? errno : ELOOP;
+      if (at >= 0) ::close(at);
+      return file;
+    }
+    if (linkInfo.st_uid != user) {
+      ::close(at);
+      file.refusal = "a link that belongs to another user";
+      return file;
+    }
+    char target[4096];
+    const ssize_t length = ::readlinkat(at, "", target, sizeof target);
+    ::close(at);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) {
+      file.error = length < 0 ? errno : ENAMETOOLONG;
+      return file;
+    }
+    const std::string_view to(target, static_cast<std::size_t>(length));
+    // A relative target starts in the link's folder.
+    const std::size_t slash = file.path.rfind('/');
+    file.path = to.starts_with('/') || slash == std::string::npos
+                    ? std::string(to)
+                    : file.path.substr(0, slash + 1) + std::string(to);
   }
-  ::close(fd);
+  file.error = ELOOP;
+  return file;
+}
+
+// The permissions a new file gets: the umask is read by setting it and
+// setting it back, which only this thread, the program's one, could see.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems) {
+  SettingsFile file = FindSettingsFile(path);
+  if (file.error == ENOENT) return DeliveredSettings();
+  std::string bytes;
+  if (file.fd >= 0 && !ReadUpTo(file.fd, kMaxFileBytes, bytes)) file.error = errno;
+  if (file.fd >= 0) ::close(file.fd);
+  if (file.error != 0 || !file.refusal.empty()) {
+    const std::string reason = file.error != 0 ? std::strerror(file.error) : file.refusal;
+    problems.push_back(file.path + ": " + reason + "; the delivered settings were used");
+    return DeliveredSettings();
+  }
   std::vector<std::string> found;
   Settings settings = ParseSettings(bytes, found);
-  for (const std::string& problem : found) problems.push_back(path + ": " + problem);
+  for (const std::string& problem : found) problems.push_back(file.path + ": " + problem);
   return settings;
 }
 
 std::optional<std::string> WriteSettingsFile(const std::string& path,
                                              const Settings& settings) {
+  // A file that is not used is never replaced: not another user's, and not
+  // one that exists but could not be read (its contents would be lost).
+  const SettingsFile file = FindSettingsFile(path);
+  const bool exists = file.fd >= 0;
+  if (exists) ::close(file.fd);
+  if (!file.refusal.empty()) return file.path + ": " + file.refusal;
+  if (file.error != 0 && file.error != ENOENT) {
+    return file.path + ": cannot be read: " + std::strerror(file.error);
+  }
+  // The new file keeps the old one's permissions, but never set-user-ID,
+  // set-group-ID or sticky; a first file gets what the umask leaves.
+  const mode_t mode = exists ? (file.info.st_mode & 0777) : NewFileMode();
+  const std::string& target = file.path;
   const std::string bytes = FormatSettings(settings);
   std::string folder = ".";
-  if (auto slash = path.rfind('/'); slash != std::string::npos) {
-    folder = slash == 0 ? "/" : path.substr(0, slash);
+  if (auto slash = target.rfind('/'); slash != std::string::npos) {
+    folder = slash == 0 ? "/" : target.substr(0, slash);
   }
-  std::string temporary = path + ".XXXXXX";
+  // In the target's own folder, so that the rename replaces it at once.
+  std::string temporary = target + ".XXXXXX";
   auto failure = [&](const char* what) {
-    return path + ": " + what + ": " + std::strerror(errno);
+    return target + ": " + what + ": " + std::strerror(errno);
   };
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return failure("cannot be written");
-  // The new file keeps the old one's permissions; a first file gets the
-  // usual ones for a document.
-  struct stat old {};
-  mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   ::fchmod(fd, mode);
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -230,7 +317,9 @@ std::optional<std::string> WriteSettingsFile(const std::string& path,
     }
     written += static_cast<std::size_t>(n);
   }
-  int synced = ::fsync(fd);
+  int synced;
+  while ((synced = ::fsync(fd)) != 0 && errno == EINTR) {
+  }
   int syncError = errno;
   if (::close(fd) != 0 || synced != 0) {
     if (synced != 0) errno = syncError;
@@ -238,7 +327,7 @@ std::optional<std::string> WriteSettingsFile(const std::string& path,
     ::unlink(temporary.c_str());
     return reason;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
     std::string reason = failure("cannot be replaced");
     ::unlink(temporary.c_str());
     return reason;

@@ -47,13 +47,19 @@ Settings ParseSettings(std::string_view bytes, std::vector<std::string>& problem
 // The exact bytes of a settings file: five lines ended by CR LF.
 std::string FormatSettings(const Settings& settings);
 
-// Reads the settings file at path. A missing file gives the delivered
-// settings silently; an unreadable or damaged one gives them with a problem.
+// Reads the settings file at path, following only the running user's own
+// links. A missing file gives the delivered settings silently; one that is
+// not a regular file, belongs to another user (or is reached through
+// another user's link), cannot be read or is damaged gives them with a
+// problem.
 Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems);
 
-// Replaces the file at path atomically (a temporary file in the same
-// folder, flushed to disk, renamed over the old one). Returns the reason
-// when the file could not be written.
+// Replaces the file at path, or the file the running user's own links lead
+// to, atomically (a temporary file in its folder, flushed to disk, renamed
+// over the old one), keeping its permission bits; a new file gets 0666 less
+// the umask. A file that the reader would not use (another user's, not a
+// regular file, unreadable) is left as it is. Returns the reason when the
+// file was not written.
 std::optional<std::string> WriteSettingsFile(const std::string& path,
                                              const Settings& settings);
 

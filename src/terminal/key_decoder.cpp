@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/utf8.h"
 #include "console/cp437.h"
 
 namespace el {
@@ -10,8 +11,9 @@ namespace {
 
 constexpr char kEscByte = '\x1b';
 constexpr int kDefaultEscapeDelayMs = 25;
-// No key a terminal sends is this long; a longer run without an end is noise
-// and must not hold back the keys after it.
+// No key a terminal sends is this long: a control sequence that runs on
+// past it is some other message of the terminal's, skipped to its end
+// without being kept.
 constexpr std::size_t kLongestSequence = 32;
 // The key the DOS console gives for Ctrl+@ (Ctrl+Space), which a terminal
 // sends as a 0 byte: a plain 0 byte would read as the start of an extended key.
@@ -23,8 +25,8 @@ struct Sequence {
 };
 
 // Every escape sequence the program knows, in the form it has once the
-// modifier parameters are dropped (ESC [ 1 ; 5 A reads as ESC [ A): xterm
-// and its kin, tmux and screen, the Linux console.
+// modifier parameter is taken off (ESC [ 1 ; 5 A reads as ESC [ A with
+// Ctrl): xterm and its kin, tmux and screen, the Linux console.
 constexpr Sequence kSequences[] = {
     {"\x1b[A", scan::Up},    {"\x1b[B", scan::Down},    {"\x1b[C", scan::Right},
     {"\x1b[D", scan::Left},  {"\x1bOA", scan::Up},      {"\x1bOB", scan::Down},
@@ -43,10 +45,31 @@ constexpr Sequence kSequences[] = {
     {"\x1b[[C", scan::F3},   {"\x1b[[D", scan::F4},     {"\x1b[[E", scan::F5},
 };
 
-int ScanOfSequence(std::string_view normalised) {
+// The key of ESC, the introducer ([ or O), the parameter that names the key
+// and the final byte.
+int ScanOfSequence(char introducer, std::string_view name, char final) {
   for (const Sequence& s : kSequences) {
-    if (s.bytes == normalised) return s.scan;
+    if (s.bytes[1] == introducer && s.bytes.back() == final &&
+        s.bytes.substr(2, s.bytes.size() - 3) == name) {
+      return s.scan;
+    }
   }
+  return kUnmappedScan;
+}
+
+bool IsFunctionKey(int scanCode) {
+  return (scanCode >= scan::F1 && scanCode <= scan::F10) || scanCode == scan::F11 ||
+         scanCode == scan::F12;
+}
+
+// A key held with modifiers is the key the PC keyboard gave for it, which is
+// what the program's loops expect: Shift with a cursor, paging or editing
+// key is that key; Ctrl or Alt with one, and any modifier with a function
+// key, made another key, which no loop takes. The modifier parameter is 1
+// plus 1 for Shift, 2 for Alt, 4 for Ctrl and 8 for Meta.
+int ModifiedScan(int scanCode, std::string_view modifier) {
+  if (scanCode == kUnmappedScan || modifier.empty() || modifier == "1") return scanCode;
+  if (modifier == "2" && !IsFunctionKey(scanCode)) return scanCode;
   return kUnmappedScan;
 }
 
@@ -84,39 +107,15 @@ Key CharacterKey(char32_t ch) {
 // with all the continuation bytes after them as a single unmapped key, so
 // noise never turns into several keys.
 std::size_t TakeUtf8(std::string_view bytes, bool final, Key& key) {
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = at(0);
-  std::size_t length = 0;
-  char32_t ch = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    ch = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    ch = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    ch = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+  const Utf8Char decoded = DecodeUtf8(bytes);
+  if (decoded.status == Utf8Status::Complete) {
+    key = CharacterKey(decoded.ch);
+    return decoded.length;
   }
-  std::size_t i = 1;
-  for (; length != 0 && i < length && i < bytes.size(); ++i) {
-    const unsigned char next = at(i);
-    const bool fits = i == 1 ? next >= low && next <= high : IsContinuation(next);
-    if (!fits) break;
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  if (length != 0 && i == length) {
-    key = CharacterKey(ch);
-    return length;
-  }
-  if (length != 0 && i == bytes.size() && !final) return 0;
+  if (decoded.status == Utf8Status::Incomplete && !final) return 0;
   // Not a character: the run of continuation bytes belongs to it.
-  while (i < bytes.size() && IsContinuation(at(i))) ++i;
+  std::size_t i = decoded.length;
+  while (i < bytes.size() && IsContinuation(static_cast<unsigned char>(bytes[i]))) ++i;
   if (i == bytes.size() && !final) return 0;
   key = ExtendedKey(kUnmappedScan);
   return i;
@@ -139,54 +138,88 @@ std::size_t TakeCharacter(std::string_view bytes, bool utf8, bool final, Key& ke
   return 1;
 }
 
-// The length of the control sequence (CSI or SS3) at the start of bytes, its
-// normalised form, or 0 when more bytes may complete it. A sequence broken by
-// a byte that cannot belong to it ends just before that byte, unknown.
-std::size_t TakeSequence(std::string_view bytes, bool final, std::string& normalised) {
-  const bool csi = bytes[1] == '[';
+// The key a complete control sequence stands for, from its parameters and
+// final byte. In ESC [ n ; m ~ the first parameter names the key and the
+// second holds the modifiers, as it does in ESC [ 1 ; m A, where the final
+// byte names it; ESC O m P has the modifiers alone.
+int ScanOfParameters(char introducer, std::string_view parameters, char final) {
+  const std::size_t semicolon = parameters.find(';');
+  std::string_view name = parameters.substr(0, semicolon);
+  std::string_view modifier =
+      semicolon == std::string_view::npos ? std::string_view() : parameters.substr(semicolon + 1);
+  if (introducer == 'O') {
+    modifier = parameters;
+    name = {};
+  } else if (final != '~' && name == "1") {
+    name = {};
+  }
+  return ModifiedScan(ScanOfSequence(introducer, name, final), modifier);
+}
+
+// How a control sequence (CSI or SS3) at the start of bytes ends.
+struct SequenceEnd {
+  std::size_t length;  // 0 when more bytes may complete it
+  int scan;
+  bool runsOn;  // kLongestSequence bytes without an end: the rest is skipped
+};
+
+// A sequence broken by a byte that cannot belong to it ends just before that
+// byte, unknown.
+SequenceEnd TakeSequence(std::string_view bytes, bool final) {
+  const char introducer = bytes[1];
+  const bool csi = introducer == '[';
   // The Linux console's F1-F5: ESC [ [ and one letter.
   if (csi && bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() < 4) return final ? 3 : 0;
+    if (bytes.size() < 4) return {final ? 3u : 0u, kUnmappedScan, false};
     const unsigned char last = static_cast<unsigned char>(bytes[3]);
-    if (last < 0x40 || last > 0x7E) return 3;  // broken before a byte that is no final
-    normalised = bytes.substr(0, 4);
-    return 4;
+    if (last < 0x40 || last > 0x7E) return {3, kUnmappedScan, false};  // no final byte
+    return {4, ScanOfSequence(introducer, "[", bytes[3]), false};
+  }
+  // A mouse report in the X10 form: ESC [ M and three bytes from 32 up, for
+  // the button, the column and the row.
+  if (csi && bytes.size() >= 3 && bytes[2] == 'M') {
+    constexpr std::size_t kReportLength = 6;
+    std::size_t i = 3;
+    while (i < kReportLength && i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x20) {
+      ++i;
+    }
+    if (i < kReportLength && i == bytes.size() && !final) return {0, kUnmappedScan, false};
+    return {i, kUnmappedScan, false};
   }
   std::size_t i = 2;
-  std::size_t firstParameterEnd = std::string_view::npos;
   bool intermediates = false;
   for (; i < bytes.size() && i < kLongestSequence; ++i) {
     const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x30 && b <= 0x3F && !intermediates) {
-      if (b == ';' && firstParameterEnd == std::string_view::npos) firstParameterEnd = i;
-      continue;
-    }
+    if (b >= 0x30 && b <= 0x3F && !intermediates) continue;
     if (b >= 0x20 && b <= 0x2F) {
       intermediates = true;
       continue;
     }
     if (b >= 0x40 && b <= 0x7E) {
-      if (intermediates) return i + 1;  // no key of ours has intermediates
-      const std::size_t parametersEnd = std::min(firstParameterEnd, i);
-      std::string_view first = bytes.substr(2, parametersEnd - 2);
-      const char finalByte = bytes[i];
-      // Modifiers and SS3 parameters say nothing about which key it is.
-      if (!csi || (finalByte != '~' && first == "1")) first = {};
-      normalised.reserve(kLongestSequence);
-      normalised.assign(bytes.substr(0, 2));
-      normalised.append(first);
-      normalised.push_back(finalByte);
-      return i + 1;
+      // No key of ours has intermediates.
+      const int scanCode = intermediates
+                               ? kUnmappedScan
+                               : ScanOfParameters(introducer, bytes.substr(2, i - 2), bytes[i]);
+      return {i + 1, scanCode, false};
     }
-    return i;  // a byte no sequence holds: the sequence is broken
+    return {i, kUnmappedScan, false};  // a byte no sequence holds: the sequence is broken
   }
-  if (i == bytes.size() && !final && i < kLongestSequence) return 0;
-  return i;
+  if (i < kLongestSequence) return {i == bytes.size() && !final ? 0 : i, kUnmappedScan, false};
+  return {i, kUnmappedScan, true};
+}
+
+// ESC and one of these starts a string the terminal sends (a colour or
+// capability report, a title): an operating system command, a device control
+// string, an application program command, a privacy message, a start of
+// string.
+bool IsStringIntroducer(char ch) {
+  return ch == ']' || ch == 'P' || ch == '_' || ch == '^' || ch == 'X';
 }
 
 }  // namespace
 
 KeyDecoder::Step KeyDecoder::decodeOne(KeyQueue& keys, bool final) {
+  if (skipping_ != Skipping::Nothing) return skip(keys, final);
   const std::string_view bytes = buffer_;
   Key key;
   std::size_t taken = 0;
@@ -200,11 +233,23 @@ KeyDecoder::Step KeyDecoder::decodeOne(KeyQueue& keys, bool final) {
   } else if (bytes[1] == kEscByte) {
     key = Key(1, kEsc);  // ESC typed twice: the first is complete
     taken = 1;
+  } else if (IsStringIntroducer(bytes[1])) {
+    // Its payload is skipped as it comes, never kept.
+    skipping_ = Skipping::String;
+    introducer_ = bytes[1];
+    payload_ = false;
+    buffer_.erase(0, 2);
+    return Step::Done;
   } else if ((bytes[1] == '[' || bytes[1] == 'O') && (bytes.size() > 2 || !final)) {
-    std::string normalised;
-    taken = TakeSequence(bytes, final, normalised);
-    if (taken == 0) return Step::NeedMore;
-    key = ExtendedKey(ScanOfSequence(normalised));
+    const SequenceEnd end = TakeSequence(bytes, final);
+    if (end.length == 0) return Step::NeedMore;
+    if (end.runsOn) {
+      skipping_ = Skipping::Sequence;
+      buffer_.erase(0, end.length);
+      return Step::Done;
+    }
+    key = ExtendedKey(end.scan);
+    taken = end.length;
   } else if (static_cast<unsigned char>(bytes[1]) < 0x80) {
     key = ExtendedKey(AltScan(static_cast<unsigned char>(bytes[1])));
     taken = 2;
@@ -222,14 +267,60 @@ KeyDecoder::Step KeyDecoder::decodeOne(KeyQueue& keys, bool final) {
   return Step::Done;
 }
 
+KeyDecoder::Step KeyDecoder::skip(KeyQueue& keys, bool final) {
+  // A terminator is taken with what it ends; a byte that breaks it off is
+  // left to start the next key.
+  enum class End { NotYet, Terminator, BrokenOff };
+  End end = End::NotYet;
+  std::size_t i = 0;
+  for (; i < buffer_.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(buffer_[i]);
+    if (skipping_ == Skipping::Sequence) {
+      if (b >= 0x20 && b <= 0x3F) continue;
+      end = b >= 0x40 && b <= 0x7E ? End::Terminator : End::BrokenOff;
+      break;
+    }
+    if (b == '\a') {
+      end = End::Terminator;
+      break;
+    }
+    if (b == kEscByte) {
+      // ESC \ ends a string; ESC and anything else breaks it off.
+      if (i + 1 == buffer_.size()) {
+        if (!final) break;
+        end = End::BrokenOff;
+      } else if (buffer_[i + 1] == '\\') {
+        end = End::Terminator;
+        ++i;
+      } else {
+        end = End::BrokenOff;
+      }
+      break;
+    }
+    payload_ = true;
+  }
+  if (end == End::NotYet && !final) {
+    buffer_.erase(0, i);
+    return Step::NeedMore;
+  }
+  // A string introducer with nothing after it but the delay or another key
+  // was typed: ESC P is Alt+P.
+  const bool typed = skipping_ == Skipping::String && !payload_ && end != End::Terminator;
+  keys.push_back(
+      ExtendedKey(typed ? AltScan(static_cast<unsigned char>(introducer_)) : kUnmappedScan));
+  skipping_ = Skipping::Nothing;
+  buffer_.erase(0, end == End::Terminator ? i + 1 : i);
+  return Step::Done;
+}
+
 void KeyDecoder::feed(std::string_view bytes, KeyQueue& keys) {
   buffer_.append(bytes);
-  while (!buffer_.empty() && decodeOne(keys, false) == Step::Done) {
+  while (pending() && decodeOne(keys, false) == Step::Done) {
   }
 }
 
-void KeyDecoder::timeout(KeyQueue& keys) {
-  while (!buffer_.empty()) decodeOne(keys, true);
+void KeyDecoder::escapeDelayPassed(KeyQueue& keys) {
+  while (pending()) decodeOne(keys, true);
 }
 
 int EscapeDelayMs(const char* environmentValue) {

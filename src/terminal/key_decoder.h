@@ -17,6 +17,11 @@ inline constexpr int kUnmappedScan = 0;
 // code page 437 byte, or 0 and a scan code. It does no I/O: it is fed the
 // bytes as they arrive and told when the escape delay has passed since the
 // last of them, so a lone ESC can be told from the start of a sequence.
+// What a terminal sends that is no key (a report it was asked for by another
+// program, a mouse report, a paste's markers) is one key that no loop takes,
+// however long: a string (OSC, DCS, APC, PM, SOS) up to BEL or ESC \, a
+// control sequence up to its final byte, a mouse report with its three
+// bytes. Its bytes are dropped as they come, so it holds no memory.
 class KeyDecoder {
  public:
   // With utf8, bytes from 0x80 on are UTF-8; otherwise each is Latin-1.
@@ -26,23 +31,36 @@ class KeyDecoder {
   // longer key is kept back.
   void feed(std::string_view bytes, KeyQueue& keys);
 
-  // Whether bytes are kept back, waiting for more or for the delay.
-  bool pending() const { return !buffer_.empty(); }
+  // Whether bytes are kept back or skipped, waiting for more or for the
+  // delay.
+  bool pending() const { return !buffer_.empty() || skipping_ != Skipping::Nothing; }
 
   // The escape delay has passed with nothing more typed: what is kept back
-  // becomes a key (a lone ESC is ESC, ESC and one byte is Alt + that byte).
-  void timeout(KeyQueue& keys);
+  // becomes a key (a lone ESC is ESC, ESC and one byte is Alt + that byte),
+  // and a string or sequence still being skipped ends.
+  void escapeDelayPassed(KeyQueue& keys);
 
   // Forgets what is kept back, for keys that must be dropped unread.
-  void discard() { buffer_.clear(); }
+  void discard() {
+    buffer_.clear();
+    skipping_ = Skipping::Nothing;
+  }
 
  private:
   enum class Step { Done, NeedMore };
+  enum class Skipping { Nothing, String, Sequence };
   // Takes one key from the front of the buffer, or says more bytes are needed.
   Step decodeOne(KeyQueue& keys, bool final);
+  // Drops the bytes of what is being skipped, and at its end gives its key.
+  Step skip(KeyQueue& keys, bool final);
 
   bool utf8_;
   std::string buffer_;
+  Skipping skipping_ = Skipping::Nothing;
+  // Of a string being skipped: the byte after its ESC, and whether anything
+  // came after that.
+  char introducer_ = 0;
+  bool payload_ = false;
 };
 
 // The escape delay in milliseconds: the ESCDELAY environment value when it is

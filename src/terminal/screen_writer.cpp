@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
+#include "console/utf8.h"
 #include "console/cp437.h"
 
 namespace el {
@@ -18,12 +20,24 @@ constexpr int kMostKept = 1000;
 // The text of a message in a blank window.
 constexpr unsigned char kMessageFg = 7;
 
-// Rows of cells are compared byte for byte.
-static_assert(sizeof(Cell) == 3);
+// The most expansions kept: far more than a window of the largest kept size
+// asks for, so that they are dropped only when something goes wrong.
+constexpr std::size_t kMostExpansions = 1 << 14;
 
-// Cells compared where the comparison is made for every cell of a row.
+// Cells are compared one way, byte for byte, one at a time or a row at once.
+static_assert(sizeof(Cell) == 3);
 inline bool Same(const Cell& a, const Cell& b) {
-  return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg;
+  return std::memcmp(&a, &b, sizeof(Cell)) == 0;
+}
+inline bool SameRow(const Cell* a, const Cell* b, int count) {
+  return std::memcmp(a, b, sizeof(Cell) * static_cast<std::size_t>(count)) == 0;
+}
+
+// The bytes of a string that are not printable ASCII.
+int ForeignBytes(std::string_view bytes) {
+  return static_cast<int>(std::count_if(bytes.begin(), bytes.end(), [](char ch) {
+    return static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7F;
+  }));
 }
 
 // The text palette lists blue before red and cyan before brown; ANSI the
@@ -71,6 +85,7 @@ ScreenWriter::ScreenWriter(TerminfoStrings strings, bool utf8)
   insertOne_ = !strings_.insertChar.empty() || strings_.insertChars.empty()
                    ? strings_.insertChar
                    : ExpandTerminfo(strings_.insertChars, 1);
+
   usesLineDrawing_ = !utf8_ && !strings_.lineDrawing.empty() && !strings_.lineDrawingOn.empty() &&
                      !strings_.lineDrawingOff.empty();
   buildGlyphs();
@@ -80,19 +95,10 @@ void ScreenWriter::buildGlyphs() {
   for (int byte = 0; byte < 256; ++byte) {
     Glyph& glyph = glyphs_[byte];
     if (utf8_) {
-      const char32_t ch = Cp437ToUnicode(static_cast<unsigned char>(byte));
-      if (ch < 0x80) {
-        glyph.bytes = {static_cast<char>(ch)};
-        glyph.length = 1;
-      } else if (ch < 0x800) {
-        glyph.bytes = {static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F))};
-        glyph.length = 2;
-      } else {
-        glyph.bytes = {static_cast<char>(0xE0 | (ch >> 12)),
-                       static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
-                       static_cast<char>(0x80 | (ch & 0x3F))};
-        glyph.length = 3;
-      }
+      std::string bytes;
+      AppendUtf8(bytes, Cp437ToUnicode(static_cast<unsigned char>(byte)));
+      std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+      glyph.length = static_cast<unsigned char>(bytes.size());
       continue;
     }
     const NarrowGlyph narrow = Cp437ToNarrow(static_cast<unsigned char>(byte));
@@ -112,11 +118,49 @@ void ScreenWriter::buildGlyphs() {
   }
 }
 
+const std::string& ScreenWriter::expanded(Parameterised string, int first, int second) {
+  const std::uint64_t key = static_cast<std::uint64_t>(string) << 48 |
+                            static_cast<std::uint64_t>(first) << 24 |
+                            static_cast<std::uint64_t>(second);
+  const auto [entry, added] = expansions_.try_emplace(key);
+  // Kept by reference: the look-up for 0 below may rehash the table, which
+  // moves no element but invalidates the iterator.
+  std::string& kept = entry->second;
+  if (!added) return kept;
+  // In the order of Parameterised.
+  static constexpr std::string TerminfoStrings::*kFormats[] = {
+      &TerminfoStrings::cursorAddress, &TerminfoStrings::cursorRight,
+      &TerminfoStrings::cursorLeftBy,  &TerminfoStrings::columnAddress,
+      &TerminfoStrings::rowAddress,    &TerminfoStrings::eraseChars};
+  static_assert(std::size(kFormats) == static_cast<std::size_t>(Parameterised::Count));
+  const std::string& format = strings_.*kFormats[static_cast<std::size_t>(string)];
+  if (format.empty()) return kept;
+  std::string bytes = ExpandTerminfo(format, first, second);
+  // A parameter sent as one byte (vt52's cursor address, a row as 32 plus
+  // its number) cannot go past printable ASCII: a string with more bytes
+  // outside it than the same string for 0 would send control or 8-bit
+  // bytes, and is never used.
+  const bool expressible =
+      (first == 0 && second == 0) || ForeignBytes(bytes) <= ForeignBytes(expanded(string, 0, 0));
+  if (expressible) kept = std::move(bytes);
+  return kept;
+}
+
 void ScreenWriter::resize(int rows, int cols) {
+  windowRows_ = std::max(rows, 0);
+  windowCols_ = std::max(cols, 0);
   // A window may claim to be any size up to 65535 x 65535; beyond this much
-  // it is only blank, and it is not kept cell by cell.
-  rows_ = std::clamp(rows, 0, kMostKept);
-  cols_ = std::clamp(cols, 0, kMostKept);
+  // it is only blank, and it is not kept cell by cell. Nor beyond the first
+  // row or column that the cursor address cannot reach (from there on, a
+  // parameter sent as one byte would wrap round to the top).
+  rows_ = std::min(windowRows_, kMostKept);
+  cols_ = std::min(windowCols_, kMostKept);
+  for (int row = 1; row < rows_; ++row) {
+    if (expanded(Parameterised::CursorAddress, row, 0).empty()) rows_ = row;
+  }
+  for (int col = 1; col < cols_; ++col) {
+    if (expanded(Parameterised::CursorAddress, 0, col).empty()) cols_ = col;
+  }
   wanted_.assign(static_cast<std::size_t>(rows_ * cols_), kBlack);
   if (!messageShown_) copyPage();
   forget();
@@ -145,7 +189,7 @@ void ScreenWriter::setPage(const Page& page) {
   const int cols = std::min(cols_, kColumns);
   for (int row = 0; row < kRows; ++row) {
     const std::size_t start = CellIndex(row + 1, 1);
-    if (std::memcmp(&page[start], &page_[start], sizeof(Cell) * kColumns) == 0) continue;
+    if (SameRow(&page[start], &page_[start], kColumns)) continue;
     std::memcpy(&page_[start], &page[start], sizeof(Cell) * kColumns);
     if (messageShown_ || row >= rows_) continue;
     std::memcpy(&wanted_[at(row, 0)], &page[start], sizeof(Cell) * cols);
@@ -178,12 +222,13 @@ void ScreenWriter::showMessage(const std::vector<std::string>& lines) {
 
 std::string_view ScreenWriter::update() {
   out_.clear();
+  if (expansions_.size() > kMostExpansions) expansions_.clear();
   if (!cleared_) clearWindow();
   for (int row = 0; row < rows_; ++row) {
     if (!changedRows_[row]) continue;
     changedRows_[row] = 0;
     const std::size_t start = at(row, 0);
-    if (std::memcmp(&wanted_[start], &known_[start], sizeof(Cell) * cols_) == 0) continue;
+    if (SameRow(&wanted_[start], &known_[start], cols_)) continue;
     int first = 0;
     while (Same(wanted_[start + first], known_[start + first])) ++first;
     int last = cols_ - 1;
@@ -210,8 +255,11 @@ void ScreenWriter::writeRow(int row, int from, int to) {
 void ScreenWriter::writeRowShifting(int row, int first, int last) {
   // Text moved one cell along its row (a praise word flying) is shorter to
   // send as a cell deleted or inserted in front of it.
-  bool movedLeft = !deleteOne_.empty();
-  bool movedRight = !insertOne_.empty();
+  // Only where the row drawn is the window's whole row: a shift moves the
+  // cells beyond it too.
+  const bool wholeRow = cols_ == windowCols_;
+  bool movedLeft = wholeRow && !deleteOne_.empty();
+  bool movedRight = wholeRow && !insertOne_.empty();
   for (int col = first; col < last && (movedLeft || movedRight); ++col) {
     movedLeft = movedLeft && Same(wanted_[at(row, col)], known_[at(row, col + 1)]);
     movedRight = movedRight && Same(wanted_[at(row, col + 1)], known_[at(row, col)]);
@@ -358,26 +406,26 @@ void ScreenWriter::appendCell(std::string& out, Pen& pen, const Cell& cell) cons
 
 void ScreenWriter::moveTo(int row, int col) {
   if (cursorKnown_ && cursorRow_ == row && cursorCol_ == col) return;
-  std::string move = ExpandTerminfo(strings_.cursorAddress, row, col);
-  const auto consider = [&move](const std::string& format, int n) {
-    if (format.empty()) return;
-    std::string other = ExpandTerminfo(format, n);
-    if (other.size() < move.size()) move = std::move(other);
+  std::string_view move = expanded(Parameterised::CursorAddress, row, col);
+  const auto consider = [&move](std::string_view other) {
+    if (!other.empty() && other.size() < move.size()) move = other;
   };
+  // One step left at a time, when that is shorter.
+  std::string steps;
   if (cursorKnown_ && cursorRow_ == row) {
-    consider(strings_.columnAddress, col);
+    consider(expanded(Parameterised::ColumnAddress, col));
     if (col > cursorCol_) {
-      consider(strings_.cursorRight, col - cursorCol_);
+      consider(expanded(Parameterised::CursorRight, col - cursorCol_));
     } else {
-      consider(strings_.cursorLeftBy, cursorCol_ - col);
-      const std::size_t steps = static_cast<std::size_t>(cursorCol_ - col);
-      if (!strings_.cursorLeft.empty() && steps * strings_.cursorLeft.size() < move.size()) {
-        move.clear();
-        for (std::size_t i = 0; i < steps; ++i) move += strings_.cursorLeft;
+      consider(expanded(Parameterised::CursorLeftBy, cursorCol_ - col));
+      const std::size_t count = static_cast<std::size_t>(cursorCol_ - col);
+      if (!strings_.cursorLeft.empty() && count * strings_.cursorLeft.size() < move.size()) {
+        for (std::size_t i = 0; i < count; ++i) steps += strings_.cursorLeft;
+        move = steps;
       }
     }
   } else if (cursorKnown_ && cursorCol_ == col) {
-    consider(strings_.rowAddress, row);
+    consider(expanded(Parameterised::RowAddress, row));
   }
   // The cells between, written again as they are, when that is shorter,
   // counting the colour change each way leaves for the cell itself.
@@ -420,24 +468,23 @@ int ScreenWriter::eraseFrom(int row, int col) {
   // would take up to its last cell that needs it.
   int length = 1;
   int needed = 1;
-  while (col + length < cols_ && wanted_[at(row, col + length)] == cell) {
+  while (col + length < cols_ && Same(wanted_[at(row, col + length)], cell)) {
     ++length;
-    if (known_[at(row, col + length - 1)] != cell) needed = length;
+    if (!Same(known_[at(row, col + length - 1)], cell)) needed = length;
   }
   // No erasure is shorter than three blanks.
   if (needed <= 3) return 0;
-  std::string erase;
+  std::string_view erase;
   std::size_t cost = 0;
   if (col + length == cols_) {
     erase = strings_.clearToRowEnd;
     cost = erase.size();
-  } else if (!strings_.eraseChars.empty()) {
+  } else if (erase = expanded(Parameterised::EraseChars, length); !erase.empty()) {
     // Erasing leaves the cursor where it is: the move past counts too.
-    erase = ExpandTerminfo(strings_.eraseChars, length);
-    cost = erase.size() + (strings_.cursorRight.empty()
-                               ? ExpandTerminfo(strings_.cursorAddress, row, col + length)
-                               : ExpandTerminfo(strings_.cursorRight, length))
-                              .size();
+    const std::string& right = expanded(Parameterised::CursorRight, length);
+    const std::string& past =
+        right.empty() ? expanded(Parameterised::CursorAddress, row, col + length) : right;
+    cost = erase.size() + past.size();
   }
   if (erase.empty() || cost >= static_cast<std::size_t>(needed)) return 0;
   appendPen(out_, pen_, lookOf(cell));
@@ -448,7 +495,7 @@ int ScreenWriter::eraseFrom(int row, int col) {
 
 void ScreenWriter::putCell(int row, int col) {
   const std::size_t i = at(row, col);
-  const bool lastCell = row == rows_ - 1 && col == cols_ - 1;
+  const bool lastCell = row == windowRows_ - 1 && col == windowCols_ - 1;
   // On a terminal that scrolls as soon as the last cell of the window is
   // written, that cell is written with the margins off, or not at all.
   const bool scrolls = lastCell && strings_.autoMargins && !strings_.lateWrap;
@@ -463,7 +510,7 @@ void ScreenWriter::putCell(int row, int col) {
   ++cursorCol_;
   // After the last column the cursor waits to wrap; where it is depends on
   // the terminal.
-  if (cursorCol_ >= cols_) cursorKnown_ = false;
+  if (cursorCol_ >= windowCols_) cursorKnown_ = false;
 }
 
 std::string ScreenWriter::startBytes() const {
@@ -472,9 +519,9 @@ std::string ScreenWriter::startBytes() const {
   return bytes;
 }
 
-std::string ScreenWriter::restoreBytes() const {
+std::string ScreenWriter::restoreBytes() {
   std::string bytes;
-  if (rows_ > 0) bytes = ExpandTerminfo(strings_.cursorAddress, rows_ - 1, 0);
+  if (rows_ > 0) bytes = expanded(Parameterised::CursorAddress, rows_ - 1, 0);
   // Not every terminal's plain string leaves the line-drawing set.
   if (usesLineDrawing_) bytes += strings_.lineDrawingOff;
   return bytes + strings_.restore;

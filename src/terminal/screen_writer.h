@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "console/terminal.h"
@@ -18,6 +20,26 @@ namespace el {
 // is shifted where that is shorter, and colours are sent only when they
 // change. It writes nothing itself, so the bytes are the same under test as
 // on a terminal.
+//
+// Every string with parameters is expanded by the terminfo library (tiparm)
+// for the parameters a move needs, once, and kept. An expansion that would
+// send more bytes outside printable ASCII than the same string for 0 (a
+// parameter sent as one byte, as vt52's cursor address does, past its
+// range) is never used, and a window larger than the cursor address can
+// reach is drawn only as far as it reaches.
+//
+// Three things of a terminal's description are deliberately not used, safe
+// for the terminals it is made for (xterm-256color and its kin, screen,
+// tmux-256color, linux, rxvt, vt100 and vt220):
+// - msgr, whether the cursor may move while colours or bold are on: it
+//   moves with them on wherever that is shorter, and every one of those
+//   terminals has msgr.
+// - ncv, the attributes a terminal cannot show with colours: with colours
+//   it uses bold alone (on 8-colour terminals, for the bright half), and
+//   the only one of them with ncv, linux, excludes underline and dim.
+// - padding ($<...>), the delays a slow real terminal needed after some
+//   strings: it is dropped; the emulators need none, and a real vt100 on a
+//   line with flow control (xon) stops the sender itself.
 class ScreenWriter {
  public:
   // utf8: glyphs are sent as UTF-8; otherwise as the terminal's own line
@@ -30,8 +52,9 @@ class ScreenWriter {
   // The window's contents are no longer known (the terminal was given away
   // meanwhile, or reset its screen).
   void forget();
-  int rows() const { return rows_; }
-  int cols() const { return cols_; }
+  // The window's size, as the terminal tells it.
+  int rows() const { return windowRows_; }
+  int cols() const { return windowCols_; }
 
   // The page to show; it is kept while a message is shown instead, and
   // comes back with showPage.
@@ -47,7 +70,7 @@ class ScreenWriter {
   // Bytes for the terminal's start, for going back to the main screen (the
   // cursor placed on the last row first), and for the bell.
   std::string startBytes() const;
-  std::string restoreBytes() const;
+  std::string restoreBytes();
   const std::string& bellBytes() const { return strings_.ring; }
 
  private:
@@ -80,6 +103,20 @@ class ScreenWriter {
     unsigned char length = 0;
     bool lineDrawing = false;
   };
+
+  // The strings with parameters that moves and erasures use.
+  enum class Parameterised {
+    CursorAddress,
+    CursorRight,
+    CursorLeftBy,
+    ColumnAddress,
+    RowAddress,
+    EraseChars,
+    Count
+  };
+  // The string for these parameters: expanded once and kept; empty when the
+  // terminal has none or cannot express them.
+  const std::string& expanded(Parameterised string, int first, int second = 0);
 
   Look lookOf(const Cell& cell) const;
   // The plain string: no attributes, the default colours.
@@ -121,7 +158,13 @@ class ScreenWriter {
   // Deleting and inserting one cell at the cursor.
   std::string deleteOne_;
   std::string insertOne_;
+  // The expansions made so far, by string and parameters.
+  std::unordered_map<std::uint64_t, std::string> expansions_;
 
+  int windowRows_ = 0;
+  int windowCols_ = 0;
+  // The cells kept and drawn: the window, as far as it is kept and the
+  // cursor address reaches.
   int rows_ = 0;
   int cols_ = 0;
   Page page_{};

@@ -1,6 +1,7 @@
 #include "terminal/signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@ namespace {
 // What the handlers reach, and nothing else: the write end of the pipe and
 // what a crash needs to put the terminal back.
 int gPipe[2] = {-1, -1};
+volatile sig_atomic_t gEndRequested = 0;
 char gCrashBytes[512];
 std::size_t gCrashLength = 0;
 termios gCrashMode;
@@ -29,6 +31,7 @@ static_assert(std::size(kNotified) + std::size(kFatal) + 1 == kHandledSignals);
 
 void Notify(int signal) {
   const int savedErrno = errno;
+  if (signal == SIGHUP || signal == SIGINT || signal == SIGTERM) gEndRequested = 1;
   const unsigned char byte = static_cast<unsigned char>(signal);
   // A full pipe already wakes the wait; the byte may be lost then, but the
   // signals that matter arrive one at a time.
@@ -39,9 +42,14 @@ void Notify(int signal) {
 
 void Crash(int signal) {
   if (gCrashRestoreReady) {
-    if (write(STDOUT_FILENO, gCrashBytes, gCrashLength) < 0) {
+    // A terminal that takes no output gets none, after a second: the
+    // crash must not hang on it.
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&out, 1, 1000) > 0 && write(STDOUT_FILENO, gCrashBytes, gCrashLength) < 0) {
     }
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &gCrashMode);
+    // Keys typed meanwhile are not left for the shell.
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    tcsetattr(STDIN_FILENO, TCSANOW, &gCrashMode);
   }
   // The handler was reset on entry, so this ends the program as the signal
   // itself would have (with a core dump where that is the default).
@@ -63,7 +71,10 @@ SignalHandling::SignalHandling() {
     throw std::runtime_error(std::string("cannot create a pipe: ") + std::strerror(errno));
   }
   std::size_t i = 0;
-  for (int signal : kNotified) Install(signal, Notify, SA_RESTART, &previous_[i++]);
+  gEndRequested = 0;
+  // Not restarted: a signal cuts short whatever the program is blocked in,
+  // so that no call can keep it from being dealt with.
+  for (int signal : kNotified) Install(signal, Notify, 0, &previous_[i++]);
   for (int signal : kFatal) Install(signal, Crash, SA_RESETHAND, &previous_[i++]);
   // Past a limit on file sizes, writing the settings fails with a reason
   // to show, instead of the signal ending the program.
@@ -83,6 +94,10 @@ SignalHandling::~SignalHandling() {
 
 int SignalHandling::fd() const {
   return gPipe[0];
+}
+
+bool SignalHandling::endRequested() const {
+  return gEndRequested != 0;
 }
 
 std::vector<int> SignalHandling::take() {

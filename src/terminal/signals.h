@@ -12,7 +12,8 @@ namespace el {
 // The program's signal handlers, for as long as the object lives. A handler
 // never draws, saves or exits: hang-up, terminate, interrupt, resize, stop
 // and continue only write their number into a pipe, which every wait of the
-// terminal watches, so they are dealt with in the program's own flow. A
+// terminal watches, so they are dealt with in the program's own flow; they
+// are not restarted, so a call blocked elsewhere returns to that flow. A
 // crash (segmentation fault, abort, bus error, arithmetic fault, illegal
 // instruction, quit, and any other signal that would end the program) cannot
 // wait for that: its handler puts the terminal back with bytes and a mode
@@ -30,6 +31,10 @@ class SignalHandling {
 
   // Readable when a signal is waiting to be taken.
   int fd() const;
+
+  // Whether a hang-up, terminate or interrupt signal has arrived: the
+  // program is to end, taken or not.
+  bool endRequested() const;
 
   // The signals that arrived since the last call, oldest first.
   std::vector<int> take();

@@ -86,32 +86,7 @@ TerminfoStrings ReadTerminfoStrings() {
 }
 
 std::string ExpandTerminfo(const std::string& format, int first, int second) {
-  // Cursor moves and erasures are plain text with numbers in nearly every
-  // description (ESC [ %i %p1 %d ; %p2 %d H); they are expanded here, as
-  // they are on most frames. Anything else is left to ncurses.
-  std::string bytes;
-  int parameters[2] = {first, second};
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%') {
-      bytes += format[i];
-      continue;
-    }
-    const std::string_view rest = std::string_view(format).substr(i + 1);
-    if (rest.starts_with("%")) {
-      bytes += '%';
-      i += 1;
-    } else if (rest.starts_with("i")) {
-      ++parameters[0];
-      ++parameters[1];
-      i += 1;
-    } else if (rest.starts_with("p1%d") || rest.starts_with("p2%d")) {
-      bytes += std::to_string(parameters[rest[1] - '1']);
-      i += 4;
-    } else {
-      return WithoutPadding(tiparm(format.c_str(), first, second));
-    }
-  }
-  return WithoutPadding(bytes.c_str());
+  return WithoutPadding(tiparm(format.c_str(), first, second));
 }
 
 }  // namespace el

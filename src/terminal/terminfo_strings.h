@@ -47,7 +47,8 @@ struct TerminfoStrings {
 // none, or when it cannot place text on the screen (TERM=dumb).
 TerminfoStrings ReadTerminfoStrings();
 
-// A string with parameters, expanded (without padding marks).
+// A string with parameters, expanded by the terminfo library (without
+// padding marks).
 std::string ExpandTerminfo(const std::string& format, int first, int second = 0);
 
 }  // namespace el

@@ -38,14 +38,8 @@ MonotonicClock::duration Seconds(double seconds) {
       std::chrono::duration<double>(seconds));
 }
 
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+// How long the program, leaving, waits for a terminal that takes no output.
+constexpr std::chrono::milliseconds kLeavingWait(500);
 
 // The keyboard goes to the program byte for byte, with no line editing.
 void MakeRaw() {
@@ -85,9 +79,6 @@ TerminfoTerminal::TerminfoTerminal()
       writer_(OpenTerminal(original_), utf8_) {
   const char* term = std::getenv("TERM");
   xtermLike_ = term != nullptr && std::strncmp(term, "xterm", 5) == 0;
-  restoreBytes_ = writer_.restoreBytes();
-  if (xtermLike_) restoreBytes_ += kXtermEnd;
-  signals_.setCrashRestore(restoreBytes_, original_);
   readWindowSize();
   start();
 }
@@ -100,16 +91,49 @@ void TerminfoTerminal::start() {
   MakeRaw();
   std::string bytes = xtermLike_ ? std::string(kXtermStart) : std::string();
   bytes += writer_.startBytes();
-  WriteAll(bytes);
+  ownsTerminal_ = true;
+  writeOut(bytes);
 }
 
 void TerminfoTerminal::finish() {
+  if (!ownsTerminal_) return;
+  ownsTerminal_ = false;
+  const std::string bytes = restoreBytes();
+  // A terminal that takes nothing (its window frozen, its output never
+  // read) keeps what it has: the modes are put back all the same.
+  const Clock::time_point giveUp = Clock::now() + kLeavingWait;
+  for (std::string_view left = bytes; !left.empty();) {
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now());
+    if (wait.count() <= 0 || poll(&out, 1, static_cast<int>(wait.count())) <= 0) break;
+    const ssize_t n = write(STDOUT_FILENO, left.data(), left.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    left.remove_prefix(static_cast<std::size_t>(n));
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+}
+
+std::string TerminfoTerminal::restoreBytes() {
   // The cursor goes to the last row first, where a terminal without a
   // screen of the program's own goes on.
   std::string bytes = writer_.restoreBytes();
   if (xtermLike_) bytes += kXtermEnd;
-  WriteAll(bytes);
-  tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+  return bytes;
+}
+
+void TerminfoTerminal::writeOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return;
+    }
+    // Cut short by a signal. One that ends the program needs none of the
+    // rest, and a terminal that takes nothing must not hold it up.
+    if (signals_.endRequested()) return;
+  }
 }
 
 void TerminfoTerminal::show(const Page& page) {
@@ -123,7 +147,7 @@ void TerminfoTerminal::flush() {
   // A page shown again unchanged (a refused letter with the beep off)
   // sends nothing.
   const std::string_view bytes = writer_.update();
-  if (!bytes.empty()) WriteAll(bytes);
+  if (!bytes.empty()) writeOut(bytes);
 }
 
 void TerminfoTerminal::pollKeys(KeyQueue& queue) {
@@ -164,7 +188,7 @@ void TerminfoTerminal::sleep(double seconds) {
 }
 
 void TerminfoTerminal::beep() {
-  WriteAll(writer_.bellBytes());
+  writeOut(writer_.bellBytes());
 }
 
 double TerminfoTerminal::secondsSinceMidnight() {
@@ -212,37 +236,44 @@ void TerminfoTerminal::readInput(KeyQueue& queue, bool readable) {
     if (static_cast<std::size_t>(n) < sizeof bytes) break;
   }
   if (decoder_.pending() && lastInput_ && Clock::now() - *lastInput_ >= escapeDelay_) {
-    decoder_.timeout(queue);
+    decoder_.escapeDelayPassed(queue);
   }
 }
 
 void TerminfoTerminal::takeSignals() {
   bool resized = false;
-  bool redraw = false;
-  for (int signal : signals_.take()) {
-    switch (signal) {
-      case SIGHUP:
-      case SIGINT:
-      case SIGTERM: throw ProgramExit{128 + signal, true};
-      case SIGWINCH: resized = true; break;
-      case SIGTSTP:
-        suspend();
-        resized = true;  // the window may have changed meanwhile
-        break;
-      case SIGCONT: redraw = true; break;
-      default: break;
+  bool continued = false;
+  // Until none is left: a stop returns once the program is continued, and
+  // its SIGCONT is waiting then.
+  for (std::vector<int> taken = signals_.take(); !taken.empty(); taken = signals_.take()) {
+    for (int signal : taken) {
+      switch (signal) {
+        case SIGHUP:
+        case SIGINT:
+        case SIGTERM: throw ProgramExit{128 + signal, true};
+        case SIGWINCH: resized = true; break;
+        case SIGTSTP:
+          finish();
+          signals_.stopProgram();
+          break;
+        case SIGCONT: continued = true; break;
+        default: break;
+      }
     }
   }
-  if (resized) readWindowSize();
-  if (resized || redraw) redrawEverything();
-}
-
-void TerminfoTerminal::suspend() {
-  finish();
-  signals_.stopProgram();
-  // Continued: the terminal is taken back, and everything on it drawn again.
-  start();
-  writer_.forget();
+  if (continued) {
+    // However the program was stopped (SIGSTOP gives no warning), the shell
+    // may have put the terminal into its own modes meanwhile, and the
+    // window may have any size and contents: the terminal is given back
+    // if it was not, taken again and drawn anew.
+    finish();
+    start();
+    resized = true;
+  }
+  if (resized) {
+    readWindowSize();
+    redrawEverything();
+  }
 }
 
 void TerminfoTerminal::readWindowSize() {
@@ -253,6 +284,8 @@ void TerminfoTerminal::readWindowSize() {
     size.ws_col = kColumns;
   }
   writer_.resize(size.ws_row, size.ws_col);
+  // A crash puts the cursor on the last row of the window as it is now.
+  signals_.setCrashRestore(restoreBytes(), original_);
 }
 
 bool TerminfoTerminal::tooSmall() const {

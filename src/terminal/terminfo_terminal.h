@@ -67,10 +67,16 @@ class TerminfoTerminal : public Terminal {
   void redrawEverything();
   // Sends what the window does not show yet.
   void flush();
-  // Takes the terminal over, and gives it back.
+  // Writes to the terminal, unless a signal that ends the program cuts the
+  // write short: a terminal that takes no output never keeps the program
+  // from ending.
+  void writeOut(std::string_view bytes);
+  // Takes the terminal over, and gives it back (once, however often it is
+  // asked to).
   void start();
   void finish();
-  void suspend();
+  // What gives the terminal back, and what a crash writes.
+  std::string restoreBytes();
 
   termios original_{};
   bool utf8_;
@@ -80,7 +86,7 @@ class TerminfoTerminal : public Terminal {
   Clock::duration escapeDelay_;
   std::optional<Clock::time_point> lastInput_;
   ScreenWriter writer_;
-  std::string restoreBytes_;
+  bool ownsTerminal_ = false;
 };
 
 }  // namespace el

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "e2e/expect_cells.h"
+#include "e2e/output_check.h"
 #include "e2e/pty_session.h"
+#include "e2e/run_without_terminal.h"
 
 namespace el {
 namespace {
@@ -26,50 +29,6 @@ constexpr char kWrittenSettings[] = "1000\r\n0100\r\n10000000000\r\n010\r\n .5 \
 PtySession::Options WithSettings(PtySession::Options options = {}) {
   options.adjdef = kSettings;
   return options;
-}
-
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[1024];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  ::close(fd);
-  return text;
-}
-
-// Runs the program with no terminal at all: input from /dev/null, output
-// and errors into pipes.
-Finished RunWithoutTerminal(const std::vector<std::string>& arguments) {
-  int out[2], err[2];
-  EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
-  EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  std::vector<std::string> words = {EL_BINARY};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t child = -1;
-  EXPECT_EQ(::posix_spawn(&child, EL_BINARY, &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  ::close(err[1]);
-  Finished finished;
-  finished.out = ReadAll(out[0]);
-  finished.err = ReadAll(err[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
 }
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
@@ -200,6 +159,33 @@ TEST(Console, TerminalsThatCannotPlaceTextAreRefused) {
   }
 }
 
+// A VT52 places the cursor with one byte for the row and one for the
+// column, 32 plus the number: in a window of 300 x 300 the program draws
+// only as far as such a byte reaches, and never sends a control or 8-bit
+// byte in its place.
+TEST(Console, AVt52InAHugeWindowIsSentOnlyWhatItTakes) {
+  PtySession session({.rows = 300,
+                      .cols = 300,
+                      .adjdef = kSettings,
+                      .environment = {{"TERM", "vt52"}, {"LC_ALL", "C"}}});
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.received().find("EndungsLehrer") != std::string::npos;
+  })) << session.received().size()
+      << " bytes";
+  // Only a key pressed while the title window waits dismisses it.
+  ASSERT_TRUE(session.waitUntilIdle()) << session.screenDump();
+  std::size_t before = session.received().size();
+  session.send(" ");
+  ASSERT_TRUE(session.waitUntil([&] { return session.received().size() > before; }));
+  before = session.received().size();
+  session.send("\x1bOP");  // F1: the help menu over the question
+  ASSERT_TRUE(session.waitUntil(
+      [&] { return session.received().find("Read manual", before) != std::string::npos; }));
+  session.kill(SIGTERM);
+  EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+  EXPECT_THAT(ForeignVt52Sequences(session.received()), testing::IsEmpty());
+}
+
 TEST(Console, TooSmallWindowWaitsWithAMessageAndKeepsTheRun) {
   PtySession session(WithSettings());
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
@@ -273,6 +259,43 @@ TEST(Console, ACrashStillLeavesTheTerminalUsable) {
   }
 }
 
+// On a terminal without a screen of the program's own, what it showed stays
+// and the shell goes on below it: a crash leaves the cursor on the last row
+// of the window as it is then.
+TEST(Console, ACrashLeavesTheCursorOnTheLastRow) {
+  PtySession session({.environment = {{"TERM", "linux"}}});
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  session.resize(30, 100);
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  session.kill(SIGSEGV);
+  EXPECT_EQ(session.waitExit(), -SIGSEGV);
+  EXPECT_EQ(session.cursorRow(), 30);
+}
+
+// Replies a terminal sends on its own or for another program, arriving
+// during a question: none is a wrong letter (no bell), and the answer's
+// first letter after them is taken.
+TEST(Console, TerminalRepliesDuringAQuestionAreNoLetters) {
+  PtySession session(WithSettings());
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+  session.send(
+      "\x1b]11;rgb:0000/0000/0000\x07"
+      "\x1b]11;rgb:ffff/ffff/ffff\x1b\\"
+      "\x1bP1+r544e=787465726d\x1b\\"
+      "\x1b[?1;2;6;22;28;29;32;42;52;64;65;66;67;68;69;70;71;72c"
+      "\x1b[M !!"
+      "\x1b[<0;12;5M"
+      "\x1b[200~"
+      "\x1b[201~");
+  session.send("d");
+  ASSERT_TRUE(session.waitForText(14, 49, "d__ ")) << session.screenDump();
+  EXPECT_EQ(session.bells(), 0);
+  session.kill(SIGTERM);
+  EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+}
+
 TEST(Console, ControlKeysAreKeysNotSignals) {
   PtySession session(WithSettings());
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
@@ -286,6 +309,32 @@ TEST(Console, ControlKeysAreKeysNotSignals) {
   EXPECT_EQ(session.text(14, 49, 4), "___ ");
   session.kill(SIGTERM);
   EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+}
+
+// Stopped without a warning (SIGSTOP) while the shell puts the terminal
+// back into its own modes, then continued: the program takes its modes
+// again and draws everything anew, and a key is a key at once.
+TEST(Console, StoppedWithoutWarningItTakesItsModesBackWhenContinued) {
+  PtySession session(WithSettings());
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer"));
+  const termios programModes = session.terminalModes();
+  session.kill(SIGSTOP);
+  termios shellModes = programModes;
+  shellModes.c_lflag |= ICANON | ECHO | ISIG;
+  session.setTerminalModes(shellModes);
+  const std::size_t before = session.received().size();
+  session.kill(SIGCONT);
+  ASSERT_TRUE(session.waitUntil([&] {
+    return (session.terminalModes().c_lflag & (ICANON | ECHO | ISIG)) == 0 &&
+           session.received().find("EndungsLehrer", before) != std::string::npos;
+  })) << session.modesReport();
+  EXPECT_TRUE(session.altScreen());
+  EXPECT_EQ(session.text(8, 8, 13), "EndungsLehrer");
+  session.send(" ");
+  EXPECT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+  session.kill(SIGTERM);
+  EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+  ExpectTerminalRestored(session);
 }
 
 TEST(Console, StoppedFromOutsideItRestoresAndComesBack) {

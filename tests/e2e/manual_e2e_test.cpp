@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/expect_cells.h"
@@ -193,6 +197,37 @@ TEST(Manual, HostileFilesNeitherBreakTheReaderNorReachTheTerminal) {
     session.kill(SIGTERM);
     EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
     EXPECT_THAT(ForeignSequences(session.received()), testing::IsEmpty());
+  }
+}
+
+// A named pipe, the terminal itself or a folder in the manual's place: the
+// reader shows at once what it is, and the program still ends at once when
+// it is told to.
+TEST(Manual, WhatIsNoFileIsNamedInTheWindowAndHoldsNothingUp) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a named pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "The manual adjmanua.doc cannot be read: a named pipe, not a file"},
+      {"a link to the terminal",
+       [](const auto& at) { std::filesystem::create_symlink("/dev/tty", at); },
+       "The manual adjmanua.doc cannot be read: a device, not a file"},
+      {"a folder", [](const auto& at) { std::filesystem::create_directory(at); },
+       "The manual adjmanua.doc cannot be read: a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession session({.adjdef = kPlacesSettings});
+    c.make(session.folder() / "adjmanua.doc");
+    ASSERT_TRUE(Reach(session, Place::Manual));
+    EXPECT_EQ(session.text(5, 5, static_cast<int>(std::string_view(c.shown).size())), c.shown)
+        << session.screenDump();
+    session.kill(SIGTERM);
+    EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+    EXPECT_FALSE(session.altScreen());
   }
 }
 

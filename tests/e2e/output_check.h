@@ -95,4 +95,34 @@ inline std::vector<std::string> ForeignSequences(std::string_view out) {
   return found;
 }
 
+// The same for a VT52, whose sequences are its own: anything but printable
+// ASCII, BEL, BS, CR and LF, the cursor placement ESC Y with a printable row
+// and column byte, and ESC with one of A-D (moves), H (home), J and K
+// (erasures), F and G (graphics on and off).
+inline std::vector<std::string> ForeignVt52Sequences(std::string_view out) {
+  std::vector<std::string> found;
+  auto printable = [](char ch) { return ch >= 0x20 && ch < 0x7F; };
+  for (std::size_t i = 0; i < out.size() && found.size() < 20;) {
+    const char ch = out[i];
+    std::size_t length = 0;  // of what is allowed here, 0 when foreign
+    if (printable(ch) || std::string_view("\a\b\r\n").find(ch) != std::string_view::npos) {
+      length = 1;
+    } else if (ch == '\x1b' && i + 1 < out.size()) {
+      const char command = out[i + 1];
+      if (command == 'Y') {
+        if (i + 3 < out.size() && printable(out[i + 2]) && printable(out[i + 3])) length = 4;
+      } else if (std::string_view("ABCDHJKFG").find(command) != std::string_view::npos) {
+        length = 2;
+      }
+    }
+    if (length == 0) {
+      found.push_back(std::string(out.substr(i, 16)));
+      ++i;
+    } else {
+      i += length;
+    }
+  }
+  return found;
+}
+
 }  // namespace el

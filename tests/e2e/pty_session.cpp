@@ -22,7 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/utf8_encode.h"
+#include "console/utf8.h"
 
 namespace el {
 namespace {
@@ -394,6 +394,19 @@ int PtySession::waitExit(double seconds) {
   return kNoExit;
 }
 
+bool PtySession::endsUnread(double seconds) {
+  const Clock::time_point deadline = After(seconds);
+  while (!exitStatus_ && Clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child_, &status, WNOHANG) == child_) {
+      exitStatus_ = status;
+    } else {
+      ::usleep(1000);
+    }
+  }
+  return exitStatus_.has_value();
+}
+
 void PtySession::hangUp() {
   if (master_ >= 0) ::close(master_);
   master_ = -1;
@@ -437,6 +450,16 @@ termios PtySession::terminalModes() const {
   termios modes{};
   ::tcgetattr(master_, &modes);
   return modes;
+}
+
+void PtySession::setTerminalModes(const termios& modes) {
+  ::tcsetattr(master_, TCSANOW, &modes);
+}
+
+int PtySession::cursorRow() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row + 1;
 }
 
 std::string PtySession::readFile(const std::string& name) const {

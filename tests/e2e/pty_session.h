@@ -110,6 +110,9 @@ class PtySession {
   // code, or minus the signal that ended it, or kNoExit after a timeout (the
   // program is then killed).
   int waitExit(double seconds = 5);
+  // Whether the program ends within the seconds while nothing it writes is
+  // read, as under a terminal window that has frozen.
+  bool endsUnread(double seconds);
 
   bool altScreen() const { return altScreen_; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -119,8 +122,12 @@ class PtySession {
   const std::string& received() const { return received_; }
   // The program's process, for reading what it costs from /proc.
   pid_t pid() const { return child_; }
-  // The pseudo-terminal's modes as the program left them.
+  // The pseudo-terminal's modes as the program left them, and changing
+  // them as a shell does while the program is stopped.
   termios terminalModes() const;
+  void setTerminalModes(const termios& modes);
+  // The emulator's cursor row (1-based).
+  int cursorRow() const;
   // The same as `stty -a` shows them for the terminal.
   std::string modesReport() const;
   // What `stty -a` shows for a terminal nobody has changed, of the size.

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -47,6 +49,46 @@ int ConfirmExit(PtySession& session) {
   return session.waitExit();
 }
 
+// The unprivileged user that root runs the program as where rights matter,
+// and that plays another user trying to get at root's rights or files.
+constexpr uid_t kNobody = 65534;
+
+// Root may read and write anything, so where that matters it runs the
+// program as nobody, from a copy that nobody may run wherever the build is;
+// anyone else runs it as themselves.
+class UnprivilegedProgram {
+ public:
+  UnprivilegedProgram()
+      : copies_(std::filesystem::temp_directory_path() /
+                ("el-binary-" + std::to_string(::getpid()))) {
+    if (::geteuid() != 0) return;
+    std::filesystem::create_directories(copies_);
+    std::filesystem::permissions(
+        copies_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                     std::filesystem::perms::others_exec);
+    std::filesystem::copy_file(EL_BINARY, copies_ / "endungslehrer",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  ~UnprivilegedProgram() {
+    std::error_code ignored;
+    std::filesystem::remove_all(copies_, ignored);
+  }
+  UnprivilegedProgram(const UnprivilegedProgram&) = delete;
+  UnprivilegedProgram& operator=(const UnprivilegedProgram&) = delete;
+
+  PtySession::Options options(PtySession::Options options) const {
+    if (::geteuid() == 0) {
+      options.program = (copies_ / "endungslehrer").string();
+      options.user = kNobody;
+    }
+    return options;
+  }
+
+ private:
+  std::filesystem::path copies_;
+};
+
 struct FailedWrite {
   const char* name;
   PtySession::Options options;
@@ -58,23 +100,8 @@ struct FailedWrite {
 // the exit box tells the learner, the program still leaves as asked, and
 // the file on disk is the one it started with.
 TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
-  PtySession::Options readOnly{.adjdef = kPlacesSettings};
-  // Root may write in any folder, so it runs the program as nobody, from a
-  // copy that nobody may run wherever the build is.
-  const std::filesystem::path copies = std::filesystem::temp_directory_path() /
-                                       ("el-binary-" + std::to_string(::getpid()));
-  if (::geteuid() == 0) {
-    std::filesystem::create_directories(copies);
-    std::filesystem::permissions(copies, std::filesystem::perms::owner_all |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::group_exec |
-                                             std::filesystem::perms::others_read |
-                                             std::filesystem::perms::others_exec);
-    std::filesystem::copy_file(EL_BINARY, copies / "endungslehrer",
-                               std::filesystem::copy_options::overwrite_existing);
-    readOnly.program = (copies / "endungslehrer").string();
-    readOnly.user = 65534;
-  }
+  const UnprivilegedProgram unprivileged;
+  const PtySession::Options readOnly = unprivileged.options({.adjdef = kPlacesSettings});
   const FailedWrite cases[] = {
       {"read-only folder", readOnly, true, "cannot be written: Permission denied"},
       {"file size limit", {.adjdef = kPlacesSettings, .fileSizeLimit = 0}, false,
@@ -99,8 +126,139 @@ TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
     // Once the screen is gone the reason is repeated below the prompt.
     EXPECT_NE(session.received().find(failed.reason), std::string::npos);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(copies, ignored);
+}
+
+// A settings file that is there but that its owner may not read (mode
+// 0200): the delivered settings are used, and it is never replaced by them.
+TEST(SettingsFile, AFileThatCannotBeReadIsNeverReplaced) {
+  const UnprivilegedProgram unprivileged;
+  PtySession session(unprivileged.options({.adjdef = kPlacesSettings}));
+  const std::string path = (session.folder() / "adjdef").string();
+  ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  ASSERT_TRUE(session.waitUntilIdle()) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
+  session.send(kEsc);
+  ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+  const std::string notice = " Settings not saved: adjdef: cannot be read: Permission denied";
+  EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice) << session.screenDump();
+  // Leaving saves the settings once more.
+  session.kill(SIGTERM);
+  EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+  EXPECT_NE(session.received().find("adjdef: Permission denied; the delivered settings were used"),
+            std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0200u);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  EXPECT_EQ(session.readFile("adjdef"), kPlacesSettings);
+  EXPECT_THAT(Leftovers(session), testing::IsEmpty());
+}
+
+// What a name in the folder is: its type, owner and mode, and what it holds
+// or leads to.
+struct NameState {
+  mode_t mode = 0;
+  uid_t owner = 0;
+  std::string bytesOrTarget;
+  friend bool operator==(const NameState&, const NameState&) = default;
+};
+
+NameState StateOf(const std::filesystem::path& name) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) != 0) return {};
+  NameState state{info.st_mode, info.st_uid, {}};
+  if (S_ISLNK(info.st_mode)) {
+    state.bytesOrTarget = std::filesystem::read_symlink(name).string();
+  } else {
+    std::ifstream in(name, std::ios::binary);
+    state.bytesOrTarget.assign(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+  }
+  return state;
+}
+
+// Another user, nobody, prepares the folder that root starts the drill in,
+// as git's users were attacked through a repository: a set-user-ID program
+// named adjdef (in nobody's folder, or in a shared one with the sticky bit),
+// or a link named adjdef to a private file of root's or to a device. Root
+// neither reads nor writes any of them: the delivered settings are used,
+// the exit box and standard error say why, and the name is left exactly as
+// nobody made it (no set-user-ID program of root's, no copy of the private
+// file, no world-writable file).
+TEST(SettingsFile, AnotherUsersFileOrLinkIsNeitherReadNorWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's files can only be made by root";
+  const std::filesystem::path secrets =
+      std::filesystem::temp_directory_path() / ("el-private-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(secrets);
+  std::filesystem::permissions(secrets, std::filesystem::perms::owner_all);
+  const std::filesystem::path secret = secrets / "private";
+  std::ofstream(secret, std::ios::binary) << kPlacesSettings;
+  std::filesystem::permissions(
+      secret, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const NameState secretBefore = StateOf(secret);
+
+  enum class Folder { Nobodys, SharedSticky };
+  struct Attack {
+    const char* name;
+    Folder folder;
+    std::string linkTo;  // a link to this; else a set-user-ID program
+    const char* reason;
+  };
+  const Attack attacks[] = {
+      {"a set-user-ID program in nobody's folder", Folder::Nobodys, "", "belongs to another user"},
+      {"a set-user-ID program in a shared folder", Folder::SharedSticky, "",
+       "belongs to another user"},
+      {"a link to root's private file", Folder::Nobodys, secret.string(),
+       "a link that belongs to another user"},
+      {"a link to /dev/null", Folder::Nobodys, "/dev/null", "a link that belongs to another user"},
+      {"a link to /dev/zero", Folder::SharedSticky, "/dev/zero",
+       "a link that belongs to another user"},
+  };
+  for (const Attack& attack : attacks) {
+    SCOPED_TRACE(attack.name);
+    PtySession session;
+    const std::filesystem::path adjdef = session.folder() / "adjdef";
+    if (attack.folder == Folder::Nobodys) {
+      ASSERT_EQ(::chown(session.folder().c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(::chmod(session.folder().c_str(), 0755), 0);
+    } else {
+      ASSERT_EQ(::chmod(session.folder().c_str(), 01777), 0);
+    }
+    if (attack.linkTo.empty()) {
+      std::ofstream(adjdef, std::ios::binary) << "#!/bin/sh\nid -u\n";
+      ASSERT_EQ(::chown(adjdef.c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(::chmod(adjdef.c_str(), 04755), 0);
+    } else {
+      std::filesystem::create_symlink(attack.linkTo, adjdef);
+      ASSERT_EQ(::lchown(adjdef.c_str(), kNobody, kNobody), 0);
+    }
+    const NameState before = StateOf(adjdef);
+
+    ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+    ASSERT_TRUE(session.waitUntilIdle()) << session.screenDump();
+    session.send(" ");
+    ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
+    session.send(kEsc);
+    ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
+    session.send(" ");
+    ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+    const std::string notice = std::string(" Settings not saved: adjdef: ") + attack.reason;
+    EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice) << session.screenDump();
+    // Leaving saves the settings once more.
+    session.kill(SIGTERM);
+    EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
+    EXPECT_NE(session.received().find(std::string("adjdef: ") + attack.reason +
+                                      "; the delivered settings were used"),
+              std::string::npos);
+    EXPECT_TRUE(StateOf(adjdef) == before) << "adjdef was changed";
+    EXPECT_THAT(Leftovers(session), testing::IsEmpty());
+    EXPECT_TRUE(StateOf(secret) == secretBefore) << "the private file was changed";
+  }
+  std::filesystem::remove_all(secrets);
 }
 
 std::vector<HostileFile> HostileSettingsFiles() {

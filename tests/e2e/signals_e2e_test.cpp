@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -54,6 +55,30 @@ TEST(Signals, ATerminalClosedUnderTheProgramEndsItWithItsSettingsSaved) {
     session.hangUp();
     EXPECT_EQ(session.waitExit(), 128 + SIGHUP);
     EXPECT_EQ(session.readFile("adjdef"), kPlacesWrittenSettings);
+  }
+}
+
+// A terminal window that has frozen takes no more output: the program,
+// blocked writing to it, still ends at a signal within a second, saves the
+// settings and puts the terminal's modes back.
+TEST(Signals, EndTheProgramWhenTheTerminalTakesNoOutput) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    PtySession session({.adjdef = kPlacesSettings});
+    ASSERT_TRUE(Reach(session, Place::Question));
+    // Every change of the window's size draws all of it again, and nothing
+    // is read: far more than the terminal holds.
+    for (int n = 0; n < 80; ++n) {
+      session.resize(25 + n % 2, 80 + n % 2);
+      ::usleep(2000);
+    }
+    session.resize(25, 80);
+    EXPECT_FALSE(session.endsUnread(0.2)) << "the program should still be drawing";
+    session.kill(signal);
+    EXPECT_TRUE(session.endsUnread(1.5));
+    EXPECT_EQ(session.waitExit(), 128 + signal);
+    EXPECT_EQ(session.readFile("adjdef"), kPlacesWrittenSettings);
+    EXPECT_EQ(session.modesReport(), PtySession::freshModesReport(25, 80));
   }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+
+namespace el {
+
+// Opens a file for reading so that nothing can hold the program up: not
+// blocking (a named pipe or a terminal in a file's place answers at once),
+// never making a terminal the program's own. With followLink false a
+// symbolic link is not opened (ELOOP). -1 with errno on failure.
+int OpenToRead(const std::string& path, bool followLink);
+
+// What a file that is not a regular one is, for a message ("a named pipe,
+// not a file"); empty for a regular file. Only regular files are read:
+// reading a pipe, a device or a terminal could block or never end.
+std::string NotAFile(const struct stat& info);
+
+// Reads from an open regular file until its end or limit bytes; false with
+// errno when a read fails.
+bool ReadUpTo(int fd, std::size_t limit, std::string& bytes);
+
+}  // namespace el
