@@ -58,7 +58,8 @@ TEST_F(CoachEndingsMap, FiguresOfAHistory) {
       {kNoon, DenseIndex({2, 1, 1}), 0, true, 90},   // shown: its letters unknown
       {kNoon, DenseIndex({9, 2, 3}), 0, false, 30},  // unser + es
   };
-  const MapFigures figures = FiguresOfHistory(tables, entries);
+  MapFigures figures;
+  for (const HistoryEntry& entry : entries) CountInFigures(tables, entry, figures);
   EXPECT_EQ(figures.questions, 4);
   EXPECT_EQ(figures.clean, 2);
   EXPECT_EQ(figures.rightKeystrokes, 5 + 1 + 7);

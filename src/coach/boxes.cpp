@@ -22,9 +22,7 @@ std::int64_t CellBoxes::dueDay(int cell) const {
 
 CellBoxes ReplayBoxes(const std::vector<HistoryEntry>& entries) {
   CellBoxes boxes;
-  for (const HistoryEntry& entry : entries) {
-    boxes.record(entry.cell, entry.time, entry.wrong == 0 && !entry.shown);
-  }
+  for (const HistoryEntry& entry : entries) boxes.record(entry);
   return boxes;
 }
 

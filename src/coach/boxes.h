@@ -28,6 +28,10 @@ class CellBoxes {
   // A question of the cell finished: typed without a wrong letter it moves
   // the cell up a box, else (a wrong letter, or the answer shown) back to 1.
   void record(int cell, std::int64_t time, bool clean);
+  // The same for a question of the history.
+  void record(const HistoryEntry& entry) {
+    record(entry.cell, entry.time, entry.wrong == 0 && !entry.shown);
+  }
 
   const CellMemory& operator[](int cell) const { return cells_[cell]; }
   // The local calendar day (LocalDay) from which the cell is due; a cell

@@ -21,13 +21,15 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
     note(location.problem);
     return;
   }
-  const History history = ReadHistory(path_, tables_, now);
+  // The boxes are replayed as the lines are read.
+  const HistoryRead history =
+      ReadHistory(path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); });
   skipped_ = history.skipped;
   if (history.problem) {
+    boxes_ = CellBoxes();
     note(*history.problem);
     return;
   }
-  boxes_ = ReplayBoxes(history.entries);
   log_.emplace(path_);
   if (log_->problem()) note(*log_->problem());
 }
@@ -73,16 +75,21 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
     report.out = kNoHistoryText;
     return report;
   }
-  const History history = ReadHistory(location.path, tables, now);
+  CellBoxes boxes;
+  MapFigures figures;
+  const HistoryRead history =
+      ReadHistory(location.path, tables, now, [&](const HistoryEntry& entry) {
+        boxes.record(entry);
+        CountInFigures(tables, entry, figures);
+      });
   if (history.problem) report.errors.push_back(*history.problem);
   if (history.skipped > 0) report.errors.push_back(SkippedNote(location.path, history.skipped));
-  if (history.entries.empty()) {
+  if (history.problem || figures.questions == 0) {
     report.out = kNoHistoryText;
     return report;
   }
   const EndingsMap map =
-      BuildEndingsMap(tables, ReplayBoxes(history.entries), LocalDay(now),
-                      FiguresOfHistory(tables, history.entries), FiguresScope::AllRuns);
+      BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
   report.out = EndingsMapText(map, style);
   return report;
 }

@@ -155,22 +155,18 @@ EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes,
   return map;
 }
 
-MapFigures FiguresOfHistory(const GrammarTables& tables, const std::vector<HistoryEntry>& entries) {
-  MapFigures figures;
-  for (const HistoryEntry& entry : entries) {
-    ++figures.questions;
-    if (entry.wrong == 0 && !entry.shown) ++figures.clean;
-    if (entry.shown) continue;
-    const GrammarCell cell = CellAt(entry.cell);
-    const std::string_view form =
-        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
-    const int letters =
-        static_cast<int>((form == NoForm ? 0 : form.size()) +
-                         tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
-    figures.rightKeystrokes += letters;
-    figures.totalKeystrokes += letters + entry.wrong;
-  }
-  return figures;
+void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapFigures& figures) {
+  ++figures.questions;
+  if (entry.wrong == 0 && !entry.shown) ++figures.clean;
+  if (entry.shown) return;
+  const GrammarCell cell = CellAt(entry.cell);
+  const std::string_view form =
+      tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+  const int letters =
+      static_cast<int>((form == NoForm ? 0 : form.size()) +
+                       tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
+  figures.rightKeystrokes += letters;
+  figures.totalKeystrokes += letters + entry.wrong;
 }
 
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {

@@ -40,10 +40,10 @@ struct EndingsMap {
 EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes,
                            std::int64_t today, const MapFigures& figures, FiguresScope scope);
 
-// The figures of a whole history. The keystrokes are counted over the
-// questions typed to the end: of one shown with F10 the history keeps the
-// wrong letters only.
-MapFigures FiguresOfHistory(const GrammarTables& tables, const std::vector<HistoryEntry>& entries);
+// Counts a question of the history into the figures of the whole history.
+// The keystrokes are counted over the questions typed to the end: of one
+// shown with F10 the history keeps the wrong letters only.
+void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapFigures& figures);
 
 // The map as a screen of its own, on the active page.
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map);

@@ -267,8 +267,9 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
                       shown, tenths};
 }
 
-History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now) {
-  History history;
+HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
+                        const std::function<void(const HistoryEntry&)>& takeEntry) {
+  HistoryRead history;
   // Not following a link and not blocking on a pipe put in its place.
   const int fd = OpenToRead(path, false);
   if (fd < 0) {
@@ -284,13 +285,12 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line == kHistoryHeader) return;
     if (std::optional<HistoryEntry> entry = parser.parse(line)) {
-      history.entries.push_back(*entry);
+      takeEntry(*entry);
     } else {
       ++history.skipped;
     }
   };
-  // Read in chunks, line by line: memory stays the same however long the
-  // history grows.
+  // Read in chunks, line by line.
   std::string buffer(kReadChunk + kLongestLine, '\0');
   std::size_t held = 0;
   bool overlong = false;  // the line being read is already counted and dropped
@@ -299,7 +299,6 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       history.problem = path + ": " + std::strerror(errno) + "; the history was not read";
-      history.entries.clear();
       ::close(fd);
       return history;
     }
@@ -324,6 +323,16 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
   ::close(fd);
   // A last line without its line end was torn by a crash.
   if (held > 0 && !overlong) ++history.skipped;
+  return history;
+}
+
+History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now) {
+  History history;
+  const HistoryRead read = ReadHistory(
+      path, tables, now, [&](const HistoryEntry& entry) { history.entries.push_back(entry); });
+  history.skipped = read.skipped;
+  history.problem = read.problem;
+  if (history.problem) history.entries.clear();
   return history;
 }
 

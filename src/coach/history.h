@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,15 +71,26 @@ class HistoryParser {
   std::int64_t lastDay_ = 0;
 };
 
-struct History {
-  std::vector<HistoryEntry> entries;  // in the file's order
-  int skipped = 0;                    // lines that did not parse
+// How reading the history went.
+struct HistoryRead {
+  int skipped = 0;                     // lines that did not parse
   std::optional<std::string> problem;  // why the file could not be read
 };
 
-// Reads the history file. A missing file is an empty history; a file that
-// cannot be read, or is not a regular file of the user's, gives an empty
-// history and the reason.
+// Reads the history file line by line and hands each entry to take, in
+// the file's order, so that memory stays the same however long the history
+// grows. A missing file is an empty history; for a file that cannot be
+// read, or is not a regular file of the user's, the reason (and take may
+// have seen some of its entries before it: they are to be forgotten).
+HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
+                        const std::function<void(const HistoryEntry&)>& take);
+
+// The same, the entries kept.
+struct History {
+  std::vector<HistoryEntry> entries;  // in the file's order
+  int skipped = 0;
+  std::optional<std::string> problem;
+};
 History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);
 
 // The history opened for appending: one write per line on a descriptor in
