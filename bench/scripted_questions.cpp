@@ -12,8 +12,8 @@
 
 #include "app/program.h"
 #include "app/run_program.h"
-#include "support/scripted_terminal.h"
 #include "drill_settings.h"
+#include "support/scripted_terminal.h"
 
 namespace el::bench {
 namespace {

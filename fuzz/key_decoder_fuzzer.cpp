@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/utf8.h"
 #include "console/cp437.h"
-#include "terminal/key_decoder.h"
+#include "console/utf8.h"
 #include "fuzz_check.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ class ReadPlan {
   std::uint32_t state_;
 };
 
-bool IsControl(unsigned char ch) { return ch < 0x20 || ch == 0x7F; }
+bool IsControl(unsigned char ch) {
+  return ch < 0x20 || ch == 0x7F;
+}
 
 Keys Decode(std::string_view bytes, bool utf8) {
   el::KeyDecoder decoder(utf8);
@@ -103,12 +105,12 @@ struct NamedKey {
   int scan;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"[A", el::scan::Up},      {"OB", el::scan::Down},    {"[C", el::scan::Right},
-    {"OD", el::scan::Left},    {"[H", el::scan::Home},    {"OF", el::scan::End},
-    {"[4~", el::scan::End},    {"[3~", el::scan::Delete}, {"[5~", el::scan::PgUp},
-    {"[6~", el::scan::PgDn},   {"OP", el::scan::F1},      {"[12~", el::scan::F2},
-    {"[S", el::scan::F4},      {"[15~", el::scan::F5},    {"[21~", el::scan::F10},
-    {"[[A", el::scan::F1},     {"[[E", el::scan::F5},     {"[24~", el::scan::F12},
+    {"[A", el::scan::Up},    {"OB", el::scan::Down},    {"[C", el::scan::Right},
+    {"OD", el::scan::Left},  {"[H", el::scan::Home},    {"OF", el::scan::End},
+    {"[4~", el::scan::End},  {"[3~", el::scan::Delete}, {"[5~", el::scan::PgUp},
+    {"[6~", el::scan::PgDn}, {"OP", el::scan::F1},      {"[12~", el::scan::F2},
+    {"[S", el::scan::F4},    {"[15~", el::scan::F5},    {"[21~", el::scan::F10},
+    {"[[A", el::scan::F1},   {"[[E", el::scan::F5},     {"[24~", el::scan::F12},
 };
 
 // A character typed as itself: its code page 437 byte, or "?" when it has

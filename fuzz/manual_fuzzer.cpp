@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/utf8.h"
 #include "console/cp437.h"
+#include "console/utf8.h"
 #include "fuzz_check.h"
 #include "manual/manual_loader.h"
 

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "terminal/screen_writer.h"
-#include "terminal/terminfo_strings.h"
 #include "fuzz_check.h"
 #include "support/screen_emulator.h"
+#include "terminal/screen_writer.h"
+#include "terminal/terminfo_strings.h"
 
 namespace {
 

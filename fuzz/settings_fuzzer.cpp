@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/settings_file.h"
 #include "drill/question_generation.h"
 #include "fuzz_check.h"
+#include "settings/settings_file.h"
 
 namespace {
 

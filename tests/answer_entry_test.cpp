@@ -12,8 +12,12 @@ struct AnswerEntry : ProgramFixture {
   AnswerEntry() { DrawDrillScreen(screen); }
 
   void ask(int noun, int adjective, int caseIndex, int type, int number) {
-    program.question = {noun, adjective, caseIndex, type,
-                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender, number};
+    program.question = {noun,
+                        adjective,
+                        caseIndex,
+                        type,
+                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender,
+                        number};
     ShowQuestion(program.drill);
   }
   // Panel row r, without its trailing blanks.
@@ -48,8 +52,7 @@ TEST_F(AnswerEntry, PhrasesAreLaidOutInTheRightPanel) {
   for (const Case& c : cases) {
     ask(c.noun, c.adjective, c.caseIndex, c.type, c.number);
     EXPECT_EQ(row(14), c.row14) << c.noun << "/" << c.type;
-    EXPECT_EQ(row(16), c.row16)
-        << c.noun << "/" << c.type;
+    EXPECT_EQ(row(16), c.row16) << c.noun << "/" << c.type;
   }
 }
 
@@ -93,10 +96,10 @@ TEST_F(AnswerEntry, WithoutADeterminerTheEntryStartsAtTheEnding) {
 TEST_F(AnswerEntry, WrongLettersAreRefused) {
   ask(11, 6, 1, 11, 1);  // "Ihre schöne Tür"
   program.flags.SoundBeep = true;
-  terminal.type("i");                            // case matters
-  terminal.type("\x01");                         // Ctrl+A is judged, and wrong
-  terminal.press(ExtendedKey(scan::Left));       // ignored
-  terminal.press(ExtendedKey(30));               // Alt+A: ignored
+  terminal.type("i");                       // case matters
+  terminal.type("\x01");                    // Ctrl+A is judged, and wrong
+  terminal.press(ExtendedKey(scan::Left));  // ignored
+  terminal.press(ExtendedKey(30));          // Alt+A: ignored
   terminal.type("Ihre").type("e");
   const Answer answer = TakeAnswer(program.drill);
   EXPECT_EQ(answer.end, AnswerEnd::Completed);

@@ -1,7 +1,6 @@
-#include "coach/boxes.h"
-
 #include <gtest/gtest.h>
 
+#include "coach/boxes.h"
 #include "coach/calendar.h"
 #include "support/coach_zone.h"
 
@@ -12,7 +11,9 @@ namespace {
 std::int64_t At(int year, int month, int day, int hour, int minute = 0) {
   return DaysFromCivil({year, month, day}) * 86400 + hour * 3600 + minute * 60;
 }
-std::int64_t Day(int year, int month, int day) { return DaysFromCivil({year, month, day}); }
+std::int64_t Day(int year, int month, int day) {
+  return DaysFromCivil({year, month, day});
+}
 
 std::vector<HistoryEntry> Parse(std::string_view text, std::int64_t now) {
   GrammarTables tables;
@@ -37,7 +38,8 @@ constexpr std::string_view kHistory =
     "time\tarticle\tcase\tgender\tnoun\tadjective\tanswer\twrong\tshown\tseconds\n"
     "2026-12-01T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
     "2026-12-02T10:00:00Z\tkein\tnom\tn\tAuto\tgut\tkein gutes\t0\t0\t2.0\n"
-    "2026-12-03T10:00:00Z\tkein\tnom\tn\tBuch\tgro\xC3\x9F\tkein gro\xC3\x9F" "es\t0\t0\t2.0\n"
+    "2026-12-03T10:00:00Z\tkein\tnom\tn\tBuch\tgro\xC3\x9F\tkein gro\xC3\x9F"
+    "es\t0\t0\t2.0\n"
     "2026-12-04T10:00:00Z\tkein\tnom\tn\tKind\tgut\tkein gutes\t0\t0\t2.0\n"
     "2026-12-05T10:00:00Z\tkein\tnom\tn\tKind\tfaul\tkein faules\t0\t0\t2.0\n"
     "2026-12-06T10:00:00Z\tkein\tnom\tn\tHaus\tklein\tkein kleines\t0\t0\t2.0\n"
@@ -66,7 +68,7 @@ TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
     std::int64_t lastAsked;
   };
   const Case cases[] = {
-      {kKeinNomNeuter, 5, At(2026, 12, 7, 10)},         // seven right: the top box holds
+      {kKeinNomNeuter, 5, At(2026, 12, 7, 10)},            // seven right: the top box holds
       {kDieserDatMasculine, 2, At(2026, 12, 21, 21, 30)},  // up to 3, a miss to 1, up again
       {kEinNomPlural, 2, At(2026, 12, 20, 23, 30)},
       {kIhrAccFeminine, 1, At(2026, 12, 21, 10)},  // shown with F10

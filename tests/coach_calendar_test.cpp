@@ -1,7 +1,6 @@
-#include "coach/calendar.h"
-
 #include <gtest/gtest.h>
 
+#include "coach/calendar.h"
 #include "support/coach_zone.h"
 
 namespace el {
@@ -13,9 +12,8 @@ TEST(CoachCalendar, DaysAndDatesAgree) {
     std::int64_t days;
   };
   const Case cases[] = {
-      {{1970, 1, 1}, 0},        {{1969, 12, 31}, -1},     {{2000, 2, 29}, 11016},
-      {{2000, 3, 1}, 11017},    {{2026, 12, 23}, 20810},  {{2100, 3, 1}, 47541},
-      {{1900, 3, 1}, -25508},
+      {{1970, 1, 1}, 0},       {{1969, 12, 31}, -1},  {{2000, 2, 29}, 11016}, {{2000, 3, 1}, 11017},
+      {{2026, 12, 23}, 20810}, {{2100, 3, 1}, 47541}, {{1900, 3, 1}, -25508},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DaysFromCivil(c.date), c.days) << c.date.year << "-" << c.date.month;
@@ -28,11 +26,12 @@ TEST(CoachCalendar, DaysAndDatesAgree) {
   CivilDate previous = CivilFromDays(-60000);
   for (std::int64_t days = -59999; days < 90000; ++days) {
     const CivilDate date = CivilFromDays(days);
-    const bool nextDay = date.year == previous.year && date.month == previous.month &&
-                         date.day == previous.day + 1;
-    const bool nextMonth = date.day == 1 && previous.day == DaysInMonth(previous.year, previous.month) &&
-                           ((date.month == previous.month + 1 && date.year == previous.year) ||
-                            (date.month == 1 && previous.month == 12 && date.year == previous.year + 1));
+    const bool nextDay =
+        date.year == previous.year && date.month == previous.month && date.day == previous.day + 1;
+    const bool nextMonth =
+        date.day == 1 && previous.day == DaysInMonth(previous.year, previous.month) &&
+        ((date.month == previous.month + 1 && date.year == previous.year) ||
+         (date.month == 1 && previous.month == 12 && date.year == previous.year + 1));
     ASSERT_TRUE(nextDay || nextMonth) << days;
     ASSERT_EQ(DaysFromCivil(date), days);
     previous = date;

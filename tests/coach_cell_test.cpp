@@ -1,8 +1,8 @@
-#include "coach/cell.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "coach/cell.h"
 
 namespace el {
 namespace {

@@ -1,8 +1,7 @@
-#include "coach/endings_map.h"
-
 #include <gtest/gtest.h>
 
 #include "coach/calendar.h"
+#include "coach/endings_map.h"
 #include "console/cp437.h"
 #include "support/coach_zone.h"
 #include "support/scripted_terminal.h"
@@ -14,7 +13,9 @@ const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
 const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
 
 // The row of an article type: the DER-words, a blank row, the EIN-words.
-int RowOf(int type) { return type <= 2 ? 3 + type : 4 + type; }
+int RowOf(int type) {
+  return type <= 2 ? 3 + type : 4 + type;
+}
 int ColumnOf(int caseIndex, int genderColumn) {
   return 15 + (caseIndex - 1) * 17 + (genderColumn - 1) * 4;
 }
@@ -34,20 +35,22 @@ CellBoxes SomeBoxes() {
 struct CoachEndingsMap : ::testing::Test {
   FixedZone zone{"UTC0"};
   GrammarTables tables = LoadedGrammarTables();
-  EndingsMap map = BuildEndingsMap(tables, SomeBoxes(), kToday, {20, 17, 150, 160},
-                                   FiguresScope::ThisRun);
+  EndingsMap map =
+      BuildEndingsMap(tables, SomeBoxes(), kToday, {20, 17, 150, 160}, FiguresScope::ThisRun);
 };
 
 TEST_F(CoachEndingsMap, HoldsEveryCellsEndingAndBox) {
   for (int cell = 0; cell < kGrammarCells; ++cell) {
     const GrammarCell c = CellAt(cell);
-    EXPECT_EQ(map.endings[cell], tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn]);
+    EXPECT_EQ(map.endings[cell],
+              tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn]);
     EXPECT_EQ(map.boxes[cell], cell % 6);
   }
   EXPECT_EQ(map.lastDerWord, 2);
   // Asked yesterday: box 1 and 2 are due tomorrow, box 3 (three days) not.
   int expected = 0;
-  for (int cell = 0; cell < kGrammarCells; ++cell) expected += cell % 6 == 1 || cell % 6 == 2 ? 1 : 0;
+  for (int cell = 0; cell < kGrammarCells; ++cell)
+    expected += cell % 6 == 1 || cell % 6 == 2 ? 1 : 0;
   EXPECT_EQ(map.dueTomorrow, expected);
 }
 
@@ -75,7 +78,9 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
   EXPECT_EQ(screen.text(0, 2, 15, 15), "\xC4 nominative \xC4\xC4");
   EXPECT_EQ(screen.text(0, 2, 49, 15), "\xC4\xC4\xC4 dative \xC4\xC4\xC4\xC4");
   EXPECT_EQ(screen.text(0, 3, 15, 15), "m   f   n   pl ");
-  constexpr char kMarks[] = "\xFA" "12345";
+  constexpr char kMarks[] =
+      "\xFA"
+      "12345";
   std::array<int, 6> colours{};
   for (int cell = 0; cell < kGrammarCells; ++cell) {
     const GrammarCell c = CellAt(cell);
@@ -83,7 +88,8 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
     EXPECT_EQ(screen.text(0, row, 2, 12).rfind(tables.ArticleLabels[c.articleType], 0), 0u);
     const std::string ending(map.endings[cell]);
     const int col = ColumnOf(c.caseIndex, c.genderColumn);
-    EXPECT_EQ(screen.text(0, row, col, static_cast<int>(ending.size()) + 1), ending + kMarks[cell % 6]);
+    EXPECT_EQ(screen.text(0, row, col, static_cast<int>(ending.size()) + 1),
+              ending + kMarks[cell % 6]);
     // One colour per box, the same for the ending and its mark.
     const int fg = page[CellIndex(row, col)].fg;
     EXPECT_EQ(page[CellIndex(row, col + static_cast<int>(ending.size()))].fg, fg);
@@ -110,10 +116,17 @@ TEST_F(CoachEndingsMap, FiguresInTheirSingularAndWhenThereAreNone) {
     const char* second;
   };
   const Case cases[] = {
-      {{0, 0, 0, 0}, FiguresScope::ThisRun, "This run: no question finished", "no keystrokes counted"},
-      {{1, 1, 3, 3}, FiguresScope::ThisRun, "This run: 1 of 1 question without a wrong letter",
+      {{0, 0, 0, 0},
+       FiguresScope::ThisRun,
+       "This run: no question finished",
+       "no keystrokes counted"},
+      {{1, 1, 3, 3},
+       FiguresScope::ThisRun,
+       "This run: 1 of 1 question without a wrong letter",
        "100% of keystrokes right"},
-      {{812, 640, 2, 3}, FiguresScope::AllRuns, "All runs: 640 of 812 questions without a wrong letter",
+      {{812, 640, 2, 3},
+       FiguresScope::AllRuns,
+       "All runs: 640 of 812 questions without a wrong letter",
        "66% of keystrokes right"},
   };
   for (const Case& c : cases) {
@@ -154,7 +167,8 @@ TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
   DrawEndingsMap(screen, map);
   const std::string text = EndingsMapText(map, {.colour = false, .utf8 = true});
   std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
     lines.push_back(text.substr(start, end - start));
   }
   ASSERT_EQ(lines.size(), 22u);
@@ -162,7 +176,8 @@ TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
   for (int row = 2; row <= 15; ++row) EXPECT_EQ(lines[row - 1], ScreenLine(screen, row)) << row;
   EXPECT_EQ(lines[15], "");
   // The panel's text without its frame.
-  EXPECT_EQ(lines[16], "   \xC2\xB7 new  1 again today  2 in 1 day  3 in 3 days  4 in 7 days  5 in 21 days");
+  EXPECT_EQ(lines[16],
+            "   \xC2\xB7 new  1 again today  2 in 1 day  3 in 3 days  4 in 7 days  5 in 21 days");
   EXPECT_EQ(lines[19], "   This run: 17 of 20 questions without a wrong letter");
   EXPECT_EQ(lines[20], "             93% of keystrokes right");
   EXPECT_EQ(lines[21].rfind("   Tomorrow: ", 0), 0u);
@@ -172,7 +187,8 @@ TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
 TEST_F(CoachEndingsMap, TextInAsciiOrWithColours) {
   const std::string ascii = EndingsMapText(map, {.colour = false, .utf8 = false});
   for (char ch : ascii) {
-    EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << static_cast<int>(static_cast<unsigned char>(ch));
+    EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~'))
+        << static_cast<int>(static_cast<unsigned char>(ch));
   }
   EXPECT_NE(ascii.find("- nominative --"), std::string::npos);
   EXPECT_NE(ascii.find(" er. e1  es2"), std::string::npos) << ascii;

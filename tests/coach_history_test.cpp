@@ -1,5 +1,3 @@
-#include "coach/history.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "coach/history.h"
 
 namespace el {
 namespace {
@@ -60,7 +60,9 @@ FinishedQuestion DativeMan() {
   return q;
 }
 
-std::string Header() { return std::string(kHistoryHeader) + "\n"; }
+std::string Header() {
+  return std::string(kHistoryHeader) + "\n";
+}
 
 TEST(CoachHistoryLocation, FollowsXdgStateHomeThenHome) {
   struct Case {
@@ -76,8 +78,7 @@ TEST(CoachHistoryLocation, FollowsXdgStateHomeThenHome) {
       {"state", "/home/anna", "/home/anna/.local/state/endungslehrer/history.tsv", ""},
       {"state", nullptr, "", "HOME is not set, so there is no place for the history"},
       {nullptr, "", "", "HOME is not set, so there is no place for the history"},
-      {nullptr, "anna", "",
-       "HOME is not an absolute path, so there is no place for the history"},
+      {nullptr, "anna", "", "HOME is not an absolute path, so there is no place for the history"},
   };
   for (const Case& c : cases) {
     const HistoryLocation location = HistoryLocationFrom(c.stateHome, c.home);
@@ -94,13 +95,17 @@ TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
   q.question = {{8, 4, 4}, 8, 9, 2};
   q.noun = "M\x84user";
   q.adjective = "gro\xE1";
-  q.answer = "ihrer gro\xE1" "en";
+  q.answer =
+      "ihrer gro\xE1"
+      "en";
   q.wrong = 0;
   q.shown = true;
   q.seconds = 0.04;
   q.time = 951782400;  // 2000-02-29
-  EXPECT_EQ(HistoryLine(tables, q), "2000-02-29T00:00:00Z\tihr\tgen\tpl\tM\xC3\xA4user\tgro\xC3\x9F\t"
-                                    "ihrer gro\xC3\x9F" "en\t0\t1\t0.0\n");
+  EXPECT_EQ(HistoryLine(tables, q),
+            "2000-02-29T00:00:00Z\tihr\tgen\tpl\tM\xC3\xA4user\tgro\xC3\x9F\t"
+            "ihrer gro\xC3\x9F"
+            "en\t0\t1\t0.0\n");
 }
 
 TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
@@ -116,16 +121,15 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
     std::string line = HistoryLine(tables, q);
     ASSERT_EQ(line.back(), '\n');
     line.pop_back();
-    EXPECT_EQ(parser.parse(line),
-              (HistoryEntry{q.time, index, q.wrong, q.shown, index}))
-        << line;
+    EXPECT_EQ(parser.parse(line), (HistoryEntry{q.time, index, q.wrong, q.shown, index})) << line;
   }
 }
 
 TEST(CoachHistoryLine, DamagedLinesDoNotParse) {
   const GrammarTables tables = Tables();
   HistoryParser parser(tables, kNow);
-  const std::string good = "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3";
+  const std::string good =
+      "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3";
   ASSERT_TRUE(parser.parse(good));
   const char* damaged[] = {
       "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0",      // torn
@@ -158,10 +162,11 @@ TEST(CoachHistoryLine, DamagedLinesDoNotParse) {
 }
 
 TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
-  const std::string line = "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
+  const std::string line =
+      "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
   write(Header() + line + "2026-12-23T19:51:31Z\tkein\tnom\n" +  // torn, then written on
-        line + Header() +                                       // a second run's header
-        std::string(5000, 'x') + "\n" +                         // not a line of ours
+        line + Header() +                                        // a second run's header
+        std::string(5000, 'x') + "\n" +                          // not a line of ours
         "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\r\n" +
         "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein");  // torn at the end
   const History history = ReadHistory(path, tables, kNow);
@@ -269,7 +274,8 @@ struct Unusable {
   const char* reason;
 };
 
-class CoachUnusableHistory : public CoachHistoryFile, public ::testing::WithParamInterface<Unusable> {};
+class CoachUnusableHistory : public CoachHistoryFile,
+                             public ::testing::WithParamInterface<Unusable> {};
 
 TEST_P(CoachUnusableHistory, IsNeitherReadNorWrittenAndSaysWhy) {
   fs::create_directories(fs::path(path).parent_path());
@@ -300,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoachHistoryFile, AFileOfAnotherUserIsNotUsed) {
   write(Header());
-  if (::chown(path.c_str(), 4321, 4321) != 0) GTEST_SKIP() << "files can only be given away by root";
+  if (::chown(path.c_str(), 4321, 4321) != 0)
+    GTEST_SKIP() << "files can only be given away by root";
   EXPECT_EQ(ReadHistory(path, tables, kNow).problem,
             path + ": belongs to another user; the history was not read");
   HistoryLog log(path);

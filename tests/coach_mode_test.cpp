@@ -1,5 +1,3 @@
-#include "coach/coach.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +13,7 @@
 #include "app/program.h"
 #include "app/run_program.h"
 #include "coach/calendar.h"
+#include "coach/coach.h"
 #include "coach/reason.h"
 #include "console/program_exit.h"
 #include "drill/answer_entry.h"
@@ -93,8 +92,12 @@ struct CoachMode : ::testing::Test {
 TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
   start();
   // "mit diesem guten Mann": a dative masculine DER-word.
-  const CurrentQuestion q{.nounIndex = 1, .adjectiveIndex = 1, .caseIndex = 3,
-                          .articleTypeIndex = 2, .genderColumn = 1, .number = 1};
+  const CurrentQuestion q{.nounIndex = 1,
+                          .adjectiveIndex = 1,
+                          .caseIndex = 3,
+                          .articleTypeIndex = 2,
+                          .genderColumn = 1,
+                          .number = 1};
   ask(q);
   const GrammarCell cell{2, 3, 1};
   terminal.type("x").type("diesem").type("x").type("en");
@@ -136,8 +139,12 @@ TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
 TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistory) {
   start();
   // "das kleine Radio": nominative neuter, definite article.
-  const CurrentQuestion q{.nounIndex = 9, .adjectiveIndex = 10, .caseIndex = 1,
-                          .articleTypeIndex = 1, .genderColumn = 3, .number = 1};
+  const CurrentQuestion q{.nounIndex = 9,
+                          .adjectiveIndex = 10,
+                          .caseIndex = 1,
+                          .articleTypeIndex = 1,
+                          .genderColumn = 3,
+                          .number = 1};
   ask(q);
   terminal.type("dx").press(ExtendedKey(scan::F10));
   const Answer answer = TakeAnswer(program->drill);
@@ -149,10 +156,11 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
 
   const std::vector<std::string> lines = historyLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "time\tarticle\tcase\tgender\tnoun\tadjective\tanswer\twrong\tshown\tseconds");
+  EXPECT_EQ(lines[0],
+            "time\tarticle\tcase\tgender\tnoun\tadjective\tanswer\twrong\tshown\tseconds");
   const Phrase p = phrase();
-  EXPECT_EQ(lines[1], "2026-12-01T12:00:00Z\tder/die/das\tnom\tn\t" + p.noun + "\t" + p.adjective + "\t" +
-                          p.article + " " + p.adjective + p.ending + "\t1\t1\t0.0");
+  EXPECT_EQ(lines[1], "2026-12-01T12:00:00Z\tder/die/das\tnom\tn\t" + p.noun + "\t" + p.adjective +
+                          "\t" + p.article + " " + p.adjective + p.ending + "\t1\t1\t0.0");
 }
 
 // A wrong letter stays counted when the same phrase is shown again after a

@@ -1,11 +1,10 @@
-#include "coach/question_draw.h"
-
 #include <gtest/gtest.h>
 
 #include <bitset>
 #include <map>
 
 #include "coach/calendar.h"
+#include "coach/question_draw.h"
 #include "support/coach_zone.h"
 
 namespace el {
@@ -30,16 +29,23 @@ TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
   };
   const Case cases[] = {
       {kEverything, 176, [](const GrammarCell&) { return true; }},
-      {{"1111", "1110", "11111111111"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "1110", "11111111111"},
+       132,
+       [](const GrammarCell& c) { return c.genderColumn != 4; }},
       // Feminine and the plural: only feminine nouns, and their plural.
-      {{"1111", "0101", "11111111111"}, 88,
+      {{"1111", "0101", "11111111111"},
+       88,
        [](const GrammarCell& c) { return c.genderColumn == 2 || c.genderColumn == 4; }},
       {{"0010", "1111", "11111111111"}, 44, [](const GrammarCell& c) { return c.caseIndex == 3; }},
-      {{"1111", "1111", "00000000001"}, 16, [](const GrammarCell& c) { return c.articleType == 11; }},
+      {{"1111", "1111", "00000000001"},
+       16,
+       [](const GrammarCell& c) { return c.articleType == 11; }},
       // Past a short string's end an item is on, except the plural, which
       // needs its "1".
       {{"1", "111", "1"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
-      {{"1111", "1112", "11111111111"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "1112", "11111111111"},
+       132,
+       [](const GrammarCell& c) { return c.genderColumn != 4; }},
       {{"1111", "x111", "11111111111"}, 176, [](const GrammarCell&) { return true; }},
       // No noun's gender is on: not even the plural can be asked.
       {{"1111", "0001", "11111111111"}, 0, [](const GrammarCell&) { return false; }},
@@ -54,8 +60,8 @@ TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
 TEST(CoachQuestionDraw, NothingAllowedDrawsNothing) {
   const GrammarTables tables = LoadedGrammarTables();
   Random random = Seeded(1);
-  EXPECT_FALSE(QuestionDraw().next(tables, {"1111", "0001", "11111111111"}, CellBoxes(), kToday,
-                                   random));
+  EXPECT_FALSE(
+      QuestionDraw().next(tables, {"1111", "0001", "11111111111"}, CellBoxes(), kToday, random));
 }
 
 TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
@@ -147,8 +153,8 @@ TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
   ASSERT_EQ(cells.size(), 11u);
   struct Case {
     const char* what;
-    std::vector<int> boxOf;  // per allowed cell; -1 never asked
-    int daysAgo;  // when the boxed cells were last asked
+    std::vector<int> boxOf;       // per allowed cell; -1 never asked
+    int daysAgo;                  // when the boxed cells were last asked
     std::vector<int> firstTaken;  // the cells a due draw may take
   };
   const Case cases[] = {
@@ -168,7 +174,8 @@ TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
     Random random = Seeded(5);
     const QuestionDraw draw;
     std::map<int, int> taken;
-    for (int i = 0; i < 1000; ++i) ++taken[DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell)];
+    for (int i = 0; i < 1000; ++i)
+      ++taken[DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell)];
     int first = 0;
     for (int i : c.firstTaken) first += taken[cells[static_cast<std::size_t>(i)]];
     EXPECT_GT(first, 800) << c.what;
@@ -191,7 +198,8 @@ TEST(CoachQuestionDraw, WithinABoxTheCellThatFellDueFirstComesFirst) {
   const QuestionDraw draw;
   int first = 0;
   for (int i = 0; i < 1000; ++i) {
-    first += DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell) == cells[0] ? 1 : 0;
+    first +=
+        DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell) == cells[0] ? 1 : 0;
   }
   EXPECT_GT(first, 800);
 }

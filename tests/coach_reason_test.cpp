@@ -1,8 +1,8 @@
-#include "coach/reason.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "coach/reason.h"
 
 namespace el {
 namespace {
@@ -22,10 +22,14 @@ DeterminerGroup ExpectedGroup(const GrammarCell& cell) {
 // The strong endings, by case and gender column: what a DER-word adds to its
 // stem, and what an adjective shows when nothing before it does (which
 // differs only in the genitive masculine and neuter).
-constexpr const char* kDeterminerEndings[4][4] = {
-    {"er", "e", "es", "e"}, {"en", "e", "es", "e"}, {"em", "er", "em", "en"}, {"es", "er", "es", "er"}};
-constexpr const char* kStrongAdjectiveEndings[4][4] = {
-    {"er", "e", "es", "e"}, {"en", "e", "es", "e"}, {"em", "er", "em", "en"}, {"en", "er", "en", "er"}};
+constexpr const char* kDeterminerEndings[4][4] = {{"er", "e", "es", "e"},
+                                                  {"en", "e", "es", "e"},
+                                                  {"em", "er", "em", "en"},
+                                                  {"es", "er", "es", "er"}};
+constexpr const char* kStrongAdjectiveEndings[4][4] = {{"er", "e", "es", "e"},
+                                                       {"en", "e", "es", "e"},
+                                                       {"em", "er", "em", "en"},
+                                                       {"en", "er", "en", "er"}};
 
 // The weak ending: -e in the nominative singular and the accusative
 // feminine and neuter, -en everywhere else.
@@ -62,7 +66,8 @@ TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
         group == DeterminerGroup::DerWord || group == DeterminerGroup::EinWordWithEnding;
     const std::string ending(
         tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn]);
-    const std::string form(tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn]);
+    const std::string form(
+        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn]);
     // The line is only right if the letters it names are the ones the
     // grammar predicts for that kind of ending.
     ASSERT_EQ(ending, weak ? WeakEnding(cell) : kStrongAdjectiveEndings[c][g]);
@@ -81,8 +86,7 @@ TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
       // Row 23: the case, the gender, the preposition in the dative, the group.
       const std::string& where = adjective.first;
       EXPECT_EQ(where.rfind(std::string(kCaseWords[c]) + ", " + kGenderWords[g], 0), 0u) << where;
-      const std::string after =
-          "after \"" + std::string(tables.Nouns[noun].Preposition) + "\":";
+      const std::string after = "after \"" + std::string(tables.Nouns[noun].Preposition) + "\":";
       EXPECT_EQ(Contains(where, after), cell.caseIndex == kDative) << where;
       const char* groupWords = group == DeterminerGroup::DerWord ? "is a DER-word"
                                : group == DeterminerGroup::None  ? "no determiner"
@@ -101,9 +105,7 @@ TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
       // Row 24 at a determiner letter: the form and what makes it.
       const std::string& rule = determiner.second;
       switch (group) {
-        case DeterminerGroup::None:
-          EXPECT_EQ(rule, why);
-          break;
+        case DeterminerGroup::None: EXPECT_EQ(rule, why); break;
         case DeterminerGroup::EinWordWithoutEnding:
           EXPECT_EQ(rule, form + " stays " + form + ": an EIN-word takes no ending in the " +
                               caseAndGender);
@@ -111,8 +113,8 @@ TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
         case DeterminerGroup::DerWord:
         case DeterminerGroup::EinWordWithEnding:
           if (cell.articleType == 1) {
-            EXPECT_TRUE(Contains(rule, "-> " + form + ": the definite article's form for the " +
-                                           caseAndGender))
+            EXPECT_TRUE(Contains(
+                rule, "-> " + form + ": the definite article's form for the " + caseAndGender))
                 << rule;
           } else {
             const std::string marker = kDeterminerEndings[c][g];
@@ -140,25 +142,39 @@ TEST(CoachReason, LinesAsTheLearnerReadsThem) {
     const char* second;
   };
   const Case cases[] = {
-      {{2, 3, 1}, 1, LetterKind::Determiner,
+      {{2, 3, 1},
+       1,
+       LetterKind::Determiner,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
        "dieser -> diesem: -em marks the dative masculine"},
-      {{2, 3, 1}, 1, LetterKind::Ending,
+      {{2, 3, 1},
+       1,
+       LetterKind::Ending,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
        "diesem already shows the case, so the adjective takes the weak ending -en"},
-      {{10, 3, 4}, 9, LetterKind::Determiner,
+      {{10, 3, 4},
+       9,
+       LetterKind::Determiner,
        "Dative, plural, after \"neben\": the determiner is an EIN-word (ein, kein)",
        "euer -> euren: -en marks the dative plural"},
-      {{9, 2, 3}, 5, LetterKind::Ending,
+      {{9, 2, 3},
+       5,
+       LetterKind::Ending,
        "Accusative, neuter: the determiner is an EIN-word (ein, kein)",
        "unser has no ending here, so the adjective takes the strong ending -es"},
-      {{3, 4, 4}, 2, LetterKind::Ending,
+      {{3, 4, 4},
+       2,
+       LetterKind::Ending,
        "Genitive, plural: there is no determiner (ein has no plural)",
        "no determiner shows the case, so the adjective takes the strong ending -er"},
-      {{1, 4, 2}, 2, LetterKind::Determiner,
+      {{1, 4, 2},
+       2,
+       LetterKind::Determiner,
        "Genitive, feminine: the determiner is a DER-word (der, dieser)",
        "der/die/das -> der: the definite article's form for the genitive feminine"},
-      {{2, 1, 1}, 1, LetterKind::Determiner,
+      {{2, 1, 1},
+       1,
+       LetterKind::Determiner,
        "Nominative, masculine: the determiner is a DER-word (der, dieser)",
        "dieser: -er marks the nominative masculine"},
   };

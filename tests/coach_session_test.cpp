@@ -89,7 +89,8 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
     EXPECT_EQ(linesOnDisk(), 1 + 20 * (day - 20)) << "the header and one line per question";
     if (boxOne.size() < 10) continue;
     int taken = 0;
-    for (std::size_t i = 0; i < 10; ++i) taken += static_cast<int>(boxOne.count(DenseIndex(run[i].cell)));
+    for (std::size_t i = 0; i < 10; ++i)
+      taken += static_cast<int>(boxOne.count(DenseIndex(run[i].cell)));
     EXPECT_GE(taken, 6) << "day " << day;
   }
   // After the last run, the boxes the session kept are those the file
@@ -138,16 +139,17 @@ TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
   random.seed(14);
   CoachSession session(tables, location, Noon(21));
   PlayRun(tables, session, Noon(21), random);
-  EXPECT_EQ(session.problems(),
-            std::vector<std::string>{location.path +
-                                     ": a folder, not a file; the history was not read"});
+  EXPECT_EQ(
+      session.problems(),
+      std::vector<std::string>{location.path + ": a folder, not a file; the history was not read"});
 }
 
 TEST_F(CoachSessionFile, SkippedLinesAreCounted) {
   fs::create_directories(fs::path(location.path).parent_path());
-  std::ofstream(location.path) << kHistoryHeader << "\nnot a line\n"
-                               << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
-                               << "2026-12-20T10:00:01Z\tkein\tnom";
+  std::ofstream(location.path)
+      << kHistoryHeader << "\nnot a line\n"
+      << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
+      << "2026-12-20T10:00:01Z\tkein\tnom";
   CoachSession session(tables, location, Noon(21));
   EXPECT_TRUE(session.problems().empty());
   EXPECT_EQ(session.skippedNote(), location.path + ": 2 lines that could not be read were skipped");

@@ -99,10 +99,10 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     const NounEntry& noun = t.Nouns[q.nounIndex];
     std::vector<std::string> labels = {"ART.:  ", "ADJ.:  ", "NOUN:  "};
     std::vector<std::string_view> german = {t.ArticleLabels[q.articleTypeIndex],
-                                       t.Adjectives[q.adjectiveIndex], noun.WithArticle};
+                                            t.Adjectives[q.adjectiveIndex], noun.WithArticle};
     std::vector<std::string_view> english = {t.ArticleGlosses[q.articleTypeIndex],
-                                        t.AdjectiveGlosses[q.adjectiveIndex],
-                                        t.NounGlosses[q.nounIndex]};
+                                             t.AdjectiveGlosses[q.adjectiveIndex],
+                                             t.NounGlosses[q.nounIndex]};
     if (q.caseIndex == kDative) {
       labels.insert(labels.begin(), "PREP:  ");
       german.insert(german.begin(), noun.Preposition);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "console/program_exit.h"
 #include "drill/drill_screen.h"
 #include "support/program_fixture.h"
-#include "console/program_exit.h"
 
 namespace el {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/random.h"
-
 #include <vector>
+
+#include "console/random.h"
 
 namespace el {
 namespace {
@@ -14,11 +14,11 @@ TEST(FormatNumber, SignSlotDigitsAndTrailingBlank) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{7, " 7 "}, Case{12, " 12 "}, Case{-1, "-1 "}, Case{0, " 0 "},
-                        Case{0.25, " .25 "}, Case{0.0625, " .0625 "}, Case{1.5, " 1.5 "},
-                        Case{256, " 256 "}, Case{-0.5, "-.5 "}, Case{100, " 100 "},
-                        Case{1.0 / 3, " .3333333 "}, Case{1234567.8, " 1234568 "},
-                        Case{static_cast<double>(0.1f), " .1 "}}) {
+  for (const Case& c :
+       {Case{7, " 7 "}, Case{12, " 12 "}, Case{-1, "-1 "}, Case{0, " 0 "}, Case{0.25, " .25 "},
+        Case{0.0625, " .0625 "}, Case{1.5, " 1.5 "}, Case{256, " 256 "}, Case{-0.5, "-.5 "},
+        Case{100, " 100 "}, Case{1.0 / 3, " .3333333 "}, Case{1234567.8, " 1234568 "},
+        Case{static_cast<double>(0.1f), " .1 "}}) {
     EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
   }
   EXPECT_EQ(formatNumber(0.25).size(), 5u);
@@ -31,9 +31,8 @@ TEST(ToIndex, RoundsHalvesToEven) {
     double value;
     int index;
   };
-  for (const Case& c : {Case{2.5, 2}, Case{3.5, 4}, Case{0.5, 0}, Case{1.5, 2},
-                        Case{2.49, 2}, Case{2.51, 3}, Case{-0.5, 0}, Case{-1.5, -2},
-                        Case{7, 7}}) {
+  for (const Case& c : {Case{2.5, 2}, Case{3.5, 4}, Case{0.5, 0}, Case{1.5, 2}, Case{2.49, 2},
+                        Case{2.51, 3}, Case{-0.5, 0}, Case{-1.5, -2}, Case{7, 7}}) {
     EXPECT_EQ(toIndex(c.value), c.index) << c.value;
   }
 }

@@ -99,12 +99,11 @@ TEST_F(Tables, SpotValuesOfTheInflectionTables) {
     const char* form;
     const char* ending;
   };
-  for (const Case& x : {Case{3, 2, 4, "xx", "e"}, Case{3, 4, 4, "xx", "er"},
-                        Case{10, 1, 1, "euer", "er"}, Case{10, 2, 1, "euren", "en"},
-                        Case{11, 3, 2, "Ihrer", "en"}, Case{1, 1, 1, "der", "e"},
-                        Case{2, 3, 4, "diesen", "en"}, Case{9, 2, 1, "unseren", "en"},
-                        Case{4, 1, 3, "kein", "es"}, Case{3, 1, 1, "ein", "er"},
-                        Case{8, 4, 4, "ihrer", "en"}}) {
+  for (const Case& x :
+       {Case{3, 2, 4, "xx", "e"}, Case{3, 4, 4, "xx", "er"}, Case{10, 1, 1, "euer", "er"},
+        Case{10, 2, 1, "euren", "en"}, Case{11, 3, 2, "Ihrer", "en"}, Case{1, 1, 1, "der", "e"},
+        Case{2, 3, 4, "diesen", "en"}, Case{9, 2, 1, "unseren", "en"}, Case{4, 1, 3, "kein", "es"},
+        Case{3, 1, 1, "ein", "er"}, Case{8, 4, 4, "ihrer", "en"}}) {
     EXPECT_EQ(t.ArticleForms[x.type][x.c][x.g], x.form) << x.type << x.c << x.g;
     EXPECT_EQ(t.AdjectiveEndings[x.type][x.c][x.g], x.ending) << x.type << x.c << x.g;
   }

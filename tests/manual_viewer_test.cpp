@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "manual/built_in_manual.h"
-#include "support/help_screens_fixture.h"
 #include "manual/manual_loader.h"
+#include "support/help_screens_fixture.h"
 
 namespace el {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/run_program.h"
-#include "support/program_fixture.h"
 #include "console/program_exit.h"
+#include "support/program_fixture.h"
 
 namespace el {
 namespace {
@@ -27,7 +27,7 @@ struct PracticeRun : ProgramFixture {
 
   // The frames that showed a text at a place, in the order shown.
   std::vector<const ScriptedTerminal::Frame*> framesShowing(int row, int col,
-                                                           std::string_view text) const {
+                                                            std::string_view text) const {
     std::vector<const ScriptedTerminal::Frame*> found;
     for (const auto& frame : terminal.frames()) {
       if (PageText(frame.page, row, col, static_cast<int>(text.size())) == text) {
@@ -81,7 +81,10 @@ TEST_F(PracticeRun, TwentyQuestionsWithRightWrongAndF10AnswersThenYes) {
   ASSERT_EQ(gradesShown().size(), 1u);
   EXPECT_EQ(gradesShown()[0],
             "[Ausgezeichnet! (A+)][Ausgezeichnet! (A+)][Sehr gut! (A)      ][Ausgezeichnet! (A+)]");
-  EXPECT_FALSE(framesShowing(21, 7, "Auf Wiedersehen.  Bis zum n\x84" "chsten Mal!").empty());
+  EXPECT_FALSE(framesShowing(21, 7,
+                             "Auf Wiedersehen.  Bis zum n\x84"
+                             "chsten Mal!")
+                   .empty());
   EXPECT_EQ(settingsOnDisk(), kKnownAnswers);
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/help_screens_fixture.h"
 #include "reference/endings_explanation.h"
 #include "reference/instructions.h"
+#include "support/help_screens_fixture.h"
 
 namespace el {
 namespace {
@@ -82,8 +82,9 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
   for (int row : {12, 15, 17, 19}) EXPECT_EQ(Text(second, row, 4, 74), std::string(74, ' '));
   EXPECT_EQ(Text(second, 16, 4, 74),
             "   To change speed of right answer flag:  Press f8 and reset speed value. ");
-  EXPECT_EQ(Text(second, 20, 4, 74),
-            "   German letters:  no answer needs \x84, \x94, \x81 or \xE1. Type determiners        ");
+  EXPECT_EQ(
+      Text(second, 20, 4, 74),
+      "   German letters:  no answer needs \x84, \x94, \x81 or \xE1. Type determiners        ");
   EXPECT_EQ(second[CellIndex(20, 40)], (Cell{0x84, 15, 0}));
   for (int row : {22, 23}) EXPECT_EQ(Text(second, row, 4, 74), std::string(74, ' '));
 }

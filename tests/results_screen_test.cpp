@@ -46,10 +46,10 @@ TEST(Grades, TableOfRuns) {
 
 TEST(Grades, FinalIsTheRoundedMean) {
   // Sums 0, 1, 2 and 17 of the three indices.
-  EXPECT_EQ(GradeRun(100, 100, 20, 21).final, 0);                  // 0+0+0
-  EXPECT_EQ(GradeRun(100, 100, 19, 20).final, 0);                  // 1+0+0
-  EXPECT_EQ(GradeRun(96, 100, 19, 20).final, 1);                   // 1+1+0
-  EXPECT_EQ(GradeRun(1, 100, 1, 10).final, 6);                     // 5+6+6
+  EXPECT_EQ(GradeRun(100, 100, 20, 21).final, 0);  // 0+0+0
+  EXPECT_EQ(GradeRun(100, 100, 19, 20).final, 0);  // 1+0+0
+  EXPECT_EQ(GradeRun(96, 100, 19, 20).final, 1);   // 1+1+0
+  EXPECT_EQ(GradeRun(1, 100, 1, 10).final, 6);     // 5+6+6
 }
 
 struct ResultsScreen : ProgramFixture {};

@@ -113,11 +113,11 @@ TEST(SettingsFile, SpeedMustBeAPositiveFiniteNumberUpTo256) {
     const char* item;
     float speed;
   };
-  for (const Case& c : {Case{"0", fallback}, Case{"-1", fallback}, Case{"257", fallback},
-                        Case{"1e9", fallback}, Case{"inf", fallback}, Case{"nan", fallback},
-                        Case{"0x10", fallback}, Case{"fast", fallback}, Case{"1e-60", fallback},
-                        Case{"256", 256}, Case{".0625", 0.0625f}, Case{"3", 3},
-                        Case{"1e-3", 0.001f}}) {
+  for (const Case& c :
+       {Case{"0", fallback}, Case{"-1", fallback}, Case{"257", fallback}, Case{"1e9", fallback},
+        Case{"inf", fallback}, Case{"nan", fallback}, Case{"0x10", fallback},
+        Case{"fast", fallback}, Case{"1e-60", fallback}, Case{"256", 256}, Case{".0625", 0.0625f},
+        Case{"3", 3}, Case{"1e-3", 0.001f}}) {
     std::string bytes = std::string("1111\n1111\n11111111111\n111\n") + c.item + "\n";
     EXPECT_EQ(Parse(bytes).FlagSpeed, c.speed) << c.item;
   }
@@ -196,8 +196,8 @@ TEST_F(SettingsOnDisk, WriteToAReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile)
     return;
   }
   writeFile(program.files.settings, "old");
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   auto failure = WriteSettingsFile(program.files.settings, DeliveredSettings());
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("Permission denied"), std::string::npos);

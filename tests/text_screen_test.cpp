@@ -21,7 +21,7 @@ TEST_F(Console, PrintWrapsAtColumn80AndNeverScrolls) {
   screen.print(std::string(80, 'x'));
   EXPECT_EQ(screen.text(0, 25, 1, 80), std::string(80, 'x'));
   EXPECT_EQ(screen.text(0, 1, 1, 1), " ");  // nothing scrolled up
-  screen.print("more");                      // falls off the page, dropped
+  screen.print("more");                     // falls off the page, dropped
   EXPECT_EQ(screen.text(0, 24, 75, 6), "abcdef");
 }
 
@@ -32,9 +32,8 @@ TEST_F(Console, PrintZoneMovesToTheNextZone) {
     int row;
     int expectedColumn;
   };
-  for (const Case& c : {Case{7, "nom.", 16, 15}, Case{1, "abc", 16, 15},
-                        Case{15, "x", 16, 29}, Case{60, "ab", 16, 71},
-                        Case{72, "ab", 17, 1}}) {
+  for (const Case& c : {Case{7, "nom.", 16, 15}, Case{1, "abc", 16, 15}, Case{15, "x", 16, 29},
+                        Case{60, "ab", 16, 71}, Case{72, "ab", 17, 1}}) {
     screen.locate(16, c.column);
     screen.printZone(c.text);
     EXPECT_EQ(screen.row(), c.row) << c.column << " " << c.text;

@@ -30,7 +30,7 @@ TEST_F(TitleScreen, WindowOverTheDrillScreenAndTheKeyStaysQueued) {
   EXPECT_EQ(shown[CellIndex(14, 10)].fg, 9);
   EXPECT_EQ(shown[CellIndex(14, 10)].bg, 1);
   EXPECT_EQ(shown[CellIndex(14, 50)].fg, 14);
-  EXPECT_EQ(shown[CellIndex(1, 1)], drill[CellIndex(1, 1)]);   // the menu bar shows around it
+  EXPECT_EQ(shown[CellIndex(1, 1)], drill[CellIndex(1, 1)]);  // the menu bar shows around it
   EXPECT_EQ(shown[CellIndex(23, 1)], drill[CellIndex(23, 1)]);
   // The credit lines stay inside the frame and the blue panel.
   for (int row = 14; row <= 16; ++row) {

@@ -22,7 +22,9 @@ constexpr double kFontSize = kCellWidth * 2048 / 1233;
 constexpr double kCellHeight = 19;
 constexpr double kBaseline = 15.2;  // from the top of the cell
 
-bool IsBlank(char32_t glyph) { return glyph == U' ' || glyph == U'\u00A0'; }
+bool IsBlank(char32_t glyph) {
+  return glyph == U' ' || glyph == U'\u00A0';
+}
 
 // A glyph as XML text: ASCII as is (the markup characters escaped), any
 // other character as a character reference, so the file is plain ASCII.
@@ -48,7 +50,9 @@ std::string Number(double value) {
   return text;
 }
 
-const Cell& At(const Page& page, int row, int col) { return page[CellIndex(row, col)]; }
+const Cell& At(const Page& page, int row, int col) {
+  return page[CellIndex(row, col)];
+}
 
 // One rectangle for each run of cells of the same background on a row.
 void AppendBackgrounds(std::string& out, const Page& page) {
@@ -86,8 +90,8 @@ void AppendGlyphs(std::string& out, const Page& page) {
       }
       out += "<text x=\"";
       for (int c = col; c <= end; ++c) out += (c > col ? " " : "") + Number((c - 1) * kCellWidth);
-      out += "\" y=\"" + Number((row - 1) * kCellHeight + kBaseline) + "\" fill=\"" +
-             kPalette[fg] + "\">";
+      out += "\" y=\"" + Number((row - 1) * kCellHeight + kBaseline) + "\" fill=\"" + kPalette[fg] +
+             "\">";
       for (int c = col; c <= end; ++c) AppendGlyph(out, Cp437ToUnicode(At(page, row, c).ch));
       out += "</text>\n";
       col = end + 1;
@@ -102,13 +106,18 @@ std::string PageToSvg(const Page& page) {
   const std::string height = Number(kRows * kCellHeight);
   std::string out =
       "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-      "\" viewBox=\"0 0 " + width + " " + height + "\">\n"
-      "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + kPalette[0] + "\"/>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+      "\">\n"
+      "<rect width=\"" +
+      width + "\" height=\"" + height + "\" fill=\"" + kPalette[0] +
+      "\"/>\n"
       "<g shape-rendering=\"crispEdges\">\n";
   AppendBackgrounds(out, page);
-  out += "</g>\n<g font-family=\"'DejaVu Sans Mono', 'Liberation Mono', Consolas, monospace\" "
-         "font-size=\"" + Number(kFontSize) + "\">\n";
+  out +=
+      "</g>\n<g font-family=\"'DejaVu Sans Mono', 'Liberation Mono', Consolas, monospace\" "
+      "font-size=\"" +
+      Number(kFontSize) + "\">\n";
   AppendGlyphs(out, page);
   out += "</g>\n</svg>\n";
   return out;

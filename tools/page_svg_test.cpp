@@ -29,9 +29,8 @@ TEST(PageToSvg, GlyphsAreWrittenAsXmlText) {
     SCOPED_TRACE(static_cast<int>(c.byte));
     const std::string svg = PageToSvg(WithCell(1, 1, {c.byte, 7, 0}));
     EXPECT_NE(svg.find(c.text), std::string::npos) << svg;
-    EXPECT_TRUE(std::all_of(svg.begin(), svg.end(), [](char ch) {
-      return ch == '\n' || (ch >= 0x20 && ch < 0x7F);
-    }));
+    EXPECT_TRUE(std::all_of(svg.begin(), svg.end(),
+                            [](char ch) { return ch == '\n' || (ch >= 0x20 && ch < 0x7F); }));
   }
 }
 
@@ -40,7 +39,8 @@ TEST(PageToSvg, GlyphsAreWrittenAsXmlText) {
 TEST(PageToSvg, CellsKeepTheirColoursAndPlaces) {
   const std::string svg = PageToSvg(WithCell(3, 5, {'x', 14, 1}));
   EXPECT_NE(svg.find("<rect x=\"40\" y=\"38\" width=\"10\" height=\"19\" fill=\"#0000AA\"/>"),
-            std::string::npos) << svg;
+            std::string::npos)
+      << svg;
   EXPECT_NE(svg.find("<text x=\"40\" y=\"53.2\" fill=\"#FFFF55\">x</text>"), std::string::npos)
       << svg;
   EXPECT_NE(PageToSvg(WithCell(1, 1, {'x', 4, 4})).find("fill=\"#AA0000\""), std::string::npos);
@@ -57,7 +57,8 @@ TEST(PageToSvg, RunsOfOneColourAreOneTextWithAPlacePerGlyph) {
   page[CellIndex(1, 7)] = {'c', 3, 0};
   const std::string svg = PageToSvg(page);
   EXPECT_NE(svg.find("<text x=\"0 10 20\" y=\"15.2\" fill=\"#00AA00\">aaa</text>"),
-            std::string::npos) << svg;
+            std::string::npos)
+      << svg;
   EXPECT_NE(svg.find("<text x=\"30\" y=\"15.2\" fill=\"#00AAAA\">b</text>"), std::string::npos);
   EXPECT_NE(svg.find("<text x=\"60\" y=\"15.2\" fill=\"#00AAAA\">c</text>"), std::string::npos);
   std::size_t texts = 0;

@@ -21,10 +21,10 @@
 #include "coach/calendar.h"
 #include "coach/coach.h"
 #include "coach/history.h"
-#include "support/coach_zone.h"
-#include "support/learner_terminal.h"
 #include "drill/phrase.h"
 #include "page_svg.h"
+#include "support/coach_zone.h"
+#include "support/learner_terminal.h"
 
 namespace el {
 namespace {

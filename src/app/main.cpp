@@ -27,7 +27,8 @@ constexpr char kUsage[] =
     "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n";
 
 constexpr char kVersion[] =
-    "endungslehrer " EL_VERSION "\n"
+    "endungslehrer " EL_VERSION
+    "\n"
     "Copyright (c) 2026 The EndungsLehrer project\n"
     "MIT License: free to use, copy, change and pass on, without warranty.\n";
 
@@ -67,7 +68,9 @@ el::HistoryLocation HistoryHere() {
   return el::HistoryLocationFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t Now() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed

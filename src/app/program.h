@@ -43,8 +43,8 @@ struct Program {
   DrillHooks& hooks;
 
   MenuContext menu{screen, settings, tables, question, files.manual};
-  Drill drill{screen, settings, tables, question, counters, flags,
-              random, files.settings, messages, menu, hooks};
+  Drill drill{screen, settings,       tables,   question, counters, flags,
+              random, files.settings, messages, menu,     hooks};
 };
 
 }  // namespace el

@@ -54,13 +54,9 @@ void RunQuestion(Program& program) {
         pauseSeconds = drill.hooks.questionFinished(drill, answer);
         answered = true;
         break;
-      case AnswerEnd::NewPhrase:
-        drawNewPhrase = true;
-        break;
+      case AnswerEnd::NewPhrase: drawNewPhrase = true; break;
       case AnswerEnd::SamePhrase:
-      case AnswerEnd::AfterEsc:
-        drawNewPhrase = false;
-        break;
+      case AnswerEnd::AfterEsc: drawNewPhrase = false; break;
     }
   }
   // A key that ended the flag has also ended the question.
@@ -90,8 +86,7 @@ void RunProgram(Program& program) {
     }
     program.counters.questionNumber = kQuestionsPerRun + 1;
     const RunCounters& c = program.counters;
-    ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect,
-                c.questionNumber);
+    ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect, c.questionNumber);
     program.hooks.evaluationShown(program.drill);
     ConfirmExit(program.drill);
   }

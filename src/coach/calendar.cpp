@@ -10,7 +10,9 @@ namespace {
 constexpr std::int64_t kDaysPer400Years = 146097;
 constexpr std::int64_t kDaysFromYear0ToEpoch = 719468;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return (a >= 0 ? a : a - b + 1) / b; }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return (a >= 0 ? a : a - b + 1) / b;
+}
 
 }  // namespace
 

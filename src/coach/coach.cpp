@@ -45,14 +45,16 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
 }  // namespace
 
 Coach::Coach(const HistoryLocation& location, Clock clock)
-    : tables_(LoadedGrammarTables()), clock_(std::move(clock)), session_(tables_, location, clock_()) {}
+    : tables_(LoadedGrammarTables()),
+      clock_(std::move(clock)),
+      session_(tables_, location, clock_()) {}
 
 bool Coach::drawQuestion(Drill& drill) {
   newQuestion_ = true;
   const Settings& settings = drill.settings;
-  const std::optional<CoachQuestion> next = session_.next(
-      {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection}, clock_(),
-      drill.random);
+  const std::optional<CoachQuestion> next =
+      session_.next({settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection},
+                    clock_(), drill.random);
   if (!next) return false;
   drill.question = {.nounIndex = next->noun,
                     .adjectiveIndex = next->adjective,
@@ -84,8 +86,8 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
   std::string typed = phrase.article.empty() ? "" : phrase.article + " ";
   typed += phrase.adjective + phrase.ending;
   // The clock of the day runs past midnight while a question is open.
-  const double seconds = std::fmod(
-      drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  const double seconds =
+      std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
   session_.finished({.question = {.cell = CellOf(q),
                                   .noun = q.nounIndex,
                                   .adjective = q.adjectiveIndex,

@@ -58,7 +58,8 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     const std::string name = " " + std::string(kCaseNames[c]) + " ";
     const int left = (kGroupWidth - static_cast<int>(name.size())) / 2;
     const int right = kGroupWidth - static_cast<int>(name.size()) - left;
-    pieces.push_back({kCaseRow, col, std::string(static_cast<std::size_t>(left), '\xC4'), Look::Rule});
+    pieces.push_back(
+        {kCaseRow, col, std::string(static_cast<std::size_t>(left), '\xC4'), Look::Rule});
     pieces.push_back({kCaseRow, col + left, name, Look::Heading});
     pieces.push_back({kCaseRow, col + left + static_cast<int>(name.size()),
                       std::string(static_cast<std::size_t>(right), '\xC4'), Look::Rule});
@@ -101,20 +102,20 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
   pieces.push_back({kFiguresRow, kPanelText,
                     map.scope == FiguresScope::ThisRun ? "This run:" : "All runs:", Look::Heading});
   pieces.push_back({kFiguresRow, kFigureText,
-                    f.questions == 0 ? std::string("no question finished")
-                                     : std::to_string(f.clean) + " of " +
-                                           Plural(f.questions, "question") +
-                                           " without a wrong letter",
+                    f.questions == 0
+                        ? std::string("no question finished")
+                        : std::to_string(f.clean) + " of " + Plural(f.questions, "question") +
+                              " without a wrong letter",
                     Look::Text});
-  pieces.push_back({kFiguresRow + 1, kFigureText,
-                    f.totalKeystrokes == 0
-                        ? std::string("no keystrokes counted")
-                        : std::to_string(100 * f.rightKeystrokes / f.totalKeystrokes) +
-                              "% of keystrokes right",
-                    Look::Text});
+  pieces.push_back(
+      {kFiguresRow + 1, kFigureText,
+       f.totalKeystrokes == 0
+           ? std::string("no keystrokes counted")
+           : std::to_string(100 * f.rightKeystrokes / f.totalKeystrokes) + "% of keystrokes right",
+       Look::Text});
   pieces.push_back({kFiguresRow + 2, kPanelText, "Tomorrow:", Look::Heading});
-  pieces.push_back({kFiguresRow + 2, kFigureText, Plural(map.dueTomorrow, "cell") + " due",
-                    Look::Text});
+  pieces.push_back(
+      {kFiguresRow + 2, kFigureText, Plural(map.dueTomorrow, "cell") + " due", Look::Text});
   return pieces;
 }
 
@@ -137,13 +138,14 @@ std::string Sgr(int colour) {
 
 }  // namespace
 
-EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes,
-                           std::int64_t today, const MapFigures& figures, FiguresScope scope) {
+EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, std::int64_t today,
+                           const MapFigures& figures, FiguresScope scope) {
   EndingsMap map;
   map.labels = tables.ArticleLabels;
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
-    map.endings[index] = tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
+    map.endings[index] =
+        tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
     map.boxes[index] = boxes[index].box;
   }
   for (int type = 1; type <= kArticleTypes; ++type) {
@@ -162,9 +164,9 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
   const GrammarCell cell = CellAt(entry.cell);
   const std::string_view form =
       tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
-  const int letters =
-      static_cast<int>((form == NoForm ? 0 : form.size()) +
-                       tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
+  const int letters = static_cast<int>(
+      (form == NoForm ? 0 : form.size()) +
+      tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
   figures.rightKeystrokes += letters;
   figures.totalKeystrokes += letters + entry.wrong;
 }
@@ -226,7 +228,8 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
     for (const Piece& piece : pieces) {
       if (piece.row != row) continue;
       line.append(static_cast<std::size_t>(std::max(piece.col - col, 0)), ' ');
-      const bool coloured = style.colour && (piece.look == Look::Box || piece.look == Look::Heading);
+      const bool coloured =
+          style.colour && (piece.look == Look::Box || piece.look == Look::Heading);
       if (coloured) line += piece.look == Look::Box ? Sgr(kBoxColours[piece.box]) : "\x1b[1m";
       encode(line, piece.text);
       if (coloured) line += "\x1b[0m";

@@ -37,8 +37,8 @@ struct EndingsMap {
   int dueTomorrow = 0;  // cells once asked that are due on the next local day
 };
 
-EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes,
-                           std::int64_t today, const MapFigures& figures, FiguresScope scope);
+EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, std::int64_t today,
+                           const MapFigures& figures, FiguresScope scope);
 
 // Counts a question of the history into the figures of the whole history.
 // The keystrokes are counted over the questions typed to the end: of one

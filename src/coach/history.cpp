@@ -346,9 +346,8 @@ HistoryLog::HistoryLog(const std::string& path) : path_(path) {
       return;
     }
   }
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                                          O_CLOEXEC,
-                        0600);
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     problem_ = Describe(path, errno) + "; the history is not kept";
     return;

@@ -13,8 +13,8 @@ bool PluralDrilled(std::string_view genders) {
   return IsOn(genders, kPluralColumn);
 }
 
-bool NounFits(const GrammarTables& tables, const Selections& selections,
-              const GrammarCell& cell, int noun) {
+bool NounFits(const GrammarTables& tables, const Selections& selections, const GrammarCell& cell,
+              int noun) {
   const int gender = tables.Nouns[noun].Gender;
   if (cell.genderColumn == kPluralColumn) {
     return gender >= 1 && gender < kPluralColumn && !IsSwitchedOff(selections.genders, gender);
@@ -71,9 +71,11 @@ std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& sel
   std::array<bool, kGenderColumns + 1> genderAllowed{};
   for (int noun = 1; noun <= kNouns; ++noun) {
     const int gender = tables.Nouns[noun].Gender;
-    if (gender < 1 || gender >= kPluralColumn || IsSwitchedOff(selections.genders, gender)) continue;
+    if (gender < 1 || gender >= kPluralColumn || IsSwitchedOff(selections.genders, gender))
+      continue;
     genderAllowed[gender] = true;
-    genderAllowed[kPluralColumn] = genderAllowed[kPluralColumn] || PluralDrilled(selections.genders);
+    genderAllowed[kPluralColumn] =
+        genderAllowed[kPluralColumn] || PluralDrilled(selections.genders);
   }
   std::vector<int> allowed;
   for (int index = 0; index < kGrammarCells; ++index) {
@@ -92,10 +94,13 @@ std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
                                                 Random& random) const {
   const std::vector<int> allowed = AllowedCells(tables, selections);
   if (allowed.empty()) return std::nullopt;
-  auto isAllowed = [&](int cell) { return std::binary_search(allowed.begin(), allowed.end(), cell); };
+  auto isAllowed = [&](int cell) {
+    return std::binary_search(allowed.begin(), allowed.end(), cell);
+  };
   for (const Return& r : returns_) {
     const int cell = DenseIndex(r.missed.cell);
-    if (r.wait <= 0 && isAllowed(cell)) return WordsFor(tables, selections, cell, &r.missed, random);
+    if (r.wait <= 0 && isAllowed(cell))
+      return WordsFor(tables, selections, cell, &r.missed, random);
   }
   // A miss waiting to come back is not asked before its time, nor is the
   // last cell asked again, as long as something else is allowed.

@@ -35,8 +35,7 @@ class QuestionDraw {
   // before the question finished (a menu changed the selections) is a
   // fresh draw from the same state.
   std::optional<CoachQuestion> next(const GrammarTables& tables, const Selections& selections,
-                                    const CellBoxes& boxes, std::int64_t day,
-                                    Random& random) const;
+                                    const CellBoxes& boxes, std::int64_t day, Random& random) const;
 
   // A question was completed or shown; missed if it had a wrong letter or
   // was shown. A miss is asked again after three to five other questions.

@@ -49,8 +49,7 @@ std::optional<std::string_view> StemOf(const GrammarTables& tables, int type) {
         continue;
       }
       std::size_t length = 0;
-      while (length < shared->size() && length < form.size() &&
-             (*shared)[length] == form[length]) {
+      while (length < shared->size() && length < form.size() && (*shared)[length] == form[length]) {
         ++length;
       }
       shared = shared->substr(0, length);
@@ -104,8 +103,7 @@ std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int n
     case DeterminerGroup::EinWordWithEnding:
     case DeterminerGroup::EinWordWithoutEnding:
       return line + "the determiner is an EIN-word (" + Examples(tables, false) + ")";
-    case DeterminerGroup::None:
-      break;
+    case DeterminerGroup::None: break;
   }
   return line + "there is no determiner (" + std::string(dictionary) + " has no " +
          std::string(kGenderNames[cell.genderColumn]) + ")";
@@ -116,8 +114,7 @@ std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell)
   const int type = cell.articleType;
   const std::string form(FormOf(tables, cell));
   if (GroupOf(tables, cell) == DeterminerGroup::EinWordWithoutEnding) {
-    return form + " stays " + form + ": an EIN-word takes no ending in the " +
-           CaseAndGender(cell);
+    return form + " stays " + form + ": an EIN-word takes no ending in the " + CaseAndGender(cell);
   }
   const std::optional<std::string_view> stem = StemOf(tables, type);
   if (!stem) {
@@ -138,8 +135,7 @@ std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell) {
       return form + " already shows the case, so the adjective takes the weak ending -" + ending;
     case DeterminerGroup::EinWordWithoutEnding:
       return form + " has no ending here, so the adjective takes the strong ending -" + ending;
-    case DeterminerGroup::None:
-      break;
+    case DeterminerGroup::None: break;
   }
   return "no determiner shows the case, so the adjective takes the strong ending -" + ending;
 }

@@ -4,8 +4,8 @@
 
 namespace el {
 
-void DrawFrame(TextScreen& screen, int top, int left, int bottom, int right,
-               FrameLine line, bool margin) {
+void DrawFrame(TextScreen& screen, int top, int left, int bottom, int right, FrameLine line,
+               bool margin) {
   const bool single = line == FrameLine::Single;
   const char horizontal = single ? '\xC4' : '\xCD';
   const char vertical = single ? '\xB3' : '\xBA';

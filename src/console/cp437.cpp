@@ -1,9 +1,9 @@
 #include "console/cp437.h"
 
-#include "console/utf8.h"
-
 #include <algorithm>
 #include <array>
+
+#include "console/utf8.h"
 
 namespace el {
 namespace {
@@ -59,7 +59,9 @@ constexpr char kLowAscii[] = " @@****o*o******><|!PS_|^v><L-^v";
 
 }  // namespace
 
-char32_t Cp437ToUnicode(unsigned char byte) { return kToUnicode[byte]; }
+char32_t Cp437ToUnicode(unsigned char byte) {
+  return kToUnicode[byte];
+}
 
 std::optional<unsigned char> UnicodeToCp437(char32_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<unsigned char>(ch);
@@ -72,13 +74,21 @@ std::optional<unsigned char> UnicodeToCp437(char32_t ch) {
 
 NarrowGlyph Cp437ToNarrow(unsigned char byte) {
   switch (byte) {
-    case 0xC9: case 0xDA: return {LineDrawing::UpperLeft, '+'};
-    case 0xBB: case 0xBF: return {LineDrawing::UpperRight, '+'};
-    case 0xC8: case 0xC0: return {LineDrawing::LowerLeft, '+'};
-    case 0xBC: case 0xD9: return {LineDrawing::LowerRight, '+'};
-    case 0xCD: case 0xC4: return {LineDrawing::Horizontal, '-'};
-    case 0xBA: case 0xB3: return {LineDrawing::Vertical, '|'};
-    case 0xB0: case 0xB1: case 0xB2: return {LineDrawing::Checkerboard, '#'};
+    case 0xC9:
+    case 0xDA: return {LineDrawing::UpperLeft, '+'};
+    case 0xBB:
+    case 0xBF: return {LineDrawing::UpperRight, '+'};
+    case 0xC8:
+    case 0xC0: return {LineDrawing::LowerLeft, '+'};
+    case 0xBC:
+    case 0xD9: return {LineDrawing::LowerRight, '+'};
+    case 0xCD:
+    case 0xC4: return {LineDrawing::Horizontal, '-'};
+    case 0xBA:
+    case 0xB3: return {LineDrawing::Vertical, '|'};
+    case 0xB0:
+    case 0xB1:
+    case 0xB2: return {LineDrawing::Checkerboard, '#'};
     default: break;
   }
   if (byte < 0x20) return {LineDrawing::None, kLowAscii[byte]};

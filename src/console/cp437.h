@@ -21,8 +21,14 @@ std::optional<unsigned char> UnicodeToCp437(char32_t ch);
 // How a byte is shown on a terminal without UTF-8: a line-drawing piece of
 // the terminal's alternate character set, or a printable ASCII stand-in.
 enum class LineDrawing {
-  None, UpperLeft, UpperRight, LowerLeft, LowerRight,
-  Horizontal, Vertical, Checkerboard
+  None,
+  UpperLeft,
+  UpperRight,
+  LowerLeft,
+  LowerRight,
+  Horizontal,
+  Vertical,
+  Checkerboard
 };
 struct NarrowGlyph {
   LineDrawing line;  // None unless the byte is a frame or fill piece

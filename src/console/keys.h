@@ -10,10 +10,10 @@ namespace el {
 using Key = std::string;
 
 namespace scan {
-inline constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64,
-                     F7 = 65, F8 = 66, F9 = 67, F10 = 68, F11 = 133, F12 = 134;
-inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
-                     End = 79, Down = 80, PgDn = 81, Insert = 82, Delete = 83;
+inline constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66,
+                     F9 = 67, F10 = 68, F11 = 133, F12 = 134;
+inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+                     PgDn = 81, Insert = 82, Delete = 83;
 }  // namespace scan
 
 inline constexpr char kEsc = 27;
@@ -23,7 +23,9 @@ inline constexpr char kSpace = 32;
 inline Key ExtendedKey(int scanCode) {
   return Key{'\0', static_cast<char>(scanCode)};
 }
-inline bool IsExtended(const Key& key) { return key.size() == 2; }
+inline bool IsExtended(const Key& key) {
+  return key.size() == 2;
+}
 inline int ScanCode(const Key& key) {
   return IsExtended(key) ? static_cast<unsigned char>(key[1]) : -1;
 }

@@ -21,6 +21,8 @@ double Random::next() {
 }
 
 // next() * n is never negative, so its integer part is its floor.
-int Random::draw(int n) { return static_cast<int>(next() * n) + 1; }
+int Random::draw(int n) {
+  return static_cast<int>(next() * n) + 1;
+}
 
 }  // namespace el

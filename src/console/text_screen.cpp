@@ -78,8 +78,7 @@ void TextScreen::printZone(std::string_view text) {
 }
 
 void TextScreen::clear() {
-  pages_[active_].fill(
-      Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)});
+  pages_[active_].fill(Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)});
   ++versions_[active_];
   row_ = 1;
   col_ = 1;
@@ -132,8 +131,8 @@ std::string TextScreen::timeOfDay() {
   // Whole seconds: the clock never goes below midnight.
   const long total = static_cast<long>(secondsSinceMidnight()) % 86400;
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02ld:%02ld:%02ld", total / 3600,
-                total / 60 % 60, total % 60);
+  std::snprintf(buffer, sizeof buffer, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60,
+                total % 60);
   return buffer;
 }
 

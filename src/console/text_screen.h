@@ -49,9 +49,7 @@ class TextScreen {
 
   // Inspection, for the program's own logic and for tests.
   const Page& page(int n) const { return pages_[n]; }
-  const Cell& cell(int page, int row, int col) const {
-    return pages_[page][CellIndex(row, col)];
-  }
+  const Cell& cell(int page, int row, int col) const { return pages_[page][CellIndex(row, col)]; }
   int activePage() const { return active_; }
   int visiblePage() const { return visible_; }
   int row() const { return row_; }

@@ -18,6 +18,8 @@ std::optional<std::string> WriteSettings(Drill& drill);
 // Seconds per step of the farewell's sliding letters.
 inline constexpr double kFarewellStepDelay = 0.001;
 
-inline constexpr char kFarewell[] = "Auf Wiedersehen.  Bis zum n\x84" "chsten Mal!    ";
+inline constexpr char kFarewell[] =
+    "Auf Wiedersehen.  Bis zum n\x84"
+    "chsten Mal!    ";
 
 }  // namespace el

@@ -6,8 +6,7 @@ namespace el {
 namespace {
 
 // One step of the flag; true when a key ended it.
-bool FlagStep(TextScreen& s, float FlagSpeed, bool keyEnds, std::string_view word,
-              int column) {
+bool FlagStep(TextScreen& s, float FlagSpeed, bool keyEnds, std::string_view word, int column) {
   s.locate(21, column);
   s.print(std::string(" ").append(word).append(" "));
   // The speed is positive, so the integer part is its floor.
@@ -32,8 +31,7 @@ bool ShowFeedback(Drill& drill, bool hadError) {
   const GrammarTables& tables = drill.tables;
   // The word is drawn for every completed answer, used or not.
   const int praiseIndex = drill.random.draw(kPraiseWords);
-  const std::string_view word =
-      hadError ? tables.PraiseWords[1] : tables.PraiseWords[praiseIndex];
+  const std::string_view word = hadError ? tables.PraiseWords[1] : tables.PraiseWords[praiseIndex];
   s.locate(21, 4);
   s.printLine(word);
   s.pause(1);

@@ -4,7 +4,8 @@ namespace el {
 
 Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q) {
   const NounEntry& noun = tables.Nouns[q.nounIndex];
-  const std::string_view form = tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
+  const std::string_view form =
+      tables.ArticleForms[q.articleTypeIndex][q.caseIndex][q.genderColumn];
   Phrase phrase;
   if (form != NoForm) phrase.article = form;
   phrase.adjective = tables.AdjectiveStems[q.adjectiveIndex];

@@ -32,7 +32,8 @@ Grades GradeRun(int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
   const int attempted = questionNumber - 1;
   grades.attempts = AttemptsGrade(attempted);
   if (attempted >= 5 && totalKeystrokes > 0) {
-    grades.keystrokes = GradeOf(100 * correctKeystrokes / totalKeystrokes, {97, 90, 80, 70, 60, 40});
+    grades.keystrokes =
+        GradeOf(100 * correctKeystrokes / totalKeystrokes, {97, 90, 80, 70, 60, 40});
   }
   if (attempted >= 5 && totallyCorrect > 0) {
     grades.totallyCorrect = GradeOf(100 * totallyCorrect / attempted, {95, 88, 75, 60, 33, 16});
@@ -45,8 +46,8 @@ Grades GradeRun(int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
   return grades;
 }
 
-void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes,
-                 int totallyCorrect, int questionNumber) {
+void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
+                 int questionNumber) {
   const Grades grades =
       GradeRun(correctKeystrokes, totalKeystrokes, totallyCorrect, questionNumber);
   // A key that cut the last pause short must not also close the evaluation

@@ -38,8 +38,7 @@ struct NounEntry {
 struct GrammarTables {
   template <int N>
   using Texts = std::array<std::string_view, N + 1>;
-  using Block = std::array<std::array<std::array<std::string_view, kGenderColumns + 1>,
-                                      kCases + 1>,
+  using Block = std::array<std::array<std::array<std::string_view, kGenderColumns + 1>, kCases + 1>,
                            kArticleTypes + 1>;
 
   Texts<kPraiseWords> PraiseWords;

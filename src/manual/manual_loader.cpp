@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/cp437.h"
 #include "console/file_reading.h"
 #include "console/utf8.h"
-#include "console/cp437.h"
 
 namespace el {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/box.h"
-#include "manual/built_in_manual.h"
 #include "console/format.h"
+#include "manual/built_in_manual.h"
 #include "manual/manual_loader.h"
 #include "manual/manual_popups.h"
 

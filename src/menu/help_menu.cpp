@@ -1,7 +1,7 @@
 #include "menu/help_menu.h"
 
-#include "menu/menu_bar.h"
 #include "manual/manual_viewer.h"
+#include "menu/menu_bar.h"
 #include "reference/charts.h"
 #include "reference/endings_explanation.h"
 #include "reference/instructions.h"

@@ -35,8 +35,7 @@ Key OptionsPanel(MenuContext& menu) {
   ListKey key;
   do {
     for (int i = 1; i <= kSpeedRow; ++i) {
-      DrawListRow(menu.screen, i, i == ListCursor, IsOn(settings.OptionSelection, i),
-                  kMarkColumn,
+      DrawListRow(menu.screen, i, i == ListCursor, IsOn(settings.OptionSelection, i), kMarkColumn,
                   i == kSpeedRow ? SpeedRowText(settings.FlagSpeed) : kOptionItems[i - 1]);
     }
     key = HandleListKey(menu.screen, settings.OptionSelection, kSpeedRow, ListCursor,

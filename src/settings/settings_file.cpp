@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "console/file_reading.h"
-#include "settings/delivered_settings.h"
 #include "console/format.h"
+#include "settings/delivered_settings.h"
 
 namespace el {
 namespace {
@@ -22,7 +22,9 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 constexpr float kMaxSpeed = 256;
 
-bool IsLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
+bool IsLineEnd(char ch) {
+  return ch == '\r' || ch == '\n';
+}
 
 // Reads the file item by item: blanks and line ends before an item are
 // skipped; a text ends at a comma or a line end, a number also at a blank.
@@ -152,8 +154,7 @@ Settings ParseSettings(std::string_view bytes, std::vector<std::string>& problem
   } else {
     settings.FlagSpeed = delivered.FlagSpeed;
     problems.push_back(std::string("the flag speed (line 5) ") +
-                       (speedItem ? "was not a number from above 0 to 256"
-                                  : "was missing") +
+                       (speedItem ? "was not a number from above 0 to 256" : "was missing") +
                        "; the delivered value was used");
   }
   const Settings before = settings;
@@ -276,8 +277,7 @@ Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& pro
   return settings;
 }
 
-std::optional<std::string> WriteSettingsFile(const std::string& path,
-                                             const Settings& settings) {
+std::optional<std::string> WriteSettingsFile(const std::string& path, const Settings& settings) {
   // A file that is not used is never replaced: not another user's, and not
   // one that exists but could not be read (its contents would be lost).
   const SettingsFile file = FindSettingsFile(path);

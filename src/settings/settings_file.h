@@ -60,7 +60,6 @@ Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& pro
 // the umask. A file that the reader would not use (another user's, not a
 // regular file, unreadable) is left as it is. Returns the reason when the
 // file was not written.
-std::optional<std::string> WriteSettingsFile(const std::string& path,
-                                             const Settings& settings);
+std::optional<std::string> WriteSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace el

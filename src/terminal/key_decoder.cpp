@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "console/utf8.h"
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace el {
 namespace {

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <utility>
 
-#include "console/utf8.h"
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace el {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "console/terminal.h"
 #include "terminal/key_decoder.h"
 #include "terminal/screen_writer.h"
 #include "terminal/signals.h"
-#include "console/terminal.h"
 
 namespace el {
 

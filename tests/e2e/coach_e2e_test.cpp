@@ -85,8 +85,10 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
       const ReasonLines why = ExplainLetter(tables, cell, 2, LetterKind::Determiner);
       ASSERT_TRUE(session.waitForText(23, 3, Padded(why.first))) << session.screenDump();
       EXPECT_EQ(session.text(24, 3, kReasonWidth), Padded(why.second));
-      ExpectCells(session, {{23, 1, U' ', 15, 6}, {23, 3, static_cast<char32_t>(why.first[0]), 15, 6},
-                            {24, 80, U' ', 15, 6}, {14, 49, U'_', 15, 1}});
+      ExpectCells(session, {{23, 1, U' ', 15, 6},
+                            {23, 3, static_cast<char32_t>(why.first[0]), 15, 6},
+                            {24, 80, U' ', 15, 6},
+                            {14, 49, U'_', 15, 1}});
       EXPECT_EQ(session.bells(), 1);
       // A wrong ending letter: the reason for the ending.
       session.send("diex");
@@ -121,15 +123,16 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
   EXPECT_TRUE(history.starts_with("time\tarticle\tcase\tgender\tnoun\tadjective\tanswer\twrong"));
   EXPECT_NE(history.find("\tder/die/das\tnom\tf\t"), std::string::npos);
   EXPECT_NE(history.find("\t2\t0\t"), std::string::npos) << "the two wrong letters";
-  struct stat file {}, folder {};
+  struct stat file {
+  }, folder{};
   ASSERT_EQ(::stat(state.history().c_str(), &file), 0);
   ASSERT_EQ(::stat(state.history().parent_path().c_str(), &folder), 0);
   EXPECT_EQ(file.st_mode & 07777, 0600u);
   EXPECT_EQ(folder.st_mode & 07777, 0700u);
 
   // --stats prints the same map without a terminal, in plain text.
-  const Finished stats = RunWithoutTerminal({"--stats"}, {{"XDG_STATE_HOME", state.path.string()},
-                                                          {"LC_ALL", "C.UTF-8"}});
+  const Finished stats = RunWithoutTerminal(
+      {"--stats"}, {{"XDG_STATE_HOME", state.path.string()}, {"LC_ALL", "C.UTF-8"}});
   EXPECT_EQ(stats.status, 0);
   EXPECT_EQ(stats.err, "");
   EXPECT_TRUE(stats.out.starts_with(" Your endings\n")) << stats.out;
@@ -153,9 +156,9 @@ TEST(CoachMode, StatsOnATerminalInColourUnlessNoColorAndWithoutHistorySaysSo) {
          "2026-12-01T12:00:00Z\tder/die/das\tnom\tf\tFrau\tgut\tdie gute\t0\t0\t3.5\n";
   for (const char* noColor : {"", "1"}) {
     SCOPED_TRACE(noColor);
-    PtySession session({.arguments = {"--stats"},
-                        .environment = {{"XDG_STATE_HOME", state.path.string()},
-                                        {"NO_COLOR", noColor}}});
+    PtySession session(
+        {.arguments = {"--stats"},
+         .environment = {{"XDG_STATE_HOME", state.path.string()}, {"NO_COLOR", noColor}}});
     EXPECT_EQ(session.waitExit(), 0);
     EXPECT_NE(session.received().find("Your endings"), std::string::npos);
     const bool coloured = session.received().find("\x1b[") != std::string::npos;
@@ -165,8 +168,8 @@ TEST(CoachMode, StatsOnATerminalInColourUnlessNoColorAndWithoutHistorySaysSo) {
 
 TEST(CoachMode, WithoutCoachNoHistoryIsReadOrWritten) {
   StateFolder state;
-  PtySession session({.adjdef = kSettings,
-                      .environment = {{"XDG_STATE_HOME", state.path.string()}}});
+  PtySession session(
+      {.adjdef = kSettings, .environment = {{"XDG_STATE_HOME", state.path.string()}}});
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
   session.send(" ");
   ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();

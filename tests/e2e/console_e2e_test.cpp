@@ -92,9 +92,9 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
       help.rfind("usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n", 0),
       0u)
       << help;
-  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER",
-                            "adjdef", "adjmanua.doc", "--coach", "--stats", "history.tsv",
-                            "endungslehrer(6)"}) {
+  for (const char* named :
+       {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER", "adjdef",
+        "adjmanua.doc", "--coach", "--stats", "history.tsv", "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   std::size_t start = 0;

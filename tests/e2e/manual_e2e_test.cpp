@@ -152,8 +152,11 @@ std::vector<HostileFile> HostileFiles() {
       "\x1b]52;c;aGFja2Vk\x07 the clipboard\n"
       "\x1b[?1000h\x1b[?1006h the mouse\n"
       "\x1b[6n\x1b[c\x1b[>c answers asked of the terminal\n"
-      "\x1b[3;1H\x1b[?1049l\x1b[?25h\x1b" "c\x1bM\x1b#8 moves and resets\n"
-      "\xc2\x9b" "2J\xc2\x9d" "0;HACKED\xc2\x9c UTF-8 C1 controls\n"
+      "\x1b[3;1H\x1b[?1049l\x1b[?25h\x1b"
+      "c\x1bM\x1b#8 moves and resets\n"
+      "\xc2\x9b"
+      "2J\xc2\x9d"
+      "0;HACKED\xc2\x9c UTF-8 C1 controls\n"
       "\xe2\x80\xae right-to-left \xef\xbb\xbf\xf4\x8f\xbf\xbf\xed\xa0\x80\xc0\xaf\n";
   std::string manyPastes;
   for (int n = 0; n < 30; ++n) manyPastes += paste;

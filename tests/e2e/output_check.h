@@ -21,9 +21,7 @@ struct HostileFile {
 // bytes after it, so a failure shows where it came from.
 inline std::vector<std::string> ForeignSequences(std::string_view out) {
   std::vector<std::string> found;
-  auto report = [&](std::size_t at) {
-    found.push_back(std::string(out.substr(at, 16)));
-  };
+  auto report = [&](std::size_t at) { found.push_back(std::string(out.substr(at, 16))); };
   auto digitsOrSemicolons = [](std::string_view s) {
     return s.find_first_not_of("0123456789;") == std::string_view::npos;
   };
@@ -45,8 +43,9 @@ inline std::vector<std::string> ForeignSequences(std::string_view out) {
       }
       continue;
     }
-    if (byte == 0x7F || (byte < 0x20 && std::string_view("\a\b\t\n\r\x0e\x0f\x1b").find(
-                                             static_cast<char>(byte)) == std::string_view::npos)) {
+    if (byte == 0x7F ||
+        (byte < 0x20 && std::string_view("\a\b\t\n\r\x0e\x0f\x1b").find(static_cast<char>(byte)) ==
+                            std::string_view::npos)) {
       report(i++);
       continue;
     }
@@ -60,8 +59,8 @@ inline std::vector<std::string> ForeignSequences(std::string_view out) {
       std::size_t end = 1;
       if (end < rest.size() && (rest[end] == '?' || rest[end] == '>')) ++end;
       const std::size_t paramsFrom = end;
-      while (end < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[end])) ||
-                                   rest[end] == ';')) {
+      while (end < rest.size() &&
+             (std::isdigit(static_cast<unsigned char>(rest[end])) || rest[end] == ';')) {
         ++end;
       }
       if (end < rest.size()) {
@@ -69,8 +68,8 @@ inline std::vector<std::string> ForeignSequences(std::string_view out) {
         const std::string_view params = rest.substr(paramsFrom, end - paramsFrom);
         const bool windowOp = final == 't';
         // Saving and restoring the window title, the only window operation.
-        const bool titleStack = params == "22;0" || params == "23;0" || params == "22;0;0" ||
-                                params == "23;0;0";
+        const bool titleStack =
+            params == "22;0" || params == "23;0" || params == "22;0;0" || params == "23;0;0";
         if (std::string_view("@ABCDEFGHJKLMPSTXZdfhlmrs").find(final) != std::string_view::npos ||
             (windowOp && titleStack)) {
           if (digitsOrSemicolons(params)) length = end + 2;

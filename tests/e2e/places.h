@@ -13,9 +13,9 @@ namespace el {
 // a run by the keys a person would press.
 enum class Place { Title, Question, Panel, Dictionary, Chart, Manual, Flag, Results, ExitBox };
 
-inline constexpr Place kEveryPlace[] = {Place::Title,  Place::Question, Place::Panel,
-                                        Place::Dictionary, Place::Chart, Place::Manual,
-                                        Place::Flag,   Place::Results,  Place::ExitBox};
+inline constexpr Place kEveryPlace[] = {Place::Title,      Place::Question, Place::Panel,
+                                        Place::Dictionary, Place::Chart,    Place::Manual,
+                                        Place::Flag,       Place::Results,  Place::ExitBox};
 
 inline std::string_view NameOf(Place place) {
   switch (place) {
@@ -37,8 +37,7 @@ inline std::string_view NameOf(Place place) {
 // 49; the beep on and a slow flag (about seven seconds). LF line ends, so
 // the file the program writes back (always CR LF) is told from this one.
 inline constexpr char kPlacesSettings[] = "1000\n0100\n10000000000\n010\n2\n";
-inline constexpr char kPlacesWrittenSettings[] =
-    "1000\r\n0100\r\n10000000000\r\n010\r\n 2 \r\n";
+inline constexpr char kPlacesWrittenSettings[] = "1000\r\n0100\r\n10000000000\r\n010\r\n 2 \r\n";
 
 // Presses the keys from the start of the run to the place and waits until
 // it shows; false, with the screen in the failure message, when it never
@@ -77,9 +76,8 @@ inline testing::AssertionResult Reach(PtySession& session, Place place) {
         reached = session.waitUntilIdle();
       }
       session.send("\r");
-      reached = reached && (place == Place::Manual
-                                ? shows(24, 70, " 1 : 1  ")
-                                : shows(25, 30, "Press any key to continue"));
+      reached = reached && (place == Place::Manual ? shows(24, 70, " 1 : 1  ")
+                                                   : shows(25, 30, "Press any key to continue"));
       break;
     case Place::Flag:
       session.send("die");

@@ -49,11 +49,21 @@ TEST(PracticeRun, TitleDrillRightAndWrongAnswersResultsAndFarewell) {
   EXPECT_EQ(session.text(14, 7, 16), "DEFINITE ARTICLE");
   EXPECT_EQ(session.text(16, 7, 4), "nom.");
   ExpectCells(session, {
-      {1, 1, U' ', 0, 6},   {1, 2, U'f', 0, 6},    {2, 20, U'▒', 0, 7},   {20, 80, U'▒', 0, 7},
-      {3, 2, U'E', 1, 7},   {12, 3, U'╔', 11, 0},  {13, 36, U'╔', 11, 0}, {15, 40, U'1', 15, 0},
-      {13, 5, U' ', 15, 4}, {14, 7, U'D', 15, 4},  {13, 45, U' ', 15, 1}, {14, 49, U'_', 15, 1},
-      {21, 1, U' ', 15, 1}, {25, 80, U' ', 15, 6},
-  });
+                           {1, 1, U' ', 0, 6},
+                           {1, 2, U'f', 0, 6},
+                           {2, 20, U'▒', 0, 7},
+                           {20, 80, U'▒', 0, 7},
+                           {3, 2, U'E', 1, 7},
+                           {12, 3, U'╔', 11, 0},
+                           {13, 36, U'╔', 11, 0},
+                           {15, 40, U'1', 15, 0},
+                           {13, 5, U' ', 15, 4},
+                           {14, 7, U'D', 15, 4},
+                           {13, 45, U' ', 15, 1},
+                           {14, 49, U'_', 15, 1},
+                           {21, 1, U' ', 15, 1},
+                           {25, 80, U' ', 15, 6},
+                       });
 
   // Question 1, with wrong letters: each rings the bell once and the blank
   // comes back.

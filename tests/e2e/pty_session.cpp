@@ -430,7 +430,9 @@ std::string SttyReport(const std::string& terminal) {
 
 }  // namespace
 
-std::string PtySession::modesReport() const { return SttyReport(terminalPath_); }
+std::string PtySession::modesReport() const {
+  return SttyReport(terminalPath_);
+}
 
 std::string PtySession::freshModesReport(int rows, int cols) {
   int master = -1;

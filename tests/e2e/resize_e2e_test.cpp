@@ -32,7 +32,8 @@ TEST(Resize, SqueezedToTwentyByFiveAndBackInEveryKindOfScreen) {
 
     session.resize(5, 20);
     ASSERT_TRUE(session.waitUntil([&] {
-      return session.rowText(2) == "Please make the wind" && session.rowText(3) == "   (it is 20 x 5)   ";
+      return session.rowText(2) == "Please make the wind" &&
+             session.rowText(3) == "   (it is 20 x 5)   ";
     })) << session.screenDump();
     session.resize(25, 80);
     ASSERT_TRUE(session.waitUntil([&] { return SameCells(StillCells(session), before); }))

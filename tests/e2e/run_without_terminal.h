@@ -16,7 +16,8 @@ struct Finished {
 // Runs the program with no terminal at all: input from /dev/null, output
 // and errors into pipes; the environment is the test's, with the values
 // given set over it.
-Finished RunWithoutTerminal(const std::vector<std::string>& arguments,
-                            const std::vector<std::pair<std::string, std::string>>& environment = {});
+Finished RunWithoutTerminal(
+    const std::vector<std::string>& arguments,
+    const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 }  // namespace el

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "settings/settings_file.h"
 #include "e2e/output_check.h"
 #include "e2e/places.h"
 #include "e2e/pty_session.h"
+#include "settings/settings_file.h"
 
 namespace el {
 namespace {
@@ -104,7 +104,9 @@ TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
   const PtySession::Options readOnly = unprivileged.options({.adjdef = kPlacesSettings});
   const FailedWrite cases[] = {
       {"read-only folder", readOnly, true, "cannot be written: Permission denied"},
-      {"file size limit", {.adjdef = kPlacesSettings, .fileSizeLimit = 0}, false,
+      {"file size limit",
+       {.adjdef = kPlacesSettings, .fileSizeLimit = 0},
+       false,
        "cannot be written: File too large"},
   };
   for (const FailedWrite& failed : cases) {
@@ -116,8 +118,7 @@ TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
     }
     ASSERT_TRUE(Reach(session, Place::ExitBox));
     const std::string notice = std::string(" Settings not saved: adjdef: ") + failed.reason;
-    EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice)
-        << session.screenDump();
+    EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice) << session.screenDump();
     EXPECT_EQ(session.cell(21, 1).fg, 15);
     EXPECT_EQ(session.cell(21, 1).bg, 1);
     EXPECT_EQ(ConfirmExit(session), 0);
@@ -265,7 +266,11 @@ std::vector<HostileFile> HostileSettingsFiles() {
   std::string everyByte;
   for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
   std::string escapes;
-  for (const char* line : {"11\x1b]2;HACKED\x07", "1\x1b[2J\x1b" "c1", "1\x9b" "31m\x1b[200~111",
+  for (const char* line : {"11\x1b]2;HACKED\x07",
+                           "1\x1b[2J\x1b"
+                           "c1",
+                           "1\x9b"
+                           "31m\x1b[200~111",
                            "1\x1b[?1049l\x07", "\x1b[8;5;5t 2"}) {
     escapes += std::string(line) + "\r\n";
   }
@@ -359,9 +364,10 @@ TEST(SettingsFile, KilledAtRandomWhileSavingTheFileIsOldOrNew) {
     }
     if (!Leftovers(session).empty()) ++leftovers;
   }
-  std::printf("%d kills: %d left the old file, %d the new one; %d left a half-written copy "
-              "beside it (within %lld us of the request to end)\n",
-              kRounds, oldFiles, newFiles, leftovers, static_cast<long long>(spread.count()));
+  std::printf(
+      "%d kills: %d left the old file, %d the new one; %d left a half-written copy "
+      "beside it (within %lld us of the request to end)\n",
+      kRounds, oldFiles, newFiles, leftovers, static_cast<long long>(spread.count()));
   // The kills fell before, during and after the write.
   EXPECT_GT(oldFiles, 0);
   EXPECT_GT(newFiles, 0);

@@ -40,11 +40,34 @@ long ResidentKilobytes(pid_t pid) {
 // (which may lead to the exit box) is sent only where the harness then
 // waits to see what it opened.
 std::string RandomKey(std::mt19937& random) {
-  static const char* const kKeys[] = {
-      "\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",   "\x1b[15~", "\x1b[17~", "\x1b[18~",
-      "\x1b[19~", "\x1b[20~", "\x1b[21~", "\x1b[A",   "\x1b[B",   "\x1b[C",   "\x1b[D",
-      "\x1b[5~",  "\x1b[6~",  "\x1b[H",   "\x1b[F",   "\r",       " ",        "\x7f",
-      "\xc3\xa4", "\xc3\x9f", "\x1b" "a", "\x1b[1;5A", "\x1b[99~", "N"};
+  static const char* const kKeys[] = {"\x1bOP",
+                                      "\x1bOQ",
+                                      "\x1bOR",
+                                      "\x1bOS",
+                                      "\x1b[15~",
+                                      "\x1b[17~",
+                                      "\x1b[18~",
+                                      "\x1b[19~",
+                                      "\x1b[20~",
+                                      "\x1b[21~",
+                                      "\x1b[A",
+                                      "\x1b[B",
+                                      "\x1b[C",
+                                      "\x1b[D",
+                                      "\x1b[5~",
+                                      "\x1b[6~",
+                                      "\x1b[H",
+                                      "\x1b[F",
+                                      "\r",
+                                      " ",
+                                      "\x7f",
+                                      "\xc3\xa4",
+                                      "\xc3\x9f",
+                                      "\x1b"
+                                      "a",
+                                      "\x1b[1;5A",
+                                      "\x1b[99~",
+                                      "N"};
   std::uniform_int_distribution<int> pick(0, 99);
   const int roll = pick(random);
   if (roll < 55) return std::string(1, "abcdeghilmnorstuwz"[roll % 18]);
@@ -60,8 +83,8 @@ std::string RandomKey(std::mt19937& random) {
 // not pass the largest in the first half by more than 256 kB.
 TEST(Soak, UnderRandomKeysTheProgramKeepsAnsweringAndItsMemoryStaysFlat) {
   const double seconds = SoakSeconds();
-  PtySession session({.adjdef = kSettings,
-                      .environment = {{"ASAN_OPTIONS", "quarantine_size_mb=0"}}});
+  PtySession session(
+      {.adjdef = kSettings, .environment = {{"ASAN_OPTIONS", "quarantine_size_mb=0"}}});
   ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
   ASSERT_TRUE(session.waitUntilIdle());
 
@@ -99,19 +122,24 @@ TEST(Soak, UnderRandomKeysTheProgramKeepsAnsweringAndItsMemoryStaysFlat) {
       session.resize(25, 79);
       ASSERT_TRUE(session.waitUntil([&] {
         return session.screenDump().find("Please make the window") != std::string::npos;
-      })) << "probe " << probes << " was not answered:\n" << session.screenDump();
+      })) << "probe "
+          << probes << " was not answered:\n"
+          << session.screenDump();
       session.resize(25, 80);
       ASSERT_TRUE(session.waitUntil([&] {
         return session.received().size() > before &&
                session.screenDump().find("Please make the window") == std::string::npos;
-      })) << "probe " << probes << " was not answered:\n" << session.screenDump();
+      })) << "probe "
+          << probes << " was not answered:\n"
+          << session.screenDump();
       long& largest = elapsed() < seconds / 2 ? firstHalfKilobytes : secondHalfKilobytes;
       largest = std::max(largest, ResidentKilobytes(session.pid()));
     }
   }
-  std::printf("%.0f s, %ld keys, %d probes answered; largest resident memory %ld kB in the "
-              "first half, %ld kB in the second\n",
-              seconds, keys, probes, firstHalfKilobytes, secondHalfKilobytes);
+  std::printf(
+      "%.0f s, %ld keys, %d probes answered; largest resident memory %ld kB in the "
+      "first half, %ld kB in the second\n",
+      seconds, keys, probes, firstHalfKilobytes, secondHalfKilobytes);
   EXPECT_GT(secondHalfKilobytes, 0);
   if (seconds >= 60) {
     EXPECT_LE(secondHalfKilobytes - firstHalfKilobytes, 256);

@@ -23,9 +23,9 @@ std::uint64_t RandomLearner::next() {
 }
 
 Key RandomLearner::randomKey() {
-  static constexpr int kExtended[] = {scan::F1,   scan::F2, scan::F3,   scan::F4,   scan::F5,
-                                      scan::F6,   scan::F7, scan::F8,   scan::F9,   scan::F10,
-                                      scan::Home, scan::Up, scan::PgUp, scan::Left, scan::Right,
+  static constexpr int kExtended[] = {scan::F1,   scan::F2,   scan::F3,   scan::F4,     scan::F5,
+                                      scan::F6,   scan::F7,   scan::F8,   scan::F9,     scan::F10,
+                                      scan::Home, scan::Up,   scan::PgUp, scan::Left,   scan::Right,
                                       scan::End,  scan::Down, scan::PgDn, scan::Delete, 0};
   const std::uint64_t roll = next() % 100;
   if (roll < 40 && program_ != nullptr) {

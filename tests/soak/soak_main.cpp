@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "drill/exit_confirmation.h"
 #include "app/program.h"
-#include "console/program_exit.h"
 #include "app/run_program.h"
+#include "console/program_exit.h"
+#include "drill/exit_confirmation.h"
 #include "soak/random_learner.h"
 
 int main(int argc, char** argv) {

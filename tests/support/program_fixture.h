@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "drill/drill_screen.h"
 #include "app/program.h"
+#include "drill/drill_screen.h"
 #include "support/scripted_terminal.h"
 
 namespace el {
@@ -56,7 +56,8 @@ struct Area {
 };
 
 // Whether a page equals another outside the given areas.
-inline bool SameOutside(const Page& page, const Page& reference, std::initializer_list<Area> areas) {
+inline bool SameOutside(const Page& page, const Page& reference,
+                        std::initializer_list<Area> areas) {
   for (int row = 1; row <= kRows; ++row) {
     for (int col = 1; col <= kColumns; ++col) {
       bool inside = false;

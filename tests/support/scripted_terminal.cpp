@@ -20,8 +20,7 @@ ScriptedTerminal& ScriptedTerminal::press(const Key& key, double delaySeconds) {
   return *this;
 }
 
-ScriptedTerminal& ScriptedTerminal::pressDuringPause(const Key& key,
-                                                     double delaySeconds) {
+ScriptedTerminal& ScriptedTerminal::pressDuringPause(const Key& key, double delaySeconds) {
   script_.push_back({key, delaySeconds, true});
   return *this;
 }
@@ -61,8 +60,8 @@ void ScriptedTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeou
     return;
   }
   double deadline = now_ + *timeoutSeconds;
-  bool typedNow = next_ < script_.size() &&
-                  (script_[next_].duringPause || purpose == WaitPurpose::TakeKey);
+  bool typedNow =
+      next_ < script_.size() && (script_[next_].duringPause || purpose == WaitPurpose::TakeKey);
   if (typedNow && dueTime() <= deadline) {
     deliver(queue);
     return;
@@ -70,9 +69,13 @@ void ScriptedTerminal::waitForKeys(KeyQueue& queue, std::optional<double> timeou
   now_ = deadline;
 }
 
-void ScriptedTerminal::beep() { bells_.push_back(now_); }
+void ScriptedTerminal::beep() {
+  bells_.push_back(now_);
+}
 
-void ScriptedTerminal::sleep(double seconds) { now_ += std::max(0.0, seconds); }
+void ScriptedTerminal::sleep(double seconds) {
+  now_ += std::max(0.0, seconds);
+}
 
 double ScriptedTerminal::secondsSinceMidnight() {
   return std::fmod(start_ + now_, 86400.0);

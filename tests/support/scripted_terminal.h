@@ -12,8 +12,7 @@ namespace el {
 class ScriptRanOut : public std::runtime_error {
  public:
   ScriptRanOut()
-      : std::runtime_error(
-            "the script ran out of keys while the program waited for one") {}
+      : std::runtime_error("the script ran out of keys while the program waited for one") {}
 };
 
 // A terminal for tests: keys come from a script, time is a virtual clock that
