@@ -81,8 +81,7 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
                                                    .articleTypeIndex = next->cell.articleType,
                                                    .genderColumn = next->cell.genderColumn,
                                                    .number = next->number});
-      std::string answer = phrase.article.empty() ? "" : phrase.article + " ";
-      answer += phrase.adjective + phrase.ending;
+      const std::string answer = AnswerText(phrase);
       text += HistoryLine(tables, {.question = *next,
                                    .noun = phrase.noun,
                                    .adjective = phrase.adjective,

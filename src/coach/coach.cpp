@@ -83,8 +83,7 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
   const bool shown = answer.end == AnswerEnd::AnswerShown;
   if (shown) WriteReason(drill.screen, ExplainAnswer(tables_, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
-  std::string typed = phrase.article.empty() ? "" : phrase.article + " ";
-  typed += phrase.adjective + phrase.ending;
+  const std::string typed = AnswerText(phrase);
   // The clock of the day runs past midnight while a question is open.
   const double seconds =
       std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);

@@ -2,6 +2,11 @@
 
 namespace el {
 
+std::string AnswerText(const Phrase& phrase) {
+  std::string answer = phrase.article.empty() ? "" : phrase.article + " ";
+  return answer + phrase.adjective + phrase.ending;
+}
+
 Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q) {
   const NounEntry& noun = tables.Nouns[q.nounIndex];
   const std::string_view form =

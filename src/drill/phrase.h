@@ -19,4 +19,8 @@ struct Phrase {
 
 Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q);
 
+// The answer as it reads when typed: the determiner, a blank and the
+// adjective with its ending ("dem guten"), or the adjective alone.
+std::string AnswerText(const Phrase& phrase);
+
 }  // namespace el
