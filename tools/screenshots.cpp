@@ -2,7 +2,7 @@
 // the scripted terminal by a learner who knows the answers, with a picture
 // of each main screen taken from the frames the program showed; then two
 // weeks of coach mode, with the pictures of its reason for a refused letter
-// and of its map.
+// and of its map, named coach_*.svg apart from the design's own.
 //
 //   screenshots FOLDER    writes FOLDER/<screen>.svg
 
@@ -203,13 +203,13 @@ void CoachRun(Session& s) {
 void LastCoachRun(Session& s) {
   s.type(" ");
   s.refuseEnding();
-  s.picture("reason");
+  s.picture("coach_reason");
   s.answer(Session::Part::Ending);
   for (int question = 2; question <= 20; ++question) {
     s.answer(Session::Part::Whole, question % 4 == 0);
   }
   s.type(" ");
-  s.picture("endings");
+  s.picture("coach_endings");
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ struct OptionFlags {
 // What the drill works on: the console, the settings, the tables, the
 // question asked, the run's counters, the option flags and the random
 // source, where the settings are saved and the problems to report at the
-// end, the menus it opens and where coach mode joins it. It refers to the
-// program's state and holds none of its own.
+// end, the menus it opens and its hooks. It refers to the program's state
+// and holds none of its own.
 struct Drill {
   TextScreen& screen;
   Settings& settings;

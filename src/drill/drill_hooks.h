@@ -11,9 +11,9 @@ struct Answer;
 // Which letter of the answer a refused key was typed for.
 enum class LetterKind { Determiner, Ending };
 
-// Where coach mode joins the drill. The design's drill runs with these as
-// they stand: each does nothing and changes nothing, so without coach mode
-// every screen, key and timing is the design's own.
+// The named places where the program can join the drill from outside it.
+// As they stand here each does nothing and changes nothing: the drill with
+// these hooks is the design's own, every screen, key and timing.
 class DrillHooks {
  public:
   virtual ~DrillHooks() = default;
