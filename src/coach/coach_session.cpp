@@ -1,7 +1,5 @@
 #include "coach/coach_session.h"
 
-#include <algorithm>
-
 #include "coach/calendar.h"
 
 namespace el {
@@ -18,7 +16,7 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
                            std::int64_t now)
     : tables_(tables), path_(location.path) {
   if (path_.empty()) {
-    note(location.problem);
+    NoteProblem(problems_, location.problem);
     return;
   }
   // The boxes are replayed as the lines are read.
@@ -27,11 +25,11 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   skipped_ = history.skipped;
   if (history.problem) {
     boxes_ = CellBoxes();
-    note(*history.problem);
+    NoteProblem(problems_, *history.problem);
     return;
   }
   log_.emplace(path_);
-  if (log_->problem()) note(*log_->problem());
+  if (log_->problem()) NoteProblem(problems_, *log_->problem());
 }
 
 std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
@@ -44,7 +42,8 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   boxes_.record(DenseIndex(question.question.cell), question.time, clean);
   draw_.finished(question.question, !clean, random);
   if (log_ && !log_->problem()) {
-    if (auto problem = log_->append(HistoryLine(tables_, question))) note(*problem);
+    if (auto problem = log_->append(HistoryLine(tables_, question)))
+      NoteProblem(problems_, *problem);
   }
 }
 
@@ -55,12 +54,6 @@ EndingsMap CoachSession::map(const MapFigures& run, std::int64_t now) const {
 std::optional<std::string> CoachSession::skippedNote() const {
   if (skipped_ == 0) return std::nullopt;
   return SkippedNote(path_, skipped_);
-}
-
-void CoachSession::note(const std::string& problem) {
-  if (std::find(problems_.begin(), problems_.end(), problem) == problems_.end()) {
-    problems_.push_back(problem);
-  }
 }
 
 bool StatsInColour(bool toTerminal, const char* noColor) {

@@ -9,6 +9,7 @@
 #include "coach/endings_map.h"
 #include "coach/history.h"
 #include "coach/question_draw.h"
+#include "console/problems.h"
 #include "console/random.h"
 #include "grammar/grammar_tables.h"
 
@@ -39,15 +40,13 @@ class CoachSession {
   std::optional<std::string> skippedNote() const;
 
  private:
-  void note(const std::string& problem);
-
   const GrammarTables& tables_;
   std::string path_;
   CellBoxes boxes_;
   QuestionDraw draw_;
   std::optional<HistoryLog> log_;
   int skipped_ = 0;
-  std::vector<std::string> problems_;
+  Problems problems_;
 };
 
 // Whether --stats colours its text: on a terminal, unless NO_COLOR is set

@@ -130,10 +130,10 @@ int ScreenColour(const Piece& piece) {
   return 7;
 }
 
-// The ANSI colour of a text palette colour (0-15).
+// The ANSI sequence for a text palette colour (0-15) as the foreground.
 std::string Sgr(int colour) {
-  constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return "\x1b[" + std::to_string((colour < 8 ? 30 : 90) + kAnsi[colour % 8]) + "m";
+  const int ansi = AnsiColour(colour);
+  return "\x1b[" + std::to_string((ansi < 8 ? 30 : 90) + ansi % 8) + "m";
 }
 
 }  // namespace

@@ -47,10 +47,8 @@ std::optional<std::string> CheckOpened(const std::string& path, int fd) {
   std::optional<std::string> problem;
   if (::fstat(fd, &info) != 0) {
     problem = path + ": " + std::strerror(errno);
-  } else if (!S_ISREG(info.st_mode)) {
-    problem = path + ": " + NotAFile(info);
-  } else if (info.st_uid != ::geteuid()) {
-    problem = path + ": belongs to another user";
+  } else if (const std::string refusal = NotOwnFile(info); !refusal.empty()) {
+    problem = path + ": " + refusal;
   }
   if (problem) ::close(fd);
   return problem;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drill/question_generation.h"
 #include "settings/settings_file.h"
 
 namespace el {
@@ -48,10 +49,8 @@ CoachQuestion WordsFor(const GrammarTables& tables, const Selections& selections
     do {
       question.noun = random.draw(kNouns);
     } while (!NounFits(tables, selections, question.cell, question.noun));
-    const std::string_view mask = tables.Nouns[question.noun].AdjectiveMask;
-    do {
-      question.adjective = random.draw(kAdjectives);
-    } while (IsSwitchedOff(mask, question.adjective));
+    question.adjective =
+        DrawSelected(random, kAdjectives, tables.Nouns[question.noun].AdjectiveMask);
   } while (avoid && question.noun == missed->noun && question.adjective == missed->adjective);
   return question;
 }

@@ -25,6 +25,12 @@ std::string NotAFile(const struct stat& info) {
   return std::string(kind) + ", not a file";
 }
 
+std::string NotOwnFile(const struct stat& info) {
+  std::string refusal = NotAFile(info);
+  if (refusal.empty() && info.st_uid != ::geteuid()) refusal = "belongs to another user";
+  return refusal;
+}
+
 bool ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
   char chunk[1 << 14];
   while (bytes.size() < limit) {

@@ -18,6 +18,10 @@ int OpenToRead(const std::string& path, bool followLink);
 // reading a pipe, a device or a terminal could block or never end.
 std::string NotAFile(const struct stat& info);
 
+// The same for a file of the user's own, as the settings and the history
+// are: also "belongs to another user" for a file of anyone else's.
+std::string NotOwnFile(const struct stat& info);
+
 // Reads from an open regular file until its end or limit bytes; false with
 // errno when a read fails.
 bool ReadUpTo(int fd, std::size_t limit, std::string& bytes);

@@ -13,6 +13,13 @@ inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
 inline constexpr int kPageCount = 4;
 
+// The ANSI colour number (0-15) of a text palette colour (0-15): the text
+// palette lists blue before red and cyan before brown, ANSI the other way
+// round.
+inline constexpr int AnsiColour(int colour) {
+  return (colour & 0xA) | ((colour & 1) << 2) | ((colour & 4) >> 2);
+}
+
 // One character cell: a code page 437 byte and its colours (foreground 0-15,
 // background 0-7 of the text palette).
 struct Cell {

@@ -2,6 +2,14 @@
 
 namespace el {
 
+int DrawSelected(Random& random, int count, std::string_view selection) {
+  int item;
+  do {
+    item = random.draw(count);
+  } while (IsSwitchedOff(selection, item));
+  return item;
+}
+
 void GenerateQuestion(Drill& drill) {
   CurrentQuestion& q = drill.question;
   const Settings& settings = drill.settings;
@@ -14,21 +22,13 @@ void GenerateQuestion(Drill& drill) {
     q.genderColumn = 0;
     q.nounIndex = random.draw(kNouns);
   } while (IsSwitchedOff(settings.GenderSelection, tables.Nouns[q.nounIndex].Gender));
-  if (settings.GenderSelection.size() >= 4 && settings.GenderSelection[3] == '1' &&
-      random.draw(5) == 1) {
+  if (IsOn(settings.GenderSelection, kPluralColumn) && random.draw(5) == 1) {
     q.number = 2;
     q.genderColumn = kPluralColumn;
   }
-  const std::string_view mask = tables.Nouns[q.nounIndex].AdjectiveMask;
-  do {
-    q.adjectiveIndex = random.draw(kAdjectives);
-  } while (IsSwitchedOff(mask, q.adjectiveIndex));
-  do {
-    q.caseIndex = random.draw(kCases);
-  } while (IsSwitchedOff(settings.CaseSelection, q.caseIndex));
-  do {
-    q.articleTypeIndex = random.draw(kArticleTypes);
-  } while (IsSwitchedOff(settings.ArticleSelection, q.articleTypeIndex));
+  q.adjectiveIndex = DrawSelected(random, kAdjectives, tables.Nouns[q.nounIndex].AdjectiveMask);
+  q.caseIndex = DrawSelected(random, kCases, settings.CaseSelection);
+  q.articleTypeIndex = DrawSelected(random, kArticleTypes, settings.ArticleSelection);
   if (q.genderColumn != kPluralColumn) q.genderColumn = tables.Nouns[q.nounIndex].Gender;
 }
 

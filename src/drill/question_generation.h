@@ -10,4 +10,8 @@ namespace el {
 // and article selections and the noun's adjective mask.
 void GenerateQuestion(Drill& drill);
 
+// An item from 1 to count, drawn again until the selection does not switch
+// it off: how every part of a phrase is drawn.
+int DrawSelected(Random& random, int count, std::string_view selection);
+
 }  // namespace el

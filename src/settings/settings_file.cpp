@@ -205,9 +205,7 @@ SettingsFile FindSettingsFile(const std::string& path) {
     file.fd = OpenToRead(file.path, false);
     if (file.fd >= 0) {
       ::fstat(file.fd, &file.info);
-      file.refusal = NotAFile(file.info);
-      if (file.refusal.empty() && file.info.st_uid != user)
-        file.refusal = "belongs to another user";
+      file.refusal = NotOwnFile(file.info);
       if (!file.refusal.empty()) {
         ::close(file.fd);
         file.fd = -1;

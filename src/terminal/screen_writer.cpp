@@ -40,12 +40,6 @@ int ForeignBytes(std::string_view bytes) {
   }));
 }
 
-// The text palette lists blue before red and cyan before brown; ANSI the
-// other way round.
-int Ansi(int colour) {
-  return (colour & 0xA) | ((colour & 1) << 2) | ((colour & 4) >> 2);
-}
-
 // The vt100 letter of each line-drawing piece, as the terminal's acsc names it.
 char Vt100Letter(LineDrawing line) {
   switch (line) {
@@ -75,7 +69,7 @@ ScreenWriter::ScreenWriter(TerminfoStrings strings, bool utf8)
   colours16_ = canColour && strings_.colours >= 16;
   colours8_ = canColour && !colours16_ && strings_.colours >= 8;
   for (int colour = 0; colour < 16 && (colours16_ || colours8_); ++colour) {
-    const int number = strings_.ansiColours ? Ansi(colour) : colour;
+    const int number = strings_.ansiColours ? AnsiColour(colour) : colour;
     foregrounds_[colour] = ExpandTerminfo(strings_.foreground, number);
     if (colour < 8) backgrounds_[colour] = ExpandTerminfo(strings_.background, number);
   }

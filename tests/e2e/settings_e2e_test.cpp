@@ -49,6 +49,22 @@ int ConfirmExit(PtySession& session) {
   return session.waitExit();
 }
 
+// From the title to the exit box by ESC at question 1, in a run that may
+// ask any phrase first (the delivered settings are used).
+testing::AssertionResult ExitBoxAtQuestionOne(PtySession& session) {
+  auto failed = [&] {
+    return testing::AssertionFailure() << "never reached the exit box:\n" << session.screenDump();
+  };
+  if (!session.waitForText(8, 8, "EndungsLehrer") || !session.waitUntilIdle()) return failed();
+  session.send(" ");
+  if (!session.waitForText(15, 40, "1")) return failed();
+  session.send(kEsc);
+  if (!session.waitForText(9, 25, "Results of Practice Session")) return failed();
+  session.send(" ");
+  if (!session.waitForText(8, 22, "Exit from program.")) return failed();
+  return testing::AssertionSuccess();
+}
+
 // The unprivileged user that root runs the program as where rights matter,
 // and that plays another user trying to get at root's rights or files.
 constexpr uid_t kNobody = 65534;
@@ -136,14 +152,7 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeverReplaced) {
   PtySession session(unprivileged.options({.adjdef = kPlacesSettings}));
   const std::string path = (session.folder() / "adjdef").string();
   ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
-  ASSERT_TRUE(session.waitUntilIdle()) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
-  session.send(kEsc);
-  ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+  ASSERT_TRUE(ExitBoxAtQuestionOne(session));
   const std::string notice = " Settings not saved: adjdef: cannot be read: Permission denied";
   EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice) << session.screenDump();
   // Leaving saves the settings once more.
@@ -239,14 +248,7 @@ TEST(SettingsFile, AnotherUsersFileOrLinkIsNeitherReadNorWritten) {
     }
     const NameState before = StateOf(adjdef);
 
-    ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
-    ASSERT_TRUE(session.waitUntilIdle()) << session.screenDump();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText(15, 40, "1")) << session.screenDump();
-    session.send(kEsc);
-    ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+    ASSERT_TRUE(ExitBoxAtQuestionOne(session));
     const std::string notice = std::string(" Settings not saved: adjdef: ") + attack.reason;
     EXPECT_EQ(session.text(21, 1, static_cast<int>(notice.size())), notice) << session.screenDump();
     // Leaving saves the settings once more.
