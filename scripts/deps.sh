@@ -3,9 +3,10 @@
 
 EL_BUILD_PACKAGES=(g++ cmake make pkg-config libncurses-dev)
 # strace counts the benchmark's writes to coach mode's history, also in its
-# short run under ctest.
+# short run under ctest; trans-de-en is the dictionary the built-in nouns are
+# checked against.
 EL_TEST_PACKAGES=(libgtest-dev libgmock-dev libvterm-dev dpkg-dev file libxml2-utils lintian
-                   clang-format-14 strace)
+                   clang-format-14 strace trans-de-en)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 EL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What cpack needs to find the libraries the Debian package depends on.
