@@ -35,15 +35,15 @@ const std::set<std::string> kKinds = {"person",  "animal", "thing",     "clothin
 // The kinds of noun that have no plural: the ones drilled without a
 // determiner in the singular.
 const std::set<std::string> kMassKinds = {"substance", "weather"};
-// The words the drill has always known, which the file must keep.
-const std::vector<std::string> kOriginalNouns = {"Mann", "Frau",   "Katze",  "Hund",    "Haus",
-                                                 "Auto", "Buch",   "Maus",   "Radio",   "Teppich",
-                                                 "Tür",  "Freund", "Sessel", "Schüler", "Kind"};
-const std::vector<std::string> kOriginalAdjectives = {
-    "gut",   "dünn",    "intelligent", "faul",       "nett",   "schön", "langsam",
-    "weiß",  "groß",    "klein",       "teuer",      "billig", "lang",  "kurz",
-    "braun", "schwarz", "laut",        "freundlich", "bequem", "offen"};
-// Every way an adjective's stem can differ from the word.
+// The nouns and adjectives the drill has always known, which the file keeps.
+const std::vector<std::string> kOriginalWords = {
+    "Mann",    "Frau",  "Katze",   "Hund",        "Haus",       "Auto",   "Buch",
+    "Maus",    "Radio", "Teppich", "Tür",         "Freund",     "Sessel", "Schüler",
+    "Kind",    "gut",   "dünn",    "intelligent", "faul",       "nett",   "schön",
+    "langsam", "weiß",  "groß",    "klein",       "teuer",      "billig", "lang",
+    "kurz",    "braun", "schwarz", "laut",        "freundlich", "bequem", "offen"};
+// The stem changes the file must show, one of each: -er after a diphthong
+// and -el lose their e, hoch its c.
 const std::map<std::string, std::string> kStemChanges = {
     {"teuer", "teur"}, {"dunkel", "dunkl"}, {"hoch", "hoh"}, {"sauer", "saur"}};
 
@@ -65,8 +65,10 @@ enum Field {
 struct Problems {
   std::string file;
   int count = 0;
-  void Add(int line, const std::string& what) {
-    std::cout << file << ':' << line << ": " << what << '\n';
+  void Add(int line, const std::string& what) { AddToFile(std::to_string(line) + ": " + what); }
+  // A problem of the file as a whole.
+  void AddToFile(const std::string& what) {
+    std::cout << file << ':' << what << '\n';
     ++count;
   }
 };
@@ -118,6 +120,19 @@ std::string CheckEnglish(std::string_view text, std::string_view what) {
 bool StartsUpper(std::string_view word) {
   return (word[0] >= 'A' && word[0] <= 'Z') || word.starts_with("Ä") || word.starts_with("Ö") ||
          word.starts_with("Ü");
+}
+
+std::string Join(const std::set<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+  return joined;
+}
+
+std::string Name(const std::string& name) {
+  return name;
+}
+std::string Name(const std::pair<const std::string, std::string>& change) {
+  return change.first + " to " + change.second;
 }
 
 struct Noun {
@@ -248,27 +263,33 @@ WordsFile CheckWordsFile(std::istream& in, Problems& problems) {
       problems.Add(line, "type \"" + f[kType] + "\" is not noun or adj");
     }
   }
-  if (line == 0) problems.Add(1, "the file is empty");
+  if (line == 0) problems.AddToFile(" the file is empty");
 
   auto whole = [&](bool ok, const std::string& what) {
-    if (!ok) problems.Add(line, what);
+    if (!ok) problems.AddToFile(" " + what);
+  };
+  // Lists in one problem the names for which `missing` holds.
+  auto none = [&](const std::string& what, auto&& names, auto&& missing) {
+    std::set<std::string> lacking;
+    for (const auto& name : names)
+      if (missing(name)) lacking.insert(Name(name));
+    whole(lacking.empty(), what + Join(lacking));
   };
   whole(words.nouns.size() >= 150, std::to_string(words.nouns.size()) + " nouns, fewer than 150");
   whole(words.adjectives >= 60, std::to_string(words.adjectives) + " adjectives, fewer than 60");
   whole(kindNouns["substance"] >= 10, "fewer than 10 substances");
   whole(weak >= 8, "fewer than 8 weak nouns");
-  for (std::string gender : {"der", "die", "das"})
-    whole(massGenders[gender] > 0, "no " + gender + " noun without a plural");
-  for (const std::string& kind : kKinds) {
-    whole(kindNouns[kind] > 0, "no noun of kind " + kind);
-    whole(adjectiveKinds.count(kind) > 0, "no adjective fits kind " + kind);
-  }
-  for (const auto& [word, stem] : kStemChanges)
-    whole(stems.count(word) && stems[word] == stem, "no adjective " + word + " with stem " + stem);
-  for (const std::string& noun : kOriginalNouns)
-    whole(firstLine.count(noun) > 0, "the noun " + noun + " is missing");
-  for (const std::string& adjective : kOriginalAdjectives)
-    whole(firstLine.count(adjective) > 0, "the adjective " + adjective + " is missing");
+  none("no noun without a plural has the gender ", std::vector<std::string>{"der", "die", "das"},
+       [&](const std::string& gender) { return massGenders[gender] == 0; });
+  none("no noun is of the kinds ", kKinds,
+       [&](const std::string& kind) { return kindNouns[kind] == 0; });
+  none("no adjective fits the kinds ", kKinds,
+       [&](const std::string& kind) { return !adjectiveKinds.count(kind); });
+  none("no adjective changes its stem as ", kStemChanges, [&](const auto& change) {
+    return !stems.count(change.first) || stems[change.first] != change.second;
+  });
+  none("missing the drill's own words ", kOriginalWords,
+       [&](const std::string& word) { return !firstLine.count(word); });
   return words;
 }
 
@@ -370,12 +391,6 @@ std::map<std::string, Headword> ReadDictionary(std::istream& in,
   return found;
 }
 
-std::string Join(const std::set<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
-  return joined;
-}
-
 struct Difference {
   const Noun* noun;
   std::string what, dictionary;
@@ -467,10 +482,10 @@ int main(int argc, char** argv) {
   }
   WordsFile file = CheckWordsFile(words, problems);
   std::cout << file.nouns.size() << " nouns, " << file.adjectives << " adjectives\n";
-  if (problems.count) return 1;
 
   std::ifstream dictionary(argv[2]);
   if (!dictionary) {
+    if (problems.count) return 1;
     std::cout << "skipped: " << argv[2]
               << " cannot be read; the German-English dictionary comes with the package "
                  "trans-de-en\n";
@@ -483,10 +498,10 @@ int main(int argc, char** argv) {
       CompareWithDictionary(file.nouns, ReadDictionary(dictionary, wanted), confirmed);
   Problems exceptionProblems{argv[3]};
   std::ifstream exceptions(argv[3]);
-  if (!exceptions) exceptionProblems.Add(0, "cannot be read");
+  if (!exceptions) exceptionProblems.AddToFile(" cannot be read");
   int reviewed = CheckDifferences(differences, exceptions, problems, exceptionProblems);
   std::cout << file.nouns.size() - differences.size() << " nouns agree with the dictionary ("
-            << confirmed << " of them with the plural it gives), " << reviewed
-            << " differ as reviewed\n";
+            << confirmed << " with the plural it gives); reviewed differences: " << reviewed
+            << '\n';
   return problems.count + exceptionProblems.count ? 1 : 0;
 }
