@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kSkipped = 77;
 constexpr std::size_t kMaxLength = 20;
+// A reason is a sentence, not a placeholder such as the WHY a problem
+// suggests.
+constexpr std::size_t kShortestReason = 10;
 constexpr std::string_view kHeader =
     "type\tword\tgender\tgenitive\tplural\tdative plural\toblique\tstem\tenglish\tenglish "
     "plural\tkinds";
@@ -66,9 +69,20 @@ struct Problems {
   std::string file;
   int count = 0;
   void Add(int line, const std::string& what) { AddToFile(std::to_string(line) + ": " + what); }
-  // A problem of the file as a whole.
+  // A problem of the file as a whole. A control character from the file
+  // is shown as its code; a tab stays, as in the exception a problem
+  // suggests.
   void AddToFile(const std::string& what) {
-    std::cout << file << ':' << what << '\n';
+    std::cout << file << ':';
+    for (unsigned char c : what) {
+      if ((c < ' ' && c != '\t') || c == 0x7F) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::cout << "\\x" << kHex[c >> 4] << kHex[c & 15];
+      } else {
+        std::cout << c;
+      }
+    }
+    std::cout << '\n';
     ++count;
   }
 };
@@ -87,8 +101,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Characters counted, or the first character the screen cannot show, as
-// a problem: letters, the German letters, hyphen and blank only.
+// What is wrong with a German form, or nothing: it holds only letters, the
+// German letters, hyphen and blank, at most 20 of them.
 std::string CheckGerman(std::string_view text, std::string_view what) {
   static const std::set<std::string_view> kGermanLetters = {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"};
   if (text.empty()) return std::string(what) + " is empty";
@@ -150,7 +164,7 @@ void CheckNoun(const std::vector<std::string>& f, int line, Problems& problems,
                int& weak) {
   auto fail = [&](const std::string& what) { problems.Add(line, f[kWord] + ": " + what); };
   const std::string& word = f[kWord];
-  if (!StartsUpper(word)) fail("a noun starts with a capital letter");
+  if (!StartsUpper(word)) fail("a noun starts with a capital letter, this one does not");
   const std::string& gender = f[kGender];
   if (gender != "der" && gender != "die" && gender != "das")
     fail("gender \"" + gender + "\" is not der, die or das");
@@ -161,7 +175,7 @@ void CheckNoun(const std::vector<std::string>& f, int line, Problems& problems,
     if (f[field] == "-" && field != kGenitive) continue;
     if (std::string problem = CheckGerman(f[field], name); !problem.empty()) fail(problem);
   }
-  if (!f[kStem].empty()) fail("a noun has no stem");
+  if (!f[kStem].empty()) fail("only an adjective gives a stem");
   for (Field field : {kEnglish, kEnglishPlural})
     if (std::string problem =
             CheckEnglish(f[field], field == kEnglish ? "english" : "english plural");
@@ -191,7 +205,8 @@ void CheckNoun(const std::vector<std::string>& f, int line, Problems& problems,
     ++weak;
     if (std::string problem = CheckGerman(oblique, "oblique"); !problem.empty()) fail(problem);
     if (gender != "der") fail("only a masculine noun takes -n or -en in the singular");
-    if (!EndsWith(oblique, "n") || oblique == word) fail("oblique form ends in -n or -en");
+    if (!EndsWith(oblique, "n") || oblique == word)
+      fail("the oblique form is the word with -n or -en");
     if (genitive != oblique && genitive != oblique + "s")
       fail("genitive of a weak noun is the oblique form, with -s for a mixed one");
   } else if (gender == "die") {
@@ -206,9 +221,9 @@ void CheckAdjective(const std::vector<std::string>& f, int line, Problems& probl
                     std::map<std::string, std::string>& stems) {
   auto fail = [&](const std::string& what) { problems.Add(line, f[kWord] + ": " + what); };
   const std::string& word = f[kWord];
-  if (StartsUpper(word)) fail("an adjective starts with a small letter");
+  if (StartsUpper(word)) fail("an adjective starts with a small letter, this one does not");
   for (Field field : {kGender, kGenitive, kPlural, kDativePlural, kOblique, kEnglishPlural})
-    if (!f[field].empty()) fail("an adjective gives no noun forms");
+    if (!f[field].empty()) fail("an adjective gives no gender, noun forms or plural");
   const std::string& stem = f[kStem];
   if (!stem.empty()) {
     if (std::string problem = CheckGerman(stem, "stem"); !problem.empty()) fail(problem);
@@ -410,7 +425,9 @@ std::vector<Difference> CompareWithDictionary(const std::vector<Noun>& nouns,
     }
     const Headword& headword = entry->second;
     static const std::map<std::string, char> kTags = {{"der", 'm'}, {"die", 'f'}, {"das", 'n'}};
-    char gender = kTags.at(noun.gender);
+    auto tag = kTags.find(noun.gender);
+    if (tag == kTags.end()) continue;  // a fault of the file, reported already
+    char gender = tag->second;
     if (!headword.genders.count(gender)) {
       std::set<std::string> genders;
       for (const auto& [article, tag] : kTags)
@@ -439,7 +456,7 @@ int CheckDifferences(const std::vector<Difference>& differences, std::istream& i
     ++line;
     if (text.empty() || text.starts_with("#")) continue;
     std::vector<std::string> f = Split(text, "\t");
-    if (f.size() != 4 || f[3].size() < 10) {
+    if (f.size() != 4 || f[3].size() < kShortestReason) {
       exceptionProblems.Add(line, "an exception is word, what, dictionary, reason");
       continue;
     }
