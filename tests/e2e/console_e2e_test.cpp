@@ -56,8 +56,19 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
       {{"--coach", "--stats"}, 2, "", "endungslehrer: unexpected argument '--stats'\n" + usage},
       {{"--stats", "now"}, 2, "", "endungslehrer: unexpected argument 'now'\n" + usage},
       {{"--coach"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
-      // A control character in the argument never reaches the terminal.
+      // A control character in the argument never reaches the terminal:
+      // C0, or C1 as a raw byte or in UTF-8 (here the CSI, 0x9B).
       {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
+      {{"--\x9b"
+        "2J"},
+       2,
+       "",
+       "endungslehrer: unknown option '--?2J'\n" + usage},
+      {{"x\xc2\x9b"
+        "2J\xc3\xa4"},
+       2,
+       "",
+       "endungslehrer: unexpected argument 'x?2J\xc3\xa4'\n" + usage},
       {{}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
   };
   for (const Case& c : cases) {
@@ -70,6 +81,19 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
     if (c.status != 0) {
       EXPECT_EQ(finished.out, "");
     }
+  }
+}
+
+// What cannot be written to standard output (a full disk) is a failure,
+// said on standard error.
+TEST(CommandLine, OutputThatCannotBeWrittenFails) {
+  for (const char* option : {"--help", "--version", "--stats"}) {
+    SCOPED_TRACE(option);
+    const Finished finished =
+        RunWithoutTerminal({option}, {{"XDG_STATE_HOME", "/nonexistent"}}, "/dev/full");
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.err,
+              "endungslehrer: cannot write to standard output: No space left on device\n");
   }
 }
 
