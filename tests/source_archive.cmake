@@ -4,14 +4,7 @@
 # data or of a build.
 #   cmake -DSOURCE=... -DVERSION=... -DWORK=folder -P source_archive.cmake
 
-function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 
 set(name endungslehrer-${VERSION})
 file(READ ${SOURCE}/README.md readme)
@@ -22,11 +15,11 @@ endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-run(${SOURCE}/scripts/source-archive)
+run(${CMAKE_COMMAND} -E chdir ${WORK} ${SOURCE}/scripts/source-archive)
 if(NOT EXISTS ${WORK}/${name}.tar.gz)
   message(FATAL_ERROR "scripts/source-archive did not write ${name}.tar.gz:\n${out}")
 endif()
-run(tar tzf ${name}.tar.gz)
+run(tar tzf ${WORK}/${name}.tar.gz)
 string(REGEX REPLACE "\n$" "" out "${out}")
 string(REPLACE "\n" ";" entries "${out}")
 foreach(entry IN LISTS entries)
