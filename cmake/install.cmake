@@ -33,6 +33,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/copyrig
 install(FILES ${PROJECT_SOURCE_DIR}/docs/decisions.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.svg")
-# The tags lintian would raise on purpose, each with its reason.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME endungslehrer)
+# The tags lintian would raise on purpose, each with its reason: only in the
+# Debian package (cpack sets EL_DEBIAN_PACKAGE for its install), since
+# nothing reads them in a plain `cmake --install` under another prefix.
+install(CODE "
+  if(EL_DEBIAN_PACKAGE)
+    file(INSTALL ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\"
+         RENAME endungslehrer PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()")

@@ -23,16 +23,21 @@ el_missing_packages() {
 
 # Fails, saying in one line what to install and how, where this script
 # cannot install the named packages: without apt-get, or for a user who is
-# neither root nor has sudo.
+# neither root nor has sudo. Through sudo, its password is asked for here,
+# on a line of its own, before any stage line starts, so that the stage
+# that installs neither shows the question in its line nor counts the
+# typing in its time.
 el_can_install() {
   if ! command -v apt-get >/dev/null 2>&1; then
     echo "Please install these packages: $*" >&2
     return 1
   fi
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+  [ "$(id -u)" -eq 0 ] && return 0
+  if ! command -v sudo >/dev/null 2>&1; then
     echo "Please have these packages installed, as root: apt-get install $*" >&2
     return 1
   fi
+  sudo -n true 2>/dev/null || sudo -v -p "[sudo] password for %p, to install $*: "
 }
 
 # Installs the named packages with apt-get, as root or through sudo, without

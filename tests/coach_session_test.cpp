@@ -159,6 +159,7 @@ TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
   const StatsReport empty = MakeStatsReport(tables, location, Noon(21), {});
   EXPECT_EQ(empty.out, kNoHistoryText);
   EXPECT_TRUE(empty.errors.empty());
+  EXPECT_FALSE(empty.failed) << "no history is no failure";
 
   Random random;
   random.seed(15);
@@ -175,13 +176,35 @@ TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
   const StatsReport nowhere = MakeStatsReport(tables, HistoryLocationFrom("", ""), Noon(22), {});
   EXPECT_EQ(nowhere.out, kNoHistoryText);
   EXPECT_EQ(nowhere.errors.size(), 1u);
+  EXPECT_FALSE(nowhere.failed) << "no place for a history: there is none";
 }
 
-TEST(CoachStats, ColourOnlyOnATerminalWithoutNoColor) {
-  EXPECT_TRUE(StatsInColour(true, nullptr));
-  EXPECT_TRUE(StatsInColour(true, ""));
-  EXPECT_FALSE(StatsInColour(true, "1"));
-  EXPECT_FALSE(StatsInColour(false, nullptr));
+TEST_F(CoachSessionFile, StatsOfAHistoryThatCannotBeReadFail) {
+  // A folder in the file's place cannot be read, by root either.
+  fs::create_directories(location.path);
+  const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
+  EXPECT_TRUE(report.failed);
+  EXPECT_EQ(report.out, kNoHistoryText);
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_NE(report.errors[0].find(location.path), std::string::npos) << report.errors[0];
+}
+
+TEST(CoachStats, ColourOnlyOnATerminalWithColoursWithoutNoColor) {
+  struct Case {
+    bool toTerminal;
+    int colours;
+    const char* noColor;
+    bool coloured;
+  };
+  const Case cases[] = {
+      {true, 256, nullptr, true},   {true, 8, "", true},       {true, 16, "1", false},
+      {false, 256, nullptr, false}, {true, 0, nullptr, false},  // dumb, vt52, no TERM
+      {true, 2, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StatsInColour(c.toTerminal, c.colours, c.noColor), c.coloured)
+        << c.toTerminal << " " << c.colours << " " << (c.noColor ? c.noColor : "(unset)");
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 # expected files with their modes, the control fields apt needs, a changelog
 # for its version, a README whose every link leads to a file it holds,
 # nothing that lintian (Debian's package checker) warns of, and a packaged
-# program that runs.
-#   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DWORK=folder -P debian_package.cmake
+# program that runs. And the same build installed without a package, and
+# taken away again as the README says.
+#   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DREADME=... -DWORK=folder
+#         -P debian_package.cmake
 
 set(expected
   "drwxr-xr-x ./usr/"
@@ -38,13 +40,7 @@ set(expected
   "drwxr-xr-x ./usr/share/man/man6/"
   "-rw-r--r-- ./usr/share/man/man6/endungslehrer.6.gz")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -129,3 +125,28 @@ foreach(link IN LISTS links)
     message(FATAL_ERROR "the installed README links to ${target}, which the package lacks")
   endif()
 endforeach()
+
+# Without a package, under a prefix: the same files but the lintian
+# override, which only the package needs. The README's lines that take it
+# away again (run with its build folder and prefix) leave nothing but the
+# empty folders that other programs share.
+get_filename_component(build ${CONFIG} DIRECTORY)
+set(prefix ${WORK}/prefix)
+run(${CMAKE_COMMAND} --install ${build} --prefix ${prefix})
+if(NOT EXISTS ${prefix}/bin/endungslehrer OR EXISTS ${prefix}/share/lintian)
+  message(FATAL_ERROR "cmake --install should install the program but no lintian override")
+endif()
+file(READ ${README} readme)
+if(NOT readme MATCHES "# to take it away again:\n([^\n]+\n[^\n]+)\n")
+  message(FATAL_ERROR "the README has no lines that take the installed files away again")
+endif()
+set(uninstall "${CMAKE_MATCH_1}")
+string(REPLACE "$(command -v sudo) " "" uninstall "${uninstall}")
+string(REPLACE "build/release" "${build}" uninstall "${uninstall}")
+string(REPLACE "/usr/local" "${prefix}" uninstall "${uninstall}")
+run(sh -ec "${uninstall}")
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${prefix} ${prefix}/*)
+list(SORT left)
+if(NOT left STREQUAL "bin;share;share/doc;share/man;share/man/man6")
+  message(FATAL_ERROR "the README's lines leave under the prefix: ${left}")
+endif()

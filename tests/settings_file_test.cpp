@@ -1,8 +1,11 @@
 #include "settings/settings_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -263,6 +266,54 @@ TEST_F(SettingsOnDisk, AReplacedFileKeepsOnlyItsPermissionBits) {
     ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, kept);
   }
+}
+
+// A file its owner has made read-only stays as it is, for root too.
+TEST_F(SettingsOnDisk, AReadOnlyFileIsNotReplaced) {
+  for (const mode_t mode : {0444, 0400, 0555}) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+    writeFile(program.files.settings, "old");
+    ASSERT_EQ(::chmod(program.files.settings.c_str(), mode), 0);
+    EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()),
+              program.files.settings + ": read-only, so it is kept as it is");
+    ASSERT_EQ(::chmod(program.files.settings.c_str(), 0600), 0);
+    EXPECT_EQ(settingsOnDisk(), "old");
+  }
+}
+
+// A replaced file keeps its group where the user may give it that group (a
+// group of the user's, or any for root); where not, the new file's group,
+// which is another, gets none of the old group's permissions.
+TEST_F(SettingsOnDisk, AReplacedFileKeepsItsGroupWhereTheUserMaySetIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another group can only be made by root";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  writeFile(program.files.settings, "old");
+  ASSERT_EQ(::chown(program.files.settings.c_str(), 0, nobody->pw_gid), 0);
+  ASSERT_EQ(::chmod(program.files.settings.c_str(), 0664), 0);
+  EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()), std::nullopt);
+  struct stat info {};
+  ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
+  EXPECT_EQ(info.st_gid, nobody->pw_gid);
+  EXPECT_EQ(info.st_mode & 0777, 0664u);
+
+  // nobody's file in root's group: nobody cannot give the new file that group.
+  ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ASSERT_EQ(::chown(program.files.settings.c_str(), nobody->pw_uid, 0), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool wrote = ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+                       ::setuid(nobody->pw_uid) == 0 &&
+                       !WriteSettingsFile(program.files.settings, DeliveredSettings());
+    ::_exit(wrote ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
+  EXPECT_EQ(info.st_gid, nobody->pw_gid);
+  EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
 // The user's own link to a settings file kept elsewhere (as dotfile

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace el {
 namespace {
@@ -48,6 +50,30 @@ TEST(Utf8, EveryCharacterEncodesToBytesThatDecodeToIt) {
     ASSERT_EQ(decoded.status, Utf8Status::Complete) << static_cast<unsigned>(ch);
     ASSERT_EQ(decoded.length, bytes.size()) << static_cast<unsigned>(ch);
     ASSERT_EQ(decoded.ch, ch);
+  }
+}
+
+TEST(Utf8, PrintableTextShowsEveryControlAsAQuestionMark) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"/home/anna/adjdef", "/home/anna/adjdef"},
+      {"Gr\xc3\xbc\xc3\x9f"
+       "e \xe2\x82\xac",
+       "Gr\xc3\xbc\xc3\x9f"
+       "e \xe2\x82\xac"},                         // UTF-8 stays
+      {"a\x1b[2Jb\x07\x7f\tc\n", "a?[2Jb???c?"},  // C0 and DEL
+      {"x\x9b"
+       "31mx\x84\x9f",
+       "x?31mx??"},  // raw C1: a CSI on a terminal in Latin-1
+      {"x\xc2\x9b"
+       "31mx\xc2\x85",
+       "x?31mx?"},                                 // C1 as UTF-8, the CSI and NEL
+      {"\xc2\x80\xc2\x9f\xc2\xa0", "??\xc2\xa0"},  // the ends of C1; U+00A0 is none
+      {"\xe4\xf6\xfc", "\xe4\xf6\xfc"},            // Latin-1 letters stay
+      {"\xe2\x82z", "\xe2?z"},                     // a broken character: its C1 byte goes
+      {"\xc2", "\xc2"},
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(PrintableText(text), shown) << testing::PrintToString(std::string(text));
   }
 }
 

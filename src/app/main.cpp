@@ -1,6 +1,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,9 @@
 #include "coach/coach_session.h"
 #include "coach/history.h"
 #include "console/program_exit.h"
+#include "console/utf8.h"
 #include "drill/exit_confirmation.h"
+#include "terminal/terminfo_strings.h"
 #include "terminal/terminfo_terminal.h"
 
 namespace {
@@ -104,31 +107,33 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
   }
 }
 
-// A text for standard error, an argument or a message: a control character
-// in it is shown as "?", so a stray escape in an argument or in a folder's
-// name cannot act on the terminal.
-std::string Shown(std::string_view argument) {
-  std::string shown(argument);
-  for (char& ch : shown) {
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
-  }
-  return shown;
+// Standard output takes the text whole, or the program says why not and
+// fails: a report cut short by a full disk is no success.
+int PrintOut(std::string_view text, int status) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  std::fprintf(stderr, "endungslehrer: cannot write to standard output: %s\n",
+               std::strerror(errno));
+  return 1;
 }
 
 // --stats: the map of the whole history on standard output, without a
-// terminal; colours only on one, and never with NO_COLOR set.
+// terminal; colours only on one that has them, and never with NO_COLOR set.
+// A history that exists but cannot be read fails.
 int PrintStats() {
   std::setlocale(LC_ALL, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool toTerminal = isatty(STDOUT_FILENO) == 1;
   const el::StatsReport report = el::MakeStatsReport(
       el::LoadedGrammarTables(), HistoryHere(), Now(),
-      {.colour = el::StatsInColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
+      {.colour = el::StatsInColour(toTerminal, toTerminal ? el::AnsiColours() : 0,
+                                   std::getenv("NO_COLOR")),
        .utf8 = utf8});
-  std::fputs(report.out.c_str(), stdout);
+  const int status = PrintOut(report.out, report.failed ? 1 : 0);
   for (const std::string& error : report.errors) {
-    std::fprintf(stderr, "endungslehrer: %s\n", Shown(error).c_str());
+    std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(error).c_str());
   }
-  return 0;
+  return status;
 }
 
 }  // namespace
@@ -141,15 +146,8 @@ int main(int argc, char** argv) {
     const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
     const auto isVersion = [](std::string_view arg) { return arg == "-V" || arg == "--version"; };
     const std::string_view first = argv[1];
-    if (argc == 2 && isHelp(first)) {
-      std::fputs(kUsage, stdout);
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (argc == 2 && isVersion(first)) {
-      std::fputs(kVersion, stdout);
-      return 0;
-    }
+    if (argc == 2 && isHelp(first)) return PrintOut(std::string(kUsage) + kHelp, 0);
+    if (argc == 2 && isVersion(first)) return PrintOut(kVersion, 0);
     // Named is the first argument that cannot stand where it is: an unknown
     // first one, or whatever follows a known one.
     const auto isKnown = [&](std::string_view arg) {
@@ -158,7 +156,8 @@ int main(int argc, char** argv) {
     const std::string_view refused = isKnown(first) ? std::string_view(argv[2]) : first;
     const bool unknownOption = refused.starts_with('-') && !isKnown(refused);
     std::fprintf(stderr, "endungslehrer: %s '%s'\n",
-                 unknownOption ? "unknown option" : "unexpected argument", Shown(refused).c_str());
+                 unknownOption ? "unknown option" : "unexpected argument",
+                 el::PrintableText(refused).c_str());
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -169,7 +168,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> messages;
   const int status = RunOnTerminal(coachMode, messages);
   for (const std::string& message : messages) {
-    std::fprintf(stderr, "endungslehrer: %s\n", Shown(message).c_str());
+    std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(message).c_str());
   }
   return status;
 }

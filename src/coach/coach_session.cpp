@@ -56,8 +56,8 @@ std::optional<std::string> CoachSession::skippedNote() const {
   return SkippedNote(path_, skipped_);
 }
 
-bool StatsInColour(bool toTerminal, const char* noColor) {
-  return toTerminal && (noColor == nullptr || noColor[0] == '\0');
+bool StatsInColour(bool toTerminal, int colours, const char* noColor) {
+  return toTerminal && colours >= 8 && (noColor == nullptr || noColor[0] == '\0');
 }
 
 StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& location,
@@ -76,6 +76,7 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
         CountInFigures(tables, entry, figures);
       });
   if (history.problem) report.errors.push_back(*history.problem);
+  report.failed = history.problem.has_value();
   if (history.skipped > 0) report.errors.push_back(SkippedNote(location.path, history.skipped));
   if (history.problem || figures.questions == 0) {
     report.out = kNoHistoryText;

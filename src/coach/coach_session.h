@@ -49,15 +49,18 @@ class CoachSession {
   Problems problems_;
 };
 
-// Whether --stats colours its text: on a terminal, unless NO_COLOR is set
-// to something (its value, null when unset).
-bool StatsInColour(bool toTerminal, const char* noColor);
+// Whether --stats colours its text: on a terminal whose description gives
+// it the eight ANSI colours or more, unless NO_COLOR is set to something
+// (its value, null when unset).
+bool StatsInColour(bool toTerminal, int colours, const char* noColor);
 
 // What --stats prints: the map of the whole history on standard output,
 // problems and skipped lines for standard error.
 struct StatsReport {
   std::string out;
   std::vector<std::string> errors;
+  // A history that exists but could not be read: the report is no answer.
+  bool failed = false;
 };
 StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& location,
                             std::int64_t now, const TextStyle& style);

@@ -55,4 +55,25 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+std::string PrintableText(std::string_view text) {
+  const auto control = [](char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); };
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char decoded = DecodeUtf8(text.substr(pos));
+    // A byte that is not UTF-8 is judged on its own, as a terminal without
+    // UTF-8 takes it.
+    const std::size_t length = decoded.status == Utf8Status::Complete ? decoded.length : 1;
+    const char32_t ch =
+        decoded.status == Utf8Status::Complete ? decoded.ch : static_cast<unsigned char>(text[pos]);
+    if (control(ch)) {
+      shown += '?';
+    } else {
+      shown.append(text.substr(pos, length));
+    }
+    pos += length;
+  }
+  return shown;
+}
+
 }  // namespace el

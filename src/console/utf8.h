@@ -28,4 +28,12 @@ Utf8Char DecodeUtf8(std::string_view bytes);
 // Appends the UTF-8 bytes of a character.
 void AppendUtf8(std::string& out, char32_t ch);
 
+// A text for a terminal that the screen does not draw (standard error): an
+// argument, a path, a message. Every control character in it, C0, DEL and
+// C1, is shown as "?", both as a raw byte (0x80 to 0x9F act as C1 controls
+// on a terminal that is not in UTF-8) and in its UTF-8 form (U+0080 to
+// U+009F), so nothing in a name can act on the terminal; the rest stays as
+// it is.
+std::string PrintableText(std::string_view text);
+
 }  // namespace el

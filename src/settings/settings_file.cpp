@@ -285,9 +285,14 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const Sett
   if (file.error != 0 && file.error != ENOENT) {
     return file.path + ": cannot be read: " + std::strerror(file.error);
   }
+  // A file its owner has made read-only is the owner's word that it stays
+  // as it is.
+  if (exists && (file.info.st_mode & S_IWUSR) == 0) {
+    return file.path + ": read-only, so it is kept as it is";
+  }
   // The new file keeps the old one's permissions, but never set-user-ID,
   // set-group-ID or sticky; a first file gets what the umask leaves.
-  const mode_t mode = exists ? (file.info.st_mode & 0777) : NewFileMode();
+  mode_t mode = exists ? (file.info.st_mode & 0777) : NewFileMode();
   const std::string& target = file.path;
   const std::string bytes = FormatSettings(settings);
   std::string folder = ".";
@@ -301,6 +306,10 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const Sett
   };
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return failure("cannot be written");
+  // It keeps the old file's group where the user may give it that group;
+  // where not, the group's permissions go too, so the file's new group
+  // gains nothing the old one had.
+  if (exists && ::fchown(fd, static_cast<uid_t>(-1), file.info.st_gid) != 0) mode &= ~0070;
   ::fchmod(fd, mode);
   std::size_t written = 0;
   while (written < bytes.size()) {

@@ -56,10 +56,11 @@ Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& pro
 
 // Replaces the file at path, or the file the running user's own links lead
 // to, atomically (a temporary file in its folder, flushed to disk, renamed
-// over the old one), keeping its permission bits; a new file gets 0666 less
-// the umask. A file that the reader would not use (another user's, not a
-// regular file, unreadable) is left as it is. Returns the reason when the
-// file was not written.
+// over the old one), keeping its permission bits and, where the user may
+// give it that group, its group; a new file gets 0666 less the umask. A file
+// that the reader would not use (another user's, not a regular file,
+// unreadable) or that its owner has made read-only is left as it is.
+// Returns the reason when the file was not written.
 std::optional<std::string> WriteSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace el

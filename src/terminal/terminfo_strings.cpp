@@ -85,6 +85,14 @@ TerminfoStrings ReadTerminfoStrings() {
   return strings;
 }
 
+int AnsiColours() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return 0;
+  const int colours = WithoutPadding(set_a_foreground).empty() ? 0 : std::max(0, int{max_colors});
+  del_curterm(cur_term);
+  return colours;
+}
+
 std::string ExpandTerminfo(const std::string& format, int first, int second) {
   return WithoutPadding(tiparm(format.c_str(), first, second));
 }

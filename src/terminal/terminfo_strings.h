@@ -47,6 +47,12 @@ struct TerminfoStrings {
 // none, or when it cannot place text on the screen (TERM=dumb).
 TerminfoStrings ReadTerminfoStrings();
 
+// How many colours the description of $TERM gives a terminal that takes
+// ANSI colour sequences (setaf); 0 when TERM is unset or unknown, or the
+// terminal has no colours (dumb, vt52). For text that is not drawn on the
+// screen, such as a report on standard output.
+int AnsiColours();
+
 // A string with parameters, expanded by the terminfo library (without
 // padding marks).
 std::string ExpandTerminfo(const std::string& format, int first, int second = 0);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/keys.h"
 #include "console/program_exit.h"
 #include "terminal/terminfo_strings.h"
 
@@ -40,6 +41,10 @@ MonotonicClock::duration Seconds(double seconds) {
 
 // How long the program, leaving, waits for a terminal that takes no output.
 constexpr std::chrono::milliseconds kLeavingWait(500);
+
+// How long a terminal asked for a window size has to give it: a window
+// manager takes a moment, a terminal that ignores the request never does.
+constexpr std::chrono::seconds kSizeAnswerWait(2);
 
 // The keyboard goes to the program byte for byte, with no line editing.
 void MakeRaw() {
@@ -312,23 +317,69 @@ void TerminfoTerminal::showTooSmallMessage() {
   const std::string now = "(it is " + std::to_string(cols) + " x " + std::to_string(rows) + ")";
   std::vector<std::string> lines{need + " " + now};
   if (static_cast<int>(lines[0].size()) > cols) lines = {need, now};
+  // A line between the request and the keys, where there is room for it.
+  if (rows >= 5) lines.emplace_back();
+  if (xtermLike_) {
+    switch (sizeRequest_) {
+      case SizeRequest::None:
+        lines.push_back("ENTER asks the terminal to make it large enough.");
+        break;
+      case SizeRequest::Sent: lines.push_back("Asking the terminal for a larger window ..."); break;
+      case SizeRequest::Refused:
+        lines.push_back("The terminal kept its size: please make the window larger.");
+        break;
+    }
+  }
+  lines.push_back("ESC leaves the program (your settings are saved).");
   writer_.showMessage(lines);
   flush();
+}
+
+void TerminfoTerminal::askForSize() {
+  // xterm's window operation 8 sets the text area's size; the side that is
+  // large enough already is kept.
+  const int rows = std::max(writer_.rows(), kRows);
+  const int cols = std::max(writer_.cols(), kColumns);
+  writeOut("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
+  sizeRequest_ = SizeRequest::Sent;
+  sizeAnswerBy_ = Clock::now() + kSizeAnswerWait;
+  showTooSmallMessage();
 }
 
 void TerminfoTerminal::waitWhileTooSmall() {
   if (!tooSmall()) return;
   showTooSmallMessage();
   while (tooSmall()) {
-    if (block(true, std::nullopt) == Wake::Signal) {
+    // The wait ends for a lone ESC once the escape delay has passed, and
+    // for a size request once its answer is overdue.
+    std::optional<Clock::time_point> wake = sizeAnswerBy_;
+    if (decoder_.pending() && lastInput_) {
+      const Clock::time_point escapeEnd = *lastInput_ + escapeDelay_;
+      if (!wake || escapeEnd < *wake) wake = escapeEnd;
+    }
+    const Wake woken = block(true, wake);
+    if (woken == Wake::Signal) {
       takeSignals();
-    } else {
-      // Keys typed while the page cannot be seen are dropped, never judged.
-      KeyQueue dropped;
-      readInput(dropped);
-      decoder_.discard();
+      continue;
+    }
+    if (sizeAnswerBy_ && Clock::now() >= *sizeAnswerBy_) {
+      sizeAnswerBy_.reset();
+      sizeRequest_ = SizeRequest::Refused;
+      showTooSmallMessage();
+    }
+    // Other keys typed while the page cannot be seen are dropped, never
+    // judged.
+    KeyQueue typed;
+    readInput(typed, woken == Wake::Input);
+    for (const Key& key : typed) {
+      if (key == Key(1, kEsc)) throw ProgramExit{0, true};
+      if (key == Key(1, kEnter) && xtermLike_ && sizeRequest_ != SizeRequest::Sent) askForSize();
     }
   }
+  // Half a key sequence typed before the window grew is not finished after.
+  decoder_.discard();
+  sizeRequest_ = SizeRequest::None;
+  sizeAnswerBy_.reset();
 }
 
 }  // namespace el

@@ -59,10 +59,13 @@ class TerminfoTerminal : public Terminal {
   // Deals with the signals that arrived; throws ProgramExit for those that
   // end the program.
   void takeSignals();
-  // While the window is below 80 x 25, shows why and waits, dropping keys.
+  // While the window is below 80 x 25, shows why and waits, dropping keys
+  // but two: ESC leaves the program, and ENTER, where the terminal may be
+  // asked for a size, asks it for one large enough.
   void waitWhileTooSmall();
   bool tooSmall() const;
   void showTooSmallMessage();
+  void askForSize();
   void readWindowSize();
   void redrawEverything();
   // Sends what the window does not show yet.
@@ -83,6 +86,10 @@ class TerminfoTerminal : public Terminal {
   SignalHandling signals_;
   KeyDecoder decoder_;
   bool xtermLike_ = false;
+  // Where a request for a window size stands while the window is too small.
+  enum class SizeRequest { None, Sent, Refused };
+  SizeRequest sizeRequest_ = SizeRequest::None;
+  std::optional<Clock::time_point> sizeAnswerBy_;
   Clock::duration escapeDelay_;
   std::optional<Clock::time_point> lastInput_;
   ScreenWriter writer_;

@@ -141,7 +141,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
   ExpectLinesFit80Columns(stats.out);
 }
 
-TEST(CoachMode, StatsOnATerminalInColourUnlessNoColorAndWithoutHistorySaysSo) {
+TEST(CoachMode, StatsOnATerminalWithColoursInColourUnlessNoColorAndWithoutHistorySaysSo) {
   StateFolder state;
   const Finished empty = RunWithoutTerminal({"--stats"}, {{"XDG_STATE_HOME", state.path.string()}});
   EXPECT_EQ(empty.status, 0);
@@ -154,16 +154,39 @@ TEST(CoachMode, StatsOnATerminalInColourUnlessNoColorAndWithoutHistorySaysSo) {
   std::ofstream(state.history())
       << "time\tarticle\tcase\tgender\tnoun\tadjective\tanswer\twrong\tshown\tseconds\n"
          "2026-12-01T12:00:00Z\tder/die/das\tnom\tf\tFrau\tgut\tdie gute\t0\t0\t3.5\n";
-  for (const char* noColor : {"", "1"}) {
-    SCOPED_TRACE(noColor);
+  struct Case {
+    const char* term;  // empty as unset: no description at all
+    const char* noColor;
+    bool coloured;
+  };
+  const Case cases[] = {
+      {"xterm-256color", "", true}, {"xterm-256color", "1", false},
+      {"linux", "", true},          {"dumb", "", false},
+      {"vt52", "", false},          {"", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "TERM=" << c.term << " NO_COLOR=" << c.noColor);
     PtySession session(
         {.arguments = {"--stats"},
-         .environment = {{"XDG_STATE_HOME", state.path.string()}, {"NO_COLOR", noColor}}});
+         .environment = {
+             {"XDG_STATE_HOME", state.path.string()}, {"NO_COLOR", c.noColor}, {"TERM", c.term}}});
     EXPECT_EQ(session.waitExit(), 0);
     EXPECT_NE(session.received().find("Your endings"), std::string::npos);
     const bool coloured = session.received().find("\x1b[") != std::string::npos;
-    EXPECT_EQ(coloured, *noColor == '\0') << session.received();
+    EXPECT_EQ(coloured, c.coloured) << session.received();
   }
+}
+
+// A history that is there but cannot be read is a failure, with its reason;
+// no history at all is none (above).
+TEST(CoachMode, StatsOfAHistoryThatCannotBeReadFail) {
+  StateFolder state;
+  fs::create_directories(state.history());  // a folder in its place, for root too
+  const Finished stats = RunWithoutTerminal({"--stats"}, {{"XDG_STATE_HOME", state.path.string()}});
+  EXPECT_EQ(stats.status, 1);
+  EXPECT_NE(stats.out.find("no history yet"), std::string::npos) << stats.out;
+  EXPECT_NE(stats.err.find(state.history().string() + ": "), std::string::npos) << stats.err;
+  EXPECT_NE(stats.err.find("the history was not read"), std::string::npos) << stats.err;
 }
 
 TEST(CoachMode, WithoutCoachNoHistoryIsReadOrWritten) {

@@ -56,8 +56,19 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
       {{"--coach", "--stats"}, 2, "", "endungslehrer: unexpected argument '--stats'\n" + usage},
       {{"--stats", "now"}, 2, "", "endungslehrer: unexpected argument 'now'\n" + usage},
       {{"--coach"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
-      // A control character in the argument never reaches the terminal.
+      // A control character in the argument never reaches the terminal:
+      // C0, or C1 as a raw byte or in UTF-8 (here the CSI, 0x9B).
       {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
+      {{"--\x9b"
+        "2J"},
+       2,
+       "",
+       "endungslehrer: unknown option '--?2J'\n" + usage},
+      {{"x\xc2\x9b"
+        "2J\xc3\xa4"},
+       2,
+       "",
+       "endungslehrer: unexpected argument 'x?2J\xc3\xa4'\n" + usage},
       {{}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
   };
   for (const Case& c : cases) {
@@ -70,6 +81,19 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
     if (c.status != 0) {
       EXPECT_EQ(finished.out, "");
     }
+  }
+}
+
+// What cannot be written to standard output (a full disk) is a failure,
+// said on standard error.
+TEST(CommandLine, OutputThatCannotBeWrittenFails) {
+  for (const char* option : {"--help", "--version", "--stats"}) {
+    SCOPED_TRACE(option);
+    const Finished finished =
+        RunWithoutTerminal({option}, {{"XDG_STATE_HOME", "/nonexistent"}}, "/dev/full");
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.err,
+              "endungslehrer: cannot write to standard output: No space left on device\n");
   }
 }
 
@@ -244,6 +268,53 @@ TEST(Console, TerminatingSignalsSaveTheSettingsAndRestoreTheTerminal) {
     EXPECT_EQ(session.readFile("adjdef"), kWrittenSettings);
     ExpectTerminalRestored(session);
   }
+}
+
+// Whether some row of the window holds the text.
+bool Shows(const PtySession& session, int rows, const std::string& text) {
+  for (int row = 1; row <= rows; ++row) {
+    if (session.rowText(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// An 80 x 24 window, the common default: ESC leaves from the request for
+// more room as a confirmed exit does, on any terminal; where the terminal
+// may be asked for a size (xterm's kind), ENTER asks it, and a terminal that
+// keeps its size is said to.
+TEST(Console, ATooSmallWindowLeavesWithEscAndAsksTheTerminalForRoomWithEnter) {
+  const std::string need = "Please make the window at least 80 x 25 (it is 80 x 24)";
+  const std::string leave = "ESC leaves the program (your settings are saved).";
+  const std::string ask = "ENTER asks the terminal to make it large enough.";
+  for (const char* term : {"xterm-256color", "linux"}) {
+    SCOPED_TRACE(term);
+    PtySession session(WithSettings({.rows = 24, .environment = {{"TERM", term}}}));
+    ASSERT_TRUE(session.waitUntil([&] {
+      return Shows(session, 24, need) && Shows(session, 24, leave);
+    })) << session.screenDump();
+    ASSERT_TRUE(session.waitUntilIdle());
+    EXPECT_EQ(Shows(session, 24, ask), std::string_view(term) != "linux") << session.screenDump();
+    session.send(xterm::kEsc);
+    EXPECT_EQ(session.waitExit(), 0);
+    EXPECT_EQ(session.readFile("adjdef"), kWrittenSettings);
+    ExpectTerminalRestored(session);
+  }
+
+  PtySession session(WithSettings({.rows = 24}));
+  ASSERT_TRUE(session.waitUntil([&] { return Shows(session, 24, ask); })) << session.screenDump();
+  // This terminal takes the request and does nothing.
+  session.send("\r");
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.received().find("\x1b[8;25;80t") != std::string::npos &&
+           Shows(session, 24, "The terminal kept its size: please make the window larger.");
+  })) << session.screenDump();
+  // Asked again, it gives the size, and the run begins.
+  const std::size_t before = session.received().size();
+  session.send("\r");
+  ASSERT_TRUE(session.waitUntil(
+      [&] { return session.received().find("\x1b[8;25;80t", before) != std::string::npos; }));
+  session.resize(25, 80);
+  EXPECT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
 }
 
 // A crash, or a signal the program does not use (a user signal, an alarm,

@@ -21,8 +21,8 @@ std::vector<PtySession::Cell> StillCells(const PtySession& session) {
 }
 
 // A window squeezed to 20 x 5 shows what it can of the request for more
-// room, whatever screen was up; back at 80 x 25 the same screen returns, and
-// the screen still answers its keys.
+// room and the key that leaves, whatever screen was up; back at 80 x 25 the same screen returns,
+// and the screen still answers its keys.
 TEST(Resize, SqueezedToTwentyByFiveAndBackInEveryKindOfScreen) {
   for (Place place : kEveryPlace) {
     SCOPED_TRACE(NameOf(place));
@@ -32,8 +32,9 @@ TEST(Resize, SqueezedToTwentyByFiveAndBackInEveryKindOfScreen) {
 
     session.resize(5, 20);
     ASSERT_TRUE(session.waitUntil([&] {
-      return session.rowText(2) == "Please make the wind" &&
-             session.rowText(3) == "   (it is 20 x 5)   ";
+      return session.rowText(1) == "Please make the wind" &&
+             session.rowText(2) == "   (it is 20 x 5)   " &&
+             session.rowText(5) == "ESC leaves the progr";
     })) << session.screenDump();
     session.resize(25, 80);
     ASSERT_TRUE(session.waitUntil([&] { return SameCells(StillCells(session), before); }))

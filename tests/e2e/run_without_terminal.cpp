@@ -24,14 +24,19 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 Finished RunWithoutTerminal(const std::vector<std::string>& arguments,
-                            const std::vector<std::pair<std::string, std::string>>& environment) {
+                            const std::vector<std::pair<std::string, std::string>>& environment,
+                            const char* outputFile) {
   int out[2], err[2];
   EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
   EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (outputFile != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
   std::vector<std::string> words = {EL_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());

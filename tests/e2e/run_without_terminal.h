@@ -14,10 +14,11 @@ struct Finished {
 };
 
 // Runs the program with no terminal at all: input from /dev/null, output
-// and errors into pipes; the environment is the test's, with the values
-// given set over it.
+// and errors into pipes (or output into the file named, such as /dev/full);
+// the environment is the test's, with the values given set over it.
 Finished RunWithoutTerminal(
     const std::vector<std::string>& arguments,
-    const std::vector<std::pair<std::string, std::string>>& environment = {});
+    const std::vector<std::pair<std::string, std::string>>& environment = {},
+    const char* outputFile = nullptr);
 
 }  // namespace el

@@ -108,29 +108,34 @@ class UnprivilegedProgram {
 struct FailedWrite {
   const char* name;
   PtySession::Options options;
-  bool readOnlyFolder;
+  const char* madeReadOnly;  // "" nothing, "." the folder, or a file in it
   const char* reason;
 };
 
-// A folder the program may not write in, or a file size limit it hits:
-// the exit box tells the learner, the program still leaves as asked, and
-// the file on disk is the one it started with.
+// A folder the program may not write in, a file its owner has made
+// read-only (which binds root too), or a file size limit it hits: the exit
+// box tells the learner, the program still leaves as asked, and the file on
+// disk is the one it started with.
 TEST(SettingsFile, AFailedWriteIsShownAndLosesNothingOnDisk) {
   const UnprivilegedProgram unprivileged;
   const PtySession::Options readOnly = unprivileged.options({.adjdef = kPlacesSettings});
   const FailedWrite cases[] = {
-      {"read-only folder", readOnly, true, "cannot be written: Permission denied"},
+      {"read-only folder", readOnly, ".", "cannot be written: Permission denied"},
+      {"read-only file",
+       {.adjdef = kPlacesSettings},
+       "adjdef",
+       "read-only, so it is kept as it is"},
       {"file size limit",
        {.adjdef = kPlacesSettings, .fileSizeLimit = 0},
-       false,
+       "",
        "cannot be written: File too large"},
   };
   for (const FailedWrite& failed : cases) {
     SCOPED_TRACE(failed.name);
     PtySession session(failed.options);
-    if (failed.readOnlyFolder) {
-      std::filesystem::permissions(session.folder(), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
+    if (*failed.madeReadOnly != '\0') {
+      const bool folder = std::string_view(failed.madeReadOnly) == ".";
+      ASSERT_EQ(::chmod((session.folder() / failed.madeReadOnly).c_str(), folder ? 0500 : 0444), 0);
     }
     ASSERT_TRUE(Reach(session, Place::ExitBox));
     const std::string notice = std::string(" Settings not saved: adjdef: ") + failed.reason;
