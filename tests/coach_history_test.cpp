@@ -319,8 +319,8 @@ TEST_F(CoachHistoryFile, AFolderThatCannotBeMadeIsReported) {
   std::ofstream((folder / "state").string()) << "";
   HistoryLog log(path);
   ASSERT_TRUE(log.problem());
-  EXPECT_EQ(*log.problem(), (folder / "state" / "endungslehrer").string() +
-                                ": Not a directory; the history is not kept");
+  EXPECT_EQ(*log.problem(),
+            (folder / "state").string() + ": Not a directory; the history is not kept");
   EXPECT_TRUE(log.append(HistoryLine(tables, DativeMan())));
 }
 

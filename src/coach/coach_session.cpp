@@ -5,7 +5,7 @@
 namespace el {
 namespace {
 
-std::string SkippedNote(const std::string& path, int skipped) {
+std::string SkippedNote(const std::string& path, std::int64_t skipped) {
   return path + ": " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
          " that could not be read " + (skipped == 1 ? "was" : "were") + " skipped";
 }

@@ -45,7 +45,7 @@ class CoachSession {
   CellBoxes boxes_;
   QuestionDraw draw_;
   std::optional<HistoryLog> log_;
-  int skipped_ = 0;
+  std::int64_t skipped_ = 0;
   Problems problems_;
 };
 
