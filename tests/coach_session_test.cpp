@@ -177,6 +177,55 @@ TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
   EXPECT_EQ(nowhere.errors.size(), 1u);
 }
 
+TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
+  Random random;
+  random.seed(16);
+  const std::int64_t before1970 = -3 * 86400;
+  {
+    CoachSession session(tables, location, before1970);
+    PlayRun(tables, session, before1970, random);
+    EXPECT_EQ(session.problems(),
+              std::vector<std::string>{"the clock is set before 1970 or after 9999, so the "
+                                       "history misses questions of this run"});
+  }
+  EXPECT_EQ(onDisk(), std::string(kHistoryHeader) + "\n");
+  // Once the clock is right the history is read and written as ever.
+  CoachSession session(tables, location, Noon(21));
+  PlayRun(tables, session, Noon(21), random);
+  EXPECT_TRUE(session.problems().empty());
+  EXPECT_FALSE(session.skippedNote());
+  EXPECT_EQ(linesOnDisk(), 21);
+}
+
+TEST_F(CoachSessionFile, CountsOfAnyHistoryStayTrue) {
+  // Wrong-letter counts far past what anyone types, and a skipped-line
+  // count that a 32-bit counter would wrap: the figures stay whole numbers
+  // in range, and the note is there.
+  fs::create_directories(fs::path(location.path).parent_path());
+  std::ofstream file(location.path);
+  file << kHistoryHeader << "\n";
+  for (int i = 0; i < 3; ++i) {
+    file << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t999999999\t0\t2.0\n";
+  }
+  file << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
+  file.close();
+  const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
+  EXPECT_TRUE(report.errors.empty());
+  // The letters of four questions right, three of them with 9999 wrong.
+  EXPECT_NE(report.out.find(" 0% of keystrokes right"), std::string::npos) << report.out;
+
+  // A history of millions of questions: 89 % is not printed as 12 %.
+  EndingsMap map = BuildEndingsMap(tables, CellBoxes(), LocalDay(Noon(21)),
+                                   {.questions = 6'000'000,
+                                    .clean = 5'000'000,
+                                    .rightKeystrokes = 30'000'000,
+                                    .totalKeystrokes = 33'700'000},
+                                   FiguresScope::AllRuns);
+  const std::string text = EndingsMapText(map, {});
+  EXPECT_NE(text.find(" 89% of keystrokes right"), std::string::npos) << text;
+  EXPECT_NE(text.find("5000000 of 6000000 questions"), std::string::npos) << text;
+}
+
 TEST(CoachStats, ColourOnlyOnATerminalWithoutNoColor) {
   EXPECT_TRUE(StatsInColour(true, nullptr));
   EXPECT_TRUE(StatsInColour(true, ""));

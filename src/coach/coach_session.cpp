@@ -41,9 +41,13 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   const bool clean = question.wrong == 0 && !question.shown;
   boxes_.record(DenseIndex(question.question.cell), question.time, clean);
   draw_.finished(question.question, !clean, random);
-  if (log_ && !log_->problem()) {
-    if (auto problem = log_->append(HistoryLine(tables_, question)))
-      NoteProblem(problems_, *problem);
+  if (!log_ || log_->problem()) return;
+  if (!IsHistoryTime(question.time)) {
+    NoteProblem(problems_,
+                "the clock is set before 1970 or after 9999, so the history misses questions of "
+                "this run");
+  } else if (auto problem = log_->append(HistoryLine(tables_, question))) {
+    NoteProblem(problems_, *problem);
   }
 }
 
