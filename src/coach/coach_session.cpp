@@ -13,15 +13,15 @@ std::string SkippedNote(const std::string& path, std::int64_t skipped) {
 }  // namespace
 
 CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& location,
-                           std::int64_t now)
+                           std::int64_t now, const ReadProgress& progress)
     : tables_(tables), path_(location.path) {
   if (path_.empty()) {
     NoteProblem(problems_, location.problem);
     return;
   }
   // The boxes are replayed as the lines are read.
-  const HistoryRead history =
-      ReadHistory(path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); });
+  const HistoryRead history = ReadHistory(
+      path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
   skipped_ = history.skipped;
   if (history.problem) {
     boxes_ = CellBoxes();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "coach/history.h"
 #include "coach/reason.h"
 #include "e2e/expect_cells.h"
 #include "e2e/pty_session.h"
@@ -183,6 +186,32 @@ TEST(CoachMode, WithoutCoachNoHistoryIsReadOrWritten) {
   session.send("y");
   EXPECT_EQ(session.waitExit(10), 0);
   EXPECT_TRUE(fs::is_empty(state.path));
+}
+
+// A history near the largest that is read takes a moment: the screen says
+// so before the title, and a signal ends the program at once, not after the
+// read, the terminal given back and the settings left as they were.
+TEST(CoachMode, ASignalDuringALongReadOfTheHistoryEndsTheProgramAtOnce) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    StateFolder state;
+    fs::create_directories(state.history().parent_path());
+    std::ofstream(state.history()) << kHistoryHeader << "\n";
+    // Sparse: zero bytes that cost no disk, one long damaged line.
+    fs::resize_file(state.history(), std::uintmax_t{250} << 20);
+    PtySession session({.adjdef = kSettings,
+                        .arguments = {"--coach"},
+                        .environment = {{"XDG_STATE_HOME", state.path.string()}}});
+    ASSERT_TRUE(session.waitForText(12, 17, "Reading the history of your answers (250 MB) ..."))
+        << session.screenDump();
+    session.kill(signal);
+    EXPECT_EQ(session.waitExit(1), 128 + signal);
+    EXPECT_NE(session.text(8, 8, 13), "EndungsLehrer") << "the read should have been cut short";
+    EXPECT_EQ(session.readFile("adjdef"), kSettings);
+    EXPECT_FALSE(session.altScreen());
+    EXPECT_TRUE(session.cursorVisible());
+    EXPECT_EQ(session.modesReport(), PtySession::freshModesReport(25, 80));
+  }
 }
 
 }  // namespace
