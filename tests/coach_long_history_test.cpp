@@ -60,7 +60,9 @@ TEST_F(LongHistory, ASignalDuringTheReadEndsItAtTheNextChunk) {
   make(20 * kMegabyte);
   SignalledTerminal terminal(3);
   TextScreen screen(terminal);
-  EXPECT_THROW(Coach(location, [] { return kNow; }, ReadingOnScreen(screen)), ProgramExit);
+  EXPECT_THROW(Coach(
+                   location, [] { return kNow; }, ReadingOnScreen(screen)),
+               ProgramExit);
   // Looked at before each chunk: the third look ended the read.
   EXPECT_EQ(terminal.polls, 3);
   // Before it, the screen said what the wait was for.
@@ -72,7 +74,8 @@ TEST_F(LongHistory, OnlyALongReadIsAnnounced) {
   make(15 * kMegabyte);
   SignalledTerminal terminal(0);
   TextScreen screen(terminal);
-  const Coach coach(location, [] { return kNow; }, ReadingOnScreen(screen));
+  const Coach coach(
+      location, [] { return kNow; }, ReadingOnScreen(screen));
   EXPECT_TRUE(terminal.frames().empty());
   // Before each chunk of 64 KB, and before the read that finds the end.
   EXPECT_EQ(terminal.polls, 15 * 16 + 1);
@@ -83,7 +86,8 @@ TEST_F(LongHistory, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
   make(kLargestHistory + 1);
   SignalledTerminal terminal(0);
   TextScreen screen(terminal);
-  const Coach coach(location, [] { return kNow; }, ReadingOnScreen(screen));
+  const Coach coach(
+      location, [] { return kNow; }, ReadingOnScreen(screen));
   EXPECT_EQ(terminal.polls, 0);
   EXPECT_EQ(coach.exitNotice(), location.path +
                                     ": is over 256 MB, far more than any learner's history; the "
