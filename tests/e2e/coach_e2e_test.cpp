@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -212,6 +214,46 @@ TEST(CoachMode, ASignalDuringALongReadOfTheHistoryEndsTheProgramAtOnce) {
     EXPECT_TRUE(session.cursorVisible());
     EXPECT_EQ(session.modesReport(), PtySession::freshModesReport(25, 80));
   }
+}
+
+// Root runs coach mode with a state folder another user, nobody, controls,
+// and nobody's link where the history's folder belongs leads to another
+// program's history: the drill goes on without a history, the exit box says
+// why on row 21 and standard error says it again; the other file is
+// untouched. Skipped unless run as root.
+TEST(CoachMode, AHistoryPlaceOfAnotherUserIsRefusedOnRow21AndStandardError) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and the user nobody";
+  StateFolder state;
+  ASSERT_EQ(::chown(state.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  fs::permissions(state.path, fs::perms::all);
+  StateFolder other;
+  fs::create_directories(other.history().parent_path());
+  std::ofstream(other.history()) << kHistoryHeader << "\n";
+  fs::create_symlink(other.history().parent_path(), state.path / "endungslehrer");
+  ASSERT_EQ(::lchown((state.path / "endungslehrer").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+  PtySession session({.adjdef = kSettings,
+                      .arguments = {"--coach"},
+                      .environment = {{"XDG_STATE_HOME", state.path.string()}}});
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+  session.send("\x1b");
+  ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(1, 35, "Your endings")) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+  const std::string reason =
+      (state.path / "endungslehrer").string() + ": a link that belongs to another user";
+  EXPECT_EQ(session.text(21, 2, static_cast<int>(reason.size())), reason) << session.screenDump();
+  session.send("y");
+  EXPECT_EQ(session.waitExit(10), 0);
+  EXPECT_NE(session.received().find("endungslehrer: " + reason + "; the history was not read"),
+            std::string::npos)
+      << session.received();
+  EXPECT_EQ(other.read(), std::string(kHistoryHeader) + "\n");
 }
 
 }  // namespace
