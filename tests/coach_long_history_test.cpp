@@ -98,5 +98,21 @@ TEST_F(LongHistory, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
   EXPECT_FALSE(ReadHistory(location.path, LoadedGrammarTables(), kNow).problem);
 }
 
+TEST_F(LongHistory, AHistoryThatGrowsPastTheLargestSizeWhileReadIsReadNoFurther) {
+  make(kMegabyte);
+  std::int64_t lastDone = 0;
+  const HistoryRead read = ReadHistory(
+      location.path, LoadedGrammarTables(), kNow, [](const HistoryEntry&) {},
+      [&](std::int64_t done, std::int64_t) {
+        // Another program makes it huge once the read has begun.
+        if (done == 0) fs::resize_file(location.path, 4 * kLargestHistory);
+        lastDone = done;
+      });
+  EXPECT_EQ(read.problem, location.path +
+                              ": is over 256 MB, far more than any learner's history; the "
+                              "history was not read");
+  EXPECT_EQ(lastDone, kLargestHistory);
+}
+
 }  // namespace
 }  // namespace el
