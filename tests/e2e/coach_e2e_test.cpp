@@ -63,6 +63,22 @@ void ExpectLinesFit80Columns(const std::string& text) {
   EXPECT_TRUE(text.ends_with('\n')) << text;
 }
 
+// From the evaluation on, the map of endings, then the exit box.
+::testing::AssertionResult ReachExitBox(PtySession& session) {
+  if (!session.waitForText(9, 25, "Results of Practice Session")) {
+    return ::testing::AssertionFailure() << "no evaluation\n" << session.screenDump();
+  }
+  session.send(" ");
+  if (!session.waitForText(1, 35, "Your endings")) {
+    return ::testing::AssertionFailure() << "no map\n" << session.screenDump();
+  }
+  session.send(" ");
+  if (!session.waitForText(8, 22, "Exit from program.")) {
+    return ::testing::AssertionFailure() << "no exit box\n" << session.screenDump();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string Padded(std::string line) {
   line.resize(kReasonWidth, ' ');
   return line;
@@ -113,12 +129,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
       EXPECT_EQ(session.text(23, 1, 80), std::string(80, ' '));
     }
   }
-  // The evaluation, then the map of endings, then the exit box.
-  ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(1, 35, "Your endings")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+  ASSERT_TRUE(ReachExitBox(session));
   session.send("y");
   EXPECT_EQ(session.waitExit(10), 0);
 
@@ -240,11 +251,7 @@ TEST(CoachMode, AHistoryPlaceOfAnotherUserIsRefusedOnRow21AndStandardError) {
   session.send(" ");
   ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
   session.send("\x1b");
-  ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(1, 35, "Your endings")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+  ASSERT_TRUE(ReachExitBox(session));
   const std::string reason =
       (state.path / "endungslehrer").string() + ": a link that belongs to another user";
   EXPECT_EQ(session.text(21, 2, static_cast<int>(reason.size())), reason) << session.screenDump();
