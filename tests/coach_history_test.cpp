@@ -499,6 +499,14 @@ TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_FALSE(log.append(line));
   EXPECT_EQ(read(), Header() + line + line);
+  // A run stopped while it holds the lock (here: held to the test's end)
+  // delays the line a little, but neither loses it nor hangs.
+  const int stopped = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(stopped, 0);
+  ASSERT_EQ(::flock(stopped, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(log.append(line));
+  ::close(stopped);
+  EXPECT_EQ(read(), Header() + line + line + line);
 }
 
 TEST(CoachHistoryLine, WrongLettersAreCappedWhereverTheyComeFrom) {

@@ -23,14 +23,20 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
+// Whether a folder may be made inside one of this owner's: the user's own,
+// or root's (such as /tmp), who can remove anything. In anyone else's, as
+// root running with another user's HOME (which sudo may keep), it would be a
+// folder that its owner can neither use nor remove.
+bool MayMakeFolderIn(const struct stat& parent) {
+  return parent.st_uid == ::geteuid() || parent.st_uid == 0;
+}
+
 std::string NoFolderIn(const std::string& parent) {
   return parent + ": belongs to another user, so no folder is made in it";
 }
 
 // Makes the missing folders of a path, mode 0700, as the state folders of
-// one user's programs are; a folder only inside one of the user's own, since
-// root running with another user's HOME (as sudo may keep it) would leave a
-// folder there that its owner can neither use nor remove.
+// one user's programs are.
 std::string MakeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string folder = path.substr(0, slash);
@@ -38,7 +44,7 @@ std::string MakeFolders(const std::string& path) {
     if (::stat(folder.c_str(), &info) != 0) {
       if (errno != ENOENT) return Because(folder, errno);
       const std::string parent = ParentOf(folder);
-      if (::stat(parent.c_str(), &info) == 0 && info.st_uid != ::geteuid()) {
+      if (::stat(parent.c_str(), &info) == 0 && !MayMakeFolderIn(info)) {
         return NoFolderIn(parent);
       }
       if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return Because(folder, errno);
@@ -57,7 +63,7 @@ Descriptor OpenFolder(int root, const std::string& rootPath, const std::string& 
   Descriptor fd(::openat(root, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 && errno == ENOENT && make) {
-    if (::fstat(root, &info) == 0 && info.st_uid != ::geteuid()) {
+    if (::fstat(root, &info) == 0 && !MayMakeFolderIn(info)) {
       problem = NoFolderIn(rootPath);
       return Descriptor();
     }

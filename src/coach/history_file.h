@@ -55,7 +55,7 @@ struct OpenedHistory {
 // name may be another program's, and a file that does not begin with the
 // header line is some other file. For appending, the missing folders are
 // made with mode 0700 and the file with mode 0600, but a folder only inside
-// one of the user's own: never in another user's HOME.
+// one of the user's own or root's: never in another user's HOME.
 OpenedHistory OpenHistoryFile(const std::string& path, HistoryAccess access);
 
 }  // namespace el
