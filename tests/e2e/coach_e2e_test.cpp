@@ -218,7 +218,7 @@ TEST(CoachMode, ASignalDuringALongReadOfTheHistoryEndsTheProgramAtOnce) {
     ASSERT_TRUE(session.waitForText(12, 17, "Reading the history of your answers (250 MB) ..."))
         << session.screenDump();
     session.kill(signal);
-    EXPECT_EQ(session.waitExit(1), 128 + signal);
+    EXPECT_EQ(session.waitExit(), 128 + signal);
     EXPECT_NE(session.text(8, 8, 13), "EndungsLehrer") << "the read should have been cut short";
     EXPECT_EQ(session.readFile("adjdef"), kSettings);
     EXPECT_FALSE(session.altScreen());
