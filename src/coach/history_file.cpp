@@ -23,10 +23,10 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-// Whether a folder may be made inside one of this owner's: the user's own,
-// or root's (such as /tmp), who can remove anything. In anyone else's, as
-// root running with another user's HOME (which sudo may keep), it would be a
-// folder that its owner can neither use nor remove.
+// Whether a missing folder may be made inside this one: a folder of the
+// user's own, or of root's (such as /tmp), who can remove anything. Inside
+// anyone else's, as root running with another user's HOME (which sudo may
+// keep), it would be a folder that its owner can neither use nor remove.
 bool MayMakeFolderIn(const struct stat& parent) {
   return parent.st_uid == ::geteuid() || parent.st_uid == 0;
 }
