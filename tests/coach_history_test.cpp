@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -319,8 +322,8 @@ TEST_F(CoachHistoryFile, AFolderThatCannotBeMadeIsReported) {
   std::ofstream((folder / "state").string()) << "";
   HistoryLog log(path);
   ASSERT_TRUE(log.problem());
-  EXPECT_EQ(*log.problem(), (folder / "state" / "endungslehrer").string() +
-                                ": Not a directory; the history is not kept");
+  EXPECT_EQ(*log.problem(),
+            (folder / "state").string() + ": Not a directory; the history is not kept");
   EXPECT_TRUE(log.append(HistoryLine(tables, DativeMan())));
 }
 
@@ -331,6 +334,209 @@ TEST_F(CoachHistoryFile, AReadOnlyFolderIsReported) {
   fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all);
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   EXPECT_EQ(log.problem(), path + ": Permission denied; the history is not kept");
+}
+
+// Places for the history that another user, nobody, prepared or could
+// change: each is refused with its reason, and nothing of that user's or of
+// another program's is written. Run as root, as a learner running the drill
+// with sudo would; skipped otherwise.
+struct CoachHistoryOfAnotherUser : CoachHistoryFile {
+  uid_t nobody = 0;
+  gid_t nobodyGroup = 0;
+  void SetUp() override {
+    const passwd* user = ::getpwnam("nobody");
+    if (::geteuid() != 0 || user == nullptr) GTEST_SKIP() << "needs root and the user nobody";
+    nobody = user->pw_uid;
+    nobodyGroup = user->pw_gid;
+  }
+  fs::path state() const { return folder / "state"; }
+  // A folder of nobody's that anyone may write to.
+  void nobodysFolder(const fs::path& at) {
+    fs::create_directories(at);
+    ASSERT_EQ(::chown(at.c_str(), nobody, nobodyGroup), 0);
+    fs::permissions(at, fs::perms::all);
+  }
+  std::string contents(const fs::path& file) const {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void expectRefused(const std::string& reason) {
+    const History history = ReadHistory(path, tables, kNow);
+    EXPECT_EQ(history.problem, reason + "; the history was not read");
+    HistoryLog log(path);
+    EXPECT_EQ(log.problem(), reason + "; the history is not kept");
+    EXPECT_TRUE(log.append(HistoryLine(tables, DativeMan())));
+  }
+};
+
+TEST_F(CoachHistoryOfAnotherUser, ALinkOfAnotherUserBelowTheStateRootIsNotFollowed) {
+  // nobody's state root, with nobody's link where the folder belongs,
+  // leading to another program's folder of root's.
+  nobodysFolder(state());
+  const fs::path other = folder / "other-app";
+  fs::create_directories(other);
+  std::ofstream(other / "history.tsv") << Header();
+  fs::create_symlink(other, state() / "endungslehrer");
+  ASSERT_EQ(::lchown((state() / "endungslehrer").c_str(), nobody, nobodyGroup), 0);
+  expectRefused((state() / "endungslehrer").string() + ": a link that belongs to another user");
+  EXPECT_EQ(contents(other / "history.tsv"), Header());
+}
+
+TEST_F(CoachHistoryOfAnotherUser, AFolderOfAnotherUserIsNotUsedEvenOpenToAll) {
+  nobodysFolder(state() / "endungslehrer");
+  expectRefused((state() / "endungslehrer").string() + ": belongs to another user");
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(CoachHistoryOfAnotherUser, NoFolderIsMadeUnderAHomeOfAnotherUser) {
+  // Root with nobody's HOME, as sudo may keep it.
+  const fs::path home = folder / "home";
+  nobodysFolder(home);
+  path = HistoryLocationFrom(nullptr, home.c_str()).path;
+  HistoryLog log(path);
+  EXPECT_EQ(log.problem(), home.string() +
+                               ": belongs to another user, so no folder is made in it; the "
+                               "history is not kept");
+  EXPECT_FALSE(fs::exists(home / ".local"));
+  // Nor in nobody's state root: the history's folder would be root's there.
+  nobodysFolder(state());
+  path = (state() / "endungslehrer" / "history.tsv").string();
+  EXPECT_EQ(HistoryLog(path).problem(),
+            state().string() +
+                ": belongs to another user, so no folder is made in it; the history is not kept");
+  EXPECT_FALSE(fs::exists(state() / "endungslehrer"));
+}
+
+TEST_F(CoachHistoryFile, AFileWithAnotherNameOrContentsIsNotTheHistory) {
+  struct Case {
+    const char* what;
+    std::string contents;
+    bool hardLink;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a hard link to a configuration file", "colour=1\n", true,
+       "has more than one name (a hard link), so it may be another file"},
+      {"a hard link to a history", Header(), true,
+       "has more than one name (a hard link), so it may be another file"},
+      {"another program's history", "2026-12-23\tmain.cpp\n", false,
+       "does not begin with the history's header line, so it is another file"},
+      {"a torn header", std::string(kHistoryHeader.substr(0, 12)), false,
+       "does not begin with the history's header line, so it is another file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder / "state");
+    const fs::path other = folder / "other.conf";
+    std::ofstream(other, std::ios::binary) << c.contents;
+    fs::create_directories(fs::path(path).parent_path());
+    if (c.hardLink) {
+      fs::create_hard_link(other, path);
+    } else {
+      fs::rename(other, path);
+    }
+    EXPECT_EQ(ReadHistory(path, tables, kNow).problem,
+              path + ": " + c.reason + "; the history was not read");
+    HistoryLog log(path);
+    EXPECT_EQ(log.problem(), path + ": " + c.reason + "; the history is not kept");
+    EXPECT_EQ(read(), c.contents);
+  }
+  // A header ended by CR LF, as an editor may save it, is the history's.
+  write(std::string(kHistoryHeader) + "\r\n");
+  EXPECT_FALSE(HistoryLog(path).problem());
+}
+
+TEST_F(CoachHistoryFile, TheUsersOwnLinkToTheFolderIsFollowed) {
+  // As a dotfile manager keeps it.
+  const fs::path kept = folder / "dotfiles" / "endungslehrer";
+  fs::create_directories(kept);
+  fs::create_directories(folder / "state");
+  fs::create_directory_symlink("../dotfiles/endungslehrer", folder / "state" / "endungslehrer");
+  {
+    HistoryLog log(path);
+    EXPECT_FALSE(log.problem());
+    EXPECT_FALSE(log.append(HistoryLine(tables, DativeMan())));
+  }
+  EXPECT_EQ(ReadHistory(path, tables, kNow).entries.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(kept / "history.tsv"));
+}
+
+TEST_F(CoachHistoryFile, ALineTornByAnotherRunAfterThisOneOpenedIsNotJoined) {
+  const std::string line = HistoryLine(tables, DativeMan());
+  write(Header());
+  HistoryLog first(path);
+  HistoryLog second(path);
+  // Another run, its disk full, leaves a torn line after both opened.
+  std::ofstream(path, std::ios::binary | std::ios::app) << line.substr(0, 30);
+  EXPECT_FALSE(first.append(line));
+  // A run that opened the file while it ended in a torn line, once another
+  // has ended it, adds no empty line.
+  EXPECT_FALSE(second.append(line));
+  EXPECT_EQ(read(), Header() + line.substr(0, 30) + "\n" + line + line);
+  const History history = ReadHistory(path, tables, kNow);
+  EXPECT_EQ(history.entries.size(), 2u);
+  EXPECT_EQ(history.skipped, 1);
+}
+
+TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
+  const std::string line = HistoryLine(tables, DativeMan());
+  HistoryLog log(path);
+  EXPECT_FALSE(log.append(line));
+  // Between appends another run can take the lock at once.
+  const int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+  // A run that died holding it leaves it free.
+  const pid_t run = ::fork();
+  ASSERT_GE(run, 0);
+  if (run == 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ::_exit(fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(run, &status, 0), run);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(log.append(line));
+  EXPECT_EQ(read(), Header() + line + line);
+  // A run stopped while it holds the lock (here: held to the test's end)
+  // delays the line a little, but neither loses it nor hangs.
+  const int stopped = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(stopped, 0);
+  ASSERT_EQ(::flock(stopped, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(log.append(line));
+  ::close(stopped);
+  EXPECT_EQ(read(), Header() + line + line + line);
+}
+
+TEST(CoachHistoryLine, WrongLettersAreCappedWhereverTheyComeFrom) {
+  const GrammarTables tables = Tables();
+  FinishedQuestion q = DativeMan();
+  q.wrong = 123456;
+  std::string line = HistoryLine(tables, q);
+  EXPECT_NE(line.find("\t9999\t0\t"), std::string::npos) << line;
+  // A line edited by hand to a count no learner types reads as the cap.
+  HistoryParser parser(tables, kNow);
+  line = "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t999999999\t0\t4.3";
+  ASSERT_TRUE(parser.parse(line));
+  EXPECT_EQ(parser.parse(line)->wrong, kMostWrongLetters);
+}
+
+TEST(CoachHistoryLine, OnlyTimesTheReaderTakesCanBeWritten) {
+  EXPECT_FALSE(IsHistoryTime(-1));
+  EXPECT_TRUE(IsHistoryTime(0));
+  EXPECT_TRUE(IsHistoryTime(253402300799));  // 9999-12-31T23:59:59Z
+  EXPECT_FALSE(IsHistoryTime(253402300800));
+  const GrammarTables tables = Tables();
+  HistoryParser parser(tables, 253402300799);
+  for (std::int64_t time : {std::int64_t{0}, kNow, std::int64_t{253402300799}}) {
+    FinishedQuestion q = DativeMan();
+    q.time = time;
+    std::string line = HistoryLine(tables, q);
+    line.pop_back();
+    ASSERT_TRUE(parser.parse(line)) << line;
+    EXPECT_EQ(parser.parse(line)->time, time);
+  }
 }
 
 }  // namespace

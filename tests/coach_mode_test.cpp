@@ -64,8 +64,10 @@ struct CoachMode : ::testing::Test {
   // The program as it starts: the coach reads the history first.
   void start() {
     program.reset();
-    coach.emplace(HistoryLocationFrom((folder / "state").c_str(), nullptr),
-                  [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); });
+    coach.emplace(
+        HistoryLocationFrom((folder / "state").c_str(), nullptr),
+        [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); },
+        ReadingOnScreen(screen));
     program.emplace(screen, &*coach);
     program->files.settings = (folder / "adjdef").string();
     program->files.manual = (folder / "adjmanua.doc").string();

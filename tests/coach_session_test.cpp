@@ -1,6 +1,7 @@
 #include "coach/coach_session.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -9,7 +10,11 @@
 #include <set>
 
 #include "coach/calendar.h"
+#include "coach/coach.h"
+#include "coach/history_file.h"
+#include "console/program_exit.h"
 #include "support/coach_zone.h"
+#include "support/scripted_terminal.h"
 
 namespace el {
 namespace {
@@ -177,6 +182,139 @@ TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
   EXPECT_EQ(nowhere.out, kNoHistoryText);
   EXPECT_EQ(nowhere.errors.size(), 1u);
   EXPECT_FALSE(nowhere.failed) << "no place for a history: there is none";
+}
+
+TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
+  Random random;
+  random.seed(16);
+  const std::int64_t before1970 = -3 * 86400;
+  {
+    CoachSession session(tables, location, before1970);
+    PlayRun(tables, session, before1970, random);
+    EXPECT_EQ(session.problems(),
+              std::vector<std::string>{"the clock is set before 1970 or after 9999, so the "
+                                       "history misses questions of this run"});
+  }
+  EXPECT_EQ(onDisk(), std::string(kHistoryHeader) + "\n");
+  // Once the clock is right the history is read and written as ever.
+  CoachSession session(tables, location, Noon(21));
+  PlayRun(tables, session, Noon(21), random);
+  EXPECT_TRUE(session.problems().empty());
+  EXPECT_FALSE(session.skippedNote());
+  EXPECT_EQ(linesOnDisk(), 21);
+}
+
+TEST_F(CoachSessionFile, CountsOfAnyHistoryStayTrue) {
+  // Wrong-letter counts far past what anyone types, and a skipped-line
+  // count that a 32-bit counter would wrap: the figures stay whole numbers
+  // in range, and the note is there.
+  fs::create_directories(fs::path(location.path).parent_path());
+  std::ofstream file(location.path);
+  file << kHistoryHeader << "\n";
+  for (int i = 0; i < 3; ++i) {
+    file << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t999999999\t0\t2.0\n";
+  }
+  file << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
+  file.close();
+  const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
+  EXPECT_TRUE(report.errors.empty());
+  // The letters of four questions right, three of them with 9999 wrong.
+  EXPECT_NE(report.out.find(" 0% of keystrokes right"), std::string::npos) << report.out;
+
+  // A history of millions of questions: 89 % is not printed as 12 %.
+  EndingsMap map = BuildEndingsMap(tables, CellBoxes(), LocalDay(Noon(21)),
+                                   {.questions = 6'000'000,
+                                    .clean = 5'000'000,
+                                    .rightKeystrokes = 30'000'000,
+                                    .totalKeystrokes = 33'700'000},
+                                   FiguresScope::AllRuns);
+  const std::string text = EndingsMapText(map, {});
+  EXPECT_NE(text.find(" 89% of keystrokes right"), std::string::npos) << text;
+  EXPECT_NE(text.find("5000000 of 6000000 questions"), std::string::npos) << text;
+}
+
+// A terminal at which a signal to end the program is waiting from a given
+// look on, as the real one throws when it takes one.
+class SignalledTerminal : public ScriptedTerminal {
+ public:
+  explicit SignalledTerminal(int signalAtPoll) : signalAtPoll_(signalAtPoll) {}
+  int polls = 0;
+  void pollKeys(KeyQueue& queue) override {
+    if (++polls == signalAtPoll_) throw ProgramExit{128 + SIGTERM, true};
+    ScriptedTerminal::pollKeys(queue);
+  }
+
+ private:
+  int signalAtPoll_;
+};
+
+constexpr std::int64_t kMegabyte = std::int64_t{1} << 20;
+const std::int64_t kNow = Noon(21);
+
+// A history of the given size: its header, then nothing but zero bytes,
+// which cost no disk (the file is sparse) and make one long damaged line.
+void MakeLongHistory(const std::string& path, std::int64_t bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path) << kHistoryHeader << "\n";
+  fs::resize_file(path, static_cast<std::uintmax_t>(bytes));
+}
+
+TEST_F(CoachSessionFile, ASignalDuringTheReadEndsItAtTheNextChunk) {
+  MakeLongHistory(location.path, 20 * kMegabyte);
+  SignalledTerminal terminal(3);
+  TextScreen screen(terminal);
+  EXPECT_THROW(Coach(
+                   location, [] { return kNow; }, ReadingOnScreen(screen)),
+               ProgramExit);
+  // Looked at before each chunk: the third look ended the read.
+  EXPECT_EQ(terminal.polls, 3);
+  // Before it, the screen said what the wait was for.
+  ASSERT_FALSE(terminal.frames().empty());
+  EXPECT_EQ(terminal.shownText(12, 17, 47), "Reading the history of your answers (20 MB) ...");
+}
+
+TEST_F(CoachSessionFile, OnlyALongReadIsAnnounced) {
+  MakeLongHistory(location.path, 15 * kMegabyte);
+  SignalledTerminal terminal(0);
+  TextScreen screen(terminal);
+  const Coach coach(
+      location, [] { return kNow; }, ReadingOnScreen(screen));
+  EXPECT_TRUE(terminal.frames().empty());
+  // Before each chunk of 64 KB, and before the read that finds the end.
+  EXPECT_EQ(terminal.polls, 15 * 16 + 1);
+  EXPECT_TRUE(coach.exitNotice() == std::nullopt);
+}
+
+TEST_F(CoachSessionFile, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
+  MakeLongHistory(location.path, kLargestHistory + 1);
+  SignalledTerminal terminal(0);
+  TextScreen screen(terminal);
+  const Coach coach(
+      location, [] { return kNow; }, ReadingOnScreen(screen));
+  EXPECT_EQ(terminal.polls, 0);
+  EXPECT_EQ(coach.exitNotice(), location.path +
+                                    ": is over 256 MB, far more than any learner's history; the "
+                                    "history was not read");
+  EXPECT_EQ(fs::file_size(location.path), static_cast<std::uintmax_t>(kLargestHistory + 1));
+  // The largest size itself is read.
+  MakeLongHistory(location.path, kLargestHistory);
+  EXPECT_FALSE(ReadHistory(location.path, tables, kNow).problem);
+}
+
+TEST_F(CoachSessionFile, AHistoryThatGrowsPastTheLargestSizeWhileReadIsReadNoFurther) {
+  MakeLongHistory(location.path, kMegabyte);
+  std::int64_t lastDone = 0;
+  const HistoryRead read = ReadHistory(
+      location.path, tables, kNow, [](const HistoryEntry&) {},
+      [&](std::int64_t done, std::int64_t) {
+        // Another program makes it huge once the read has begun.
+        if (done == 0) fs::resize_file(location.path, 4 * kLargestHistory);
+        lastDone = done;
+      });
+  EXPECT_EQ(read.problem, location.path +
+                              ": is over 256 MB, far more than any learner's history; the "
+                              "history was not read");
+  EXPECT_EQ(lastDone, kLargestHistory);
 }
 
 TEST_F(CoachSessionFile, StatsOfAHistoryThatCannotBeReadFail) {

@@ -83,7 +83,13 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
     el::TerminfoTerminal terminal;
     el::TextScreen screen(terminal);
     std::optional<el::Coach> coach;
-    if (coachMode) coach.emplace(HistoryHere(), Now);
+    try {
+      if (coachMode) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));
+    } catch (const el::ProgramExit& exit) {
+      // A signal while the history was read: nothing was changed yet, and
+      // the settings, not read yet either, are left as they are.
+      return exit.status;
+    }
     el::Program program(screen, coach ? &*coach : nullptr);
     int status = 0;
     try {

@@ -42,12 +42,32 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
   s.locate(row, column);
 }
 
+// A history that takes a moment to read (some 50 ms): the screen says what
+// the wait is for.
+constexpr std::int64_t kLongHistory = std::int64_t{16} << 20;
+
+void ShowReadingNotice(TextScreen& s, std::int64_t size) {
+  const std::string text =
+      "Reading the history of your answers (" + std::to_string(size >> 20) + " MB) ...";
+  s.locate(12, (kColumns - static_cast<int>(text.size())) / 2 + 1);
+  s.print(text);
+  s.locate(1, 1);
+  s.flush();
+}
+
 }  // namespace
 
-Coach::Coach(const HistoryLocation& location, Clock clock)
+ReadProgress ReadingOnScreen(TextScreen& screen) {
+  return [&screen](std::int64_t done, std::int64_t size) {
+    if (done == 0 && size >= kLongHistory) ShowReadingNotice(screen, size);
+    screen.poll();
+  };
+}
+
+Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress)
     : tables_(LoadedGrammarTables()),
       clock_(std::move(clock)),
-      session_(tables_, location, clock_()) {}
+      session_(tables_, location, clock_(), progress) {}
 
 bool Coach::drawQuestion(Drill& drill) {
   newQuestion_ = true;

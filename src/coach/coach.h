@@ -19,13 +19,20 @@ namespace el {
 // letter on rows 23 and 24, writes each finished question to the history,
 // lets a key end the praise flag, and shows the map of endings after the
 // evaluation.
+// The progress of the history's read on the terminal: a long history is
+// said to be read on the blank screen before the title (which draws over
+// every cell of it), and between the chunks a signal to end the program
+// ends the read (ProgramExit).
+ReadProgress ReadingOnScreen(TextScreen& screen);
+
 class Coach : public DrillHooks {
  public:
   // The clock tells the time of day in seconds since the epoch.
   using Clock = std::function<std::int64_t()>;
 
-  // Reads the history at the location (and opens it for appending).
-  Coach(const HistoryLocation& location, Clock clock);
+  // Reads the history at the location (and opens it for appending), the
+  // progress told of the read.
+  Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress = {});
 
   bool drawQuestion(Drill& drill) override;
   void questionShown(Drill& drill) override;

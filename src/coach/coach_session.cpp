@@ -5,7 +5,7 @@
 namespace el {
 namespace {
 
-std::string SkippedNote(const std::string& path, int skipped) {
+std::string SkippedNote(const std::string& path, std::int64_t skipped) {
   return path + ": " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
          " that could not be read " + (skipped == 1 ? "was" : "were") + " skipped";
 }
@@ -13,15 +13,15 @@ std::string SkippedNote(const std::string& path, int skipped) {
 }  // namespace
 
 CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& location,
-                           std::int64_t now)
+                           std::int64_t now, const ReadProgress& progress)
     : tables_(tables), path_(location.path) {
   if (path_.empty()) {
     NoteProblem(problems_, location.problem);
     return;
   }
   // The boxes are replayed as the lines are read.
-  const HistoryRead history =
-      ReadHistory(path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); });
+  const HistoryRead history = ReadHistory(
+      path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
   skipped_ = history.skipped;
   if (history.problem) {
     boxes_ = CellBoxes();
@@ -41,9 +41,13 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   const bool clean = question.wrong == 0 && !question.shown;
   boxes_.record(DenseIndex(question.question.cell), question.time, clean);
   draw_.finished(question.question, !clean, random);
-  if (log_ && !log_->problem()) {
-    if (auto problem = log_->append(HistoryLine(tables_, question)))
-      NoteProblem(problems_, *problem);
+  if (!log_ || log_->problem()) return;
+  if (!IsHistoryTime(question.time)) {
+    NoteProblem(problems_,
+                "the clock is set before 1970 or after 9999, so the history misses questions of "
+                "this run");
+  } else if (auto problem = log_->append(HistoryLine(tables_, question))) {
+    NoteProblem(problems_, *problem);
   }
 }
 

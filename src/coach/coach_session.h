@@ -21,8 +21,10 @@ namespace el {
 class CoachSession {
  public:
   // Reads the history at the location and opens it for appending; a
-  // history that cannot be read is not written either.
-  CoachSession(const GrammarTables& tables, const HistoryLocation& location, std::int64_t now);
+  // history that cannot be read is not written either. The progress is told
+  // of the read (ReadHistory).
+  CoachSession(const GrammarTables& tables, const HistoryLocation& location, std::int64_t now,
+               const ReadProgress& progress = {});
 
   // The next question, or nothing when the selections allow no cell.
   std::optional<CoachQuestion> next(const Selections& selections, std::int64_t now,
@@ -45,7 +47,7 @@ class CoachSession {
   CellBoxes boxes_;
   QuestionDraw draw_;
   std::optional<HistoryLog> log_;
-  int skipped_ = 0;
+  std::int64_t skipped_ = 0;
   Problems problems_;
 };
 

@@ -47,7 +47,7 @@ struct Piece {
   int box = 0;
 };
 
-std::string Plural(int count, std::string_view word) {
+std::string Plural(std::int64_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 

@@ -16,10 +16,10 @@ namespace el {
 
 // How a stretch of questions went.
 struct MapFigures {
-  int questions = 0;  // finished
-  int clean = 0;      // without a wrong letter
-  int rightKeystrokes = 0;
-  int totalKeystrokes = 0;
+  std::int64_t questions = 0;  // finished
+  std::int64_t clean = 0;      // without a wrong letter
+  std::int64_t rightKeystrokes = 0;
+  std::int64_t totalKeystrokes = 0;
 };
 
 // What the figures cover: the run just played, or the whole history.

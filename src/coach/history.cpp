@@ -1,6 +1,7 @@
 #include "coach/history.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,10 +9,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
+#include <utility>
 
 #include "coach/calendar.h"
+#include "coach/history_file.h"
 #include "console/cp437.h"
-#include "console/file_reading.h"
 
 namespace el {
 namespace {
@@ -30,47 +33,45 @@ constexpr std::size_t kLongestLine = 1024;
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr int kLargestTenths = 99999999;
 
-std::string Describe(const std::string& path, int error) {
-  // What a learner can act on, rather than "too many levels of links".
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0) {
-    if (S_ISLNK(info.st_mode)) return path + ": is a symbolic link";
-    if (!S_ISREG(info.st_mode)) return path + ": " + NotAFile(info);
-  }
-  return path + ": " + std::strerror(error);
-}
-
-// The descriptor, when it is a regular file of the user's; else nothing
-// and the descriptor is closed.
-std::optional<std::string> CheckOpened(const std::string& path, int fd) {
-  struct stat info {};
-  std::optional<std::string> problem;
-  if (::fstat(fd, &info) != 0) {
-    problem = path + ": " + std::strerror(errno);
-  } else if (const std::string refusal = NotOwnFile(info); !refusal.empty()) {
-    problem = path + ": " + refusal;
-  }
-  if (problem) ::close(fd);
-  return problem;
-}
-
-struct WriteFailure {
-  int error;
-  bool partly;  // some of the bytes reached the file
-};
-
 // Writes all of bytes with one write: a second one could land after another
-// run's line.
-std::optional<WriteFailure> WriteOnce(int fd, std::string_view bytes) {
+// run's line. The error when it failed; a short write to a regular file means
+// the disk or the quota is full.
+std::optional<int> WriteOnce(int fd, std::string_view bytes) {
   for (;;) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return WriteFailure{errno, false};
-    // A short write to a regular file means the disk or the quota is full.
-    if (static_cast<std::size_t>(n) < bytes.size()) return WriteFailure{ENOSPC, n > 0};
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) < bytes.size()) return ENOSPC;
     return std::nullopt;
   }
 }
+
+// The file locked against the other runs' appends while it lives. Only the
+// program's own runs take the lock, each for the moment of one append, and
+// a run that ends, crashed or killed, lets go of it with its descriptor. A
+// run stopped while it holds the lock (SIGSTOP) must not hold this one up
+// for ever: after about a second the line is written without it, whole all
+// the same, since the descriptor appends.
+class AppendLock {
+ public:
+  explicit AppendLock(int fd) : fd_(fd) {
+    for (long wait = 1'000'000; !locked_; wait *= 2) {
+      locked_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+      if (locked_ || errno != EWOULDBLOCK || wait > 512'000'000) return;
+      const timespec pause{0, wait};
+      ::nanosleep(&pause, nullptr);
+    }
+  }
+  ~AppendLock() {
+    if (locked_) ::flock(fd_, LOCK_UN);
+  }
+  AppendLock(const AppendLock&) = delete;
+  AppendLock& operator=(const AppendLock&) = delete;
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
 
 void AppendNumber(std::string& out, std::int64_t value, int width) {
   char digits[24];
@@ -178,7 +179,7 @@ std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& que
     AppendCp437AsUtf8(line, text);
   }
   line += '\t';
-  AppendNumber(line, std::max(question.wrong, 0), 1);
+  AppendNumber(line, std::clamp(question.wrong, 0, kMostWrongLetters), 1);
   line += question.shown ? "\t1\t" : "\t0\t";
   const double tenths = std::round(question.seconds * 10);
   const int clamped = tenths > 0 ? static_cast<int>(std::min<double>(tenths, kLargestTenths)) : 0;
@@ -257,7 +258,7 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   const int genderColumn = IndexIn(kGenderCodes, fields[3]);
   if (type == 0 || caseIndex == 0 || genderColumn == 0) return std::nullopt;
   if (fields[4].empty() || fields[5].empty() || fields[6].empty()) return std::nullopt;
-  const std::int64_t wrong = Digits(fields[7], 9);
+  const std::int64_t wrong = std::min<std::int64_t>(Digits(fields[7], 9), kMostWrongLetters);
   const int tenths = Tenths(fields[9]);
   const bool shown = Same(fields[8], "1");
   if (wrong < 0 || !(shown || Same(fields[8], "0")) || tenths < 0) return std::nullopt;
@@ -265,62 +266,85 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
                       shown, tenths};
 }
 
-HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
-                        const std::function<void(const HistoryEntry&)>& takeEntry) {
-  HistoryRead history;
-  // Not following a link and not blocking on a pipe put in its place.
-  const int fd = OpenToRead(path, false);
-  if (fd < 0) {
-    if (errno != ENOENT) history.problem = Describe(path, errno) + "; the history was not read";
-    return history;
+HistoryReader::HistoryReader(const GrammarTables& tables, std::int64_t now,
+                             std::function<void(const HistoryEntry&)> take)
+    : parser_(tables, now), take_(std::move(take)) {}
+
+void HistoryReader::line(std::string_view text) {
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  if (text == kHistoryHeader) return;
+  if (std::optional<HistoryEntry> entry = parser_.parse(text)) {
+    take_(*entry);
+  } else {
+    ++skipped_;
   }
-  if (auto problem = CheckOpened(path, fd)) {
-    history.problem = *problem + "; the history was not read";
-    return history;
-  }
-  HistoryParser parser(tables, now);
-  auto take = [&](std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line == kHistoryHeader) return;
-    if (std::optional<HistoryEntry> entry = parser.parse(line)) {
-      takeEntry(*entry);
+}
+
+void HistoryReader::feed(std::string_view bytes) {
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;
+       bytes.remove_prefix(end + 1)) {
+    if (overlong_) {
+      overlong_ = false;
+    } else if (partial_.empty()) {
+      line(bytes.substr(0, end));
     } else {
-      ++history.skipped;
+      partial_.append(bytes.data(), end);
+      line(partial_);
+      partial_.clear();
     }
-  };
-  // Read in chunks, line by line.
-  std::string buffer(kReadChunk + kLongestLine, '\0');
-  std::size_t held = 0;
-  bool overlong = false;  // the line being read is already counted and dropped
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer.data() + held, buffer.size() - held);
+  }
+  if (overlong_) return;
+  // A line longer than any that parses (its CR aside) is counted once and
+  // its bytes are dropped as they come.
+  if (partial_.size() + bytes.size() > kLongestLine + 1) {
+    ++skipped_;
+    overlong_ = true;
+    partial_.clear();
+    return;
+  }
+  partial_.append(bytes);
+}
+
+std::int64_t HistoryReader::finish() {
+  // A last line without its line end was torn by a crash.
+  if (!partial_.empty()) ++skipped_;
+  partial_.clear();
+  overlong_ = false;
+  return skipped_;
+}
+
+HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
+                        const std::function<void(const HistoryEntry&)>& take,
+                        const ReadProgress& progress) {
+  HistoryRead history;
+  const OpenedHistory file = OpenHistoryFile(path, HistoryAccess::Read);
+  if (!file.problem.empty()) {
+    history.problem = file.problem + "; the history was not read";
+    return history;
+  }
+  // The descriptor is closed however the read ends, a signal to end the
+  // program included.
+  if (file.fd.get() < 0) return history;
+  HistoryReader reader(tables, now, take);
+  std::string chunk(kReadChunk, '\0');
+  for (std::int64_t done = 0;;) {
+    if (progress) progress(done, file.size);
+    const ssize_t n = ::read(file.fd.get(), chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       history.problem = path + ": " + std::strerror(errno) + "; the history was not read";
-      ::close(fd);
       return history;
     }
     if (n == 0) break;
-    held += static_cast<std::size_t>(n);
-    const std::string_view text(buffer.data(), held);
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
-         start = end + 1) {
-      if (!overlong) take(text.substr(start, end - start));
-      overlong = false;
+    done += n;
+    // A file that grew past the limit while it was read is read no further.
+    if (done > kLargestHistory) {
+      history.problem = path + ": " + std::string(kHistoryTooLarge) + "; the history was not read";
+      return history;
     }
-    std::size_t rest = held - start;
-    if (rest > kLongestLine) {
-      if (!overlong) ++history.skipped;
-      overlong = true;
-      rest = 0;
-    }
-    std::memmove(buffer.data(), buffer.data() + held - rest, rest);
-    held = rest;
+    reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
   }
-  ::close(fd);
-  // A last line without its line end was torn by a crash.
-  if (held > 0 && !overlong) ++history.skipped;
+  history.skipped = reader.finish();
   return history;
 }
 
@@ -335,36 +359,20 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
 }
 
 HistoryLog::HistoryLog(const std::string& path) : path_(path) {
-  // The folders are private, as the state of one user's programs is.
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-      problem_ = folder + ": " + std::strerror(errno) + "; the history is not kept";
-      return;
-    }
-  }
-  const int fd =
-      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    problem_ = Describe(path, errno) + "; the history is not kept";
+  OpenedHistory file = OpenHistoryFile(path, HistoryAccess::Append);
+  if (!file.problem.empty()) {
+    problem_ = file.problem + "; the history is not kept";
     return;
   }
-  if (auto problem = CheckOpened(path, fd)) {
-    problem_ = *problem + "; the history is not kept";
-    return;
-  }
-  fd_ = fd;
+  fd_ = file.fd.release();
+  const AppendLock lock(fd_);
   struct stat info {};
-  ::fstat(fd_, &info);
-  if (info.st_size == 0) {
-    if (auto failure = WriteOnce(fd_, std::string(kHistoryHeader) + '\n')) {
-      problem_ = path + ": " + std::strerror(failure->error) + "; the history is not kept";
-    }
-    return;
+  if (::fstat(fd_, &info) != 0 || info.st_size > 0) return;
+  if (auto error = WriteOnce(fd_, std::string(kHistoryHeader) + '\n')) {
+    // A torn header would make the file look like another program's.
+    [[maybe_unused]] const int emptied = ::ftruncate(fd_, 0);
+    problem_ = path + ": " + std::strerror(*error) + "; the history is not kept";
   }
-  char last = '\n';
-  lineEndFirst_ = ::pread(fd_, &last, 1, info.st_size - 1) == 1 && last != '\n';
 }
 
 HistoryLog::~HistoryLog() {
@@ -373,14 +381,19 @@ HistoryLog::~HistoryLog() {
 
 std::optional<std::string> HistoryLog::append(std::string_view line) {
   if (problem_) return problem_;
-  const std::string bytes = lineEndFirst_ ? '\n' + std::string(line) : std::string(line);
-  if (auto failure = WriteOnce(fd_, bytes)) {
-    // The part that reached the file is a torn line now.
-    lineEndFirst_ = lineEndFirst_ || failure->partly;
-    return path_ + ": " + std::strerror(failure->error) +
-           "; the history misses questions of this run";
+  const AppendLock lock(fd_);
+  // The end of the file as it is now: another run may have torn its last
+  // line since this one looked.
+  struct stat info {};
+  char last = '\n';
+  if (::fstat(fd_, &info) == 0 && info.st_size > 0 &&
+      ::pread(fd_, &last, 1, info.st_size - 1) != 1) {
+    last = '\n';
   }
-  lineEndFirst_ = false;
+  const std::string bytes = last != '\n' ? '\n' + std::string(line) : std::string(line);
+  if (auto error = WriteOnce(fd_, bytes)) {
+    return path_ + ": " + std::strerror(*error) + "; the history misses questions of this run";
+  }
   return std::nullopt;
 }
 

@@ -43,11 +43,22 @@ struct FinishedQuestion {
 // The question's line of the history, in UTF-8, with its line end.
 std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& question);
 
+// Whether the history can hold a time: the reader takes "YYYY-MM-DDThh:mm:ssZ"
+// from 1970 on, so a clock set before 1970 (or past 9999) must not write one
+// it would refuse for ever.
+inline constexpr bool IsHistoryTime(std::int64_t time) {
+  return time >= 0 && time <= std::int64_t{253402300799};  // 9999-12-31T23:59:59Z
+}
+
+// The most wrong letters a line gives a question: more are counted as this
+// many, so that no sum of a history's counts can overflow.
+inline constexpr int kMostWrongLetters = 9999;
+
 // What the coach reads back from a line.
 struct HistoryEntry {
   std::int64_t time = 0;
-  int cell = 0;  // DenseIndex
-  int wrong = 0;
+  int cell = 0;   // DenseIndex
+  int wrong = 0;  // at most kMostWrongLetters
   bool shown = false;
   int tenths = 0;  // seconds, in tenths
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
@@ -71,34 +82,67 @@ class HistoryParser {
   std::int64_t lastDay_ = 0;
 };
 
+// Splits the bytes of a history into lines and reads each, handing every
+// entry to take in the file's order. Fed in chunks of any size, byte by byte
+// or all at once, it finds the same entries and skips the same lines: an
+// empty line, one of more than 1024 bytes (not held in memory to find out),
+// one that does not parse and a last line without its line end are
+// counted; a header line is not (two runs that make the file at the same
+// moment may both write one).
+class HistoryReader {
+ public:
+  HistoryReader(const GrammarTables& tables, std::int64_t now,
+                std::function<void(const HistoryEntry&)> take);
+  void feed(std::string_view bytes);
+  // The end of the bytes; how many lines were skipped.
+  std::int64_t finish();
+
+ private:
+  void line(std::string_view text);
+
+  HistoryParser parser_;
+  std::function<void(const HistoryEntry&)> take_;
+  std::string partial_;    // the start of a line whose end is still to come
+  bool overlong_ = false;  // the line being fed is already counted and dropped
+  std::int64_t skipped_ = 0;
+};
+
 // How reading the history went.
 struct HistoryRead {
-  int skipped = 0;                     // lines that did not parse
+  std::int64_t skipped = 0;            // lines that did not parse
   std::optional<std::string> problem;  // why the file could not be read
 };
 
-// Reads the history file line by line and hands each entry to take, in
-// the file's order, so that memory stays the same however long the history
-// grows. A missing file is an empty history; for a file that cannot be
-// read, or is not a regular file of the user's, the reason (and take may
-// have seen some of its entries before it: they are to be forgotten).
+// Told, before each chunk of the history is read, how many of the file's
+// bytes were read and how many it has. It may end the read by throwing: a
+// signal to end the program must not wait for a long file.
+using ReadProgress = std::function<void(std::int64_t done, std::int64_t size)>;
+
+// Reads the history file in chunks and hands each entry to take, in the
+// file's order, so that memory stays the same however long the history
+// grows. A missing file is an empty history; for a file that cannot be read
+// or is not to be used (OpenHistoryFile), the reason (and take may have seen
+// some of its entries before it: they are to be forgotten).
 HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
-                        const std::function<void(const HistoryEntry&)>& take);
+                        const std::function<void(const HistoryEntry&)>& take,
+                        const ReadProgress& progress = {});
 
 // The same, the entries kept.
 struct History {
   std::vector<HistoryEntry> entries;  // in the file's order
-  int skipped = 0;
+  std::int64_t skipped = 0;
   std::optional<std::string> problem;
 };
 History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);
 
-// The history opened for appending: one write per line on a descriptor in
-// append mode, so lines of two runs at once never mix.
+// The history opened for appending: each line with one write on a
+// descriptor in append mode, so lines of two runs at once never mix, under a
+// lock held only for the moment of the append, so that the look at whether
+// the file ends in a line end and the write that follows are one step.
 class HistoryLog {
  public:
-  // Creates the folders (mode 0700) and the file (mode 0600, with its
-  // header) when they are missing.
+  // Opens the file as OpenHistoryFile does, and gives an empty one its
+  // header.
   explicit HistoryLog(const std::string& path);
   ~HistoryLog();
   HistoryLog(const HistoryLog&) = delete;
@@ -106,14 +150,14 @@ class HistoryLog {
 
   // Why the history cannot be written, if it cannot.
   const std::optional<std::string>& problem() const { return problem_; }
-  // Appends one line; the reason when it was not written.
+  // Appends one line; the reason when it was not written. After a torn line
+  // (a crash, a full disk, another run's) it starts with a line end of its
+  // own, so the torn line never swallows it.
   std::optional<std::string> append(std::string_view line);
 
  private:
   std::string path_;
   int fd_ = -1;
-  // The file ends in a torn line: the next line starts on a line of its own.
-  bool lineEndFirst_ = false;
   std::optional<std::string> problem_;
 };
 

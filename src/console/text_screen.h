@@ -42,6 +42,10 @@ class TextScreen {
   void delay(double seconds);
   // Shows the visible page now: the program's last screen, as it ends.
   void flush() { present(); }
+  // Takes what the terminal has without waiting, for a long piece of work
+  // that looks now and then: keys typed so far join the queue, and a signal
+  // to end the program ends it.
+  void poll() { terminal_.pollKeys(queue_); }
 
   // "hh:mm:ss" on the 24-hour clock.
   std::string timeOfDay();

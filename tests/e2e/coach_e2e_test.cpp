@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "coach/history.h"
 #include "coach/reason.h"
 #include "e2e/expect_cells.h"
 #include "e2e/pty_session.h"
@@ -56,6 +61,22 @@ void ExpectLinesFit80Columns(const std::string& text) {
     if (columns > 80) return;
   }
   EXPECT_TRUE(text.ends_with('\n')) << text;
+}
+
+// From the evaluation on, the map of endings, then the exit box.
+::testing::AssertionResult ReachExitBox(PtySession& session) {
+  if (!session.waitForText(9, 25, "Results of Practice Session")) {
+    return ::testing::AssertionFailure() << "no evaluation\n" << session.screenDump();
+  }
+  session.send(" ");
+  if (!session.waitForText(1, 35, "Your endings")) {
+    return ::testing::AssertionFailure() << "no map\n" << session.screenDump();
+  }
+  session.send(" ");
+  if (!session.waitForText(8, 22, "Exit from program.")) {
+    return ::testing::AssertionFailure() << "no exit box\n" << session.screenDump();
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string Padded(std::string line) {
@@ -108,12 +129,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
       EXPECT_EQ(session.text(23, 1, 80), std::string(80, ' '));
     }
   }
-  // The evaluation, then the map of endings, then the exit box.
-  ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(1, 35, "Your endings")) << session.screenDump();
-  session.send(" ");
-  ASSERT_TRUE(session.waitForText(8, 22, "Exit from program.")) << session.screenDump();
+  ASSERT_TRUE(ReachExitBox(session));
   session.send("y");
   EXPECT_EQ(session.waitExit(10), 0);
 
@@ -206,6 +222,68 @@ TEST(CoachMode, WithoutCoachNoHistoryIsReadOrWritten) {
   session.send("y");
   EXPECT_EQ(session.waitExit(10), 0);
   EXPECT_TRUE(fs::is_empty(state.path));
+}
+
+// A history near the largest that is read takes a moment: the screen says
+// so before the title, and a signal ends the program at once, not after the
+// read, the terminal given back and the settings left as they were.
+TEST(CoachMode, ASignalDuringALongReadOfTheHistoryEndsTheProgramAtOnce) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    StateFolder state;
+    fs::create_directories(state.history().parent_path());
+    std::ofstream(state.history()) << kHistoryHeader << "\n";
+    // Sparse: zero bytes that cost no disk, one long damaged line.
+    fs::resize_file(state.history(), std::uintmax_t{250} << 20);
+    PtySession session({.adjdef = kSettings,
+                        .arguments = {"--coach"},
+                        .environment = {{"XDG_STATE_HOME", state.path.string()}}});
+    ASSERT_TRUE(session.waitForText(12, 17, "Reading the history of your answers (250 MB) ..."))
+        << session.screenDump();
+    session.kill(signal);
+    EXPECT_EQ(session.waitExit(), 128 + signal);
+    EXPECT_NE(session.text(8, 8, 13), "EndungsLehrer") << "the read should have been cut short";
+    EXPECT_EQ(session.readFile("adjdef"), kSettings);
+    EXPECT_FALSE(session.altScreen());
+    EXPECT_TRUE(session.cursorVisible());
+    EXPECT_EQ(session.modesReport(), PtySession::freshModesReport(25, 80));
+  }
+}
+
+// Root runs coach mode with a state folder another user, nobody, controls,
+// and nobody's link where the history's folder belongs leads to another
+// program's history: the drill goes on without a history, the exit box says
+// why on row 21 and standard error says it again; the other file is
+// untouched. Skipped unless run as root.
+TEST(CoachMode, AHistoryPlaceOfAnotherUserIsRefusedOnRow21AndStandardError) {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and the user nobody";
+  StateFolder state;
+  ASSERT_EQ(::chown(state.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  fs::permissions(state.path, fs::perms::all);
+  StateFolder other;
+  fs::create_directories(other.history().parent_path());
+  std::ofstream(other.history()) << kHistoryHeader << "\n";
+  fs::create_symlink(other.history().parent_path(), state.path / "endungslehrer");
+  ASSERT_EQ(::lchown((state.path / "endungslehrer").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+  PtySession session({.adjdef = kSettings,
+                      .arguments = {"--coach"},
+                      .environment = {{"XDG_STATE_HOME", state.path.string()}}});
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+  session.send("\x1b");
+  ASSERT_TRUE(ReachExitBox(session));
+  const std::string reason =
+      (state.path / "endungslehrer").string() + ": a link that belongs to another user";
+  EXPECT_EQ(session.text(21, 2, static_cast<int>(reason.size())), reason) << session.screenDump();
+  session.send("y");
+  EXPECT_EQ(session.waitExit(10), 0);
+  EXPECT_NE(session.received().find("endungslehrer: " + reason + "; the history was not read"),
+            std::string::npos)
+      << session.received();
+  EXPECT_EQ(other.read(), std::string(kHistoryHeader) + "\n");
 }
 
 }  // namespace
