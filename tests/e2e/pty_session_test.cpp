@@ -1,9 +1,9 @@
+#include "e2e/pty_session.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "e2e/pty_session.h"
 
 namespace el {
 namespace {
