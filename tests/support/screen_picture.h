@@ -51,9 +51,9 @@ inline testing::AssertionResult LooksLike(const Page& page, const std::string& n
   const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::string actual = PagePicture(page);
   if (!in) {
-    return testing::AssertionFailure() << "cannot read " << path.string()
-                                       << "; the page's whole picture:\n"
-                                       << actual;
+    return testing::AssertionFailure()
+           << "cannot read " << path.string() << "; the page's whole picture:\n"
+           << actual;
   }
   if (actual == expected) return testing::AssertionSuccess();
   std::istringstream wanted(expected), got(actual);
