@@ -150,10 +150,9 @@ Wait PollWait(pid_t pid, const BlockedCall& call, const std::set<int>& terminal,
   if (fds.empty() || !ReadMemory(pid, call.args[0], fds.data(), fds.size() * sizeof(pollfd))) {
     return wait;
   }
-  for (const pollfd& fd : fds) {
-    wait.onTerminalInput =
-        wait.onTerminalInput || (terminal.count(fd.fd) > 0 && (fd.events & POLLIN));
-  }
+  wait.onTerminalInput = std::any_of(fds.begin(), fds.end(), [&terminal](const pollfd& fd) {
+    return terminal.count(fd.fd) > 0 && (fd.events & POLLIN) != 0;
+  });
   return wait;
 }
 
@@ -165,8 +164,8 @@ Wait SelectWait(pid_t pid, const BlockedCall& call, const std::set<int>& termina
   fd_set reading;
   FD_ZERO(&reading);
   if (call.args[1] == 0 || !ReadMemory(pid, call.args[1], &reading, sizeof reading)) return wait;
-  for (int fd : terminal)
-    wait.onTerminalInput = wait.onTerminalInput || (fd < count && FD_ISSET(fd, &reading));
+  wait.onTerminalInput = std::any_of(terminal.begin(), terminal.end(),
+                                     [&](int fd) { return fd < count && FD_ISSET(fd, &reading); });
   return wait;
 }
 
@@ -181,8 +180,9 @@ Wait EpollWait(pid_t pid, const BlockedCall& call, const std::set<int>& terminal
     std::string tfd, eventsLabel, events;
     int fd = -1;
     if (fields >> tfd >> fd >> eventsLabel >> events && tfd == "tfd:") {
-      wait.onTerminalInput = wait.onTerminalInput || (terminal.count(fd) > 0 &&
-                                                      (std::stoul(events, nullptr, 16) & EPOLLIN));
+      if (terminal.count(fd) > 0 && (std::stoul(events, nullptr, 16) & EPOLLIN) != 0) {
+        wait.onTerminalInput = true;
+      }
     }
   }
   return wait;
@@ -197,9 +197,9 @@ Wait ReadWait(const BlockedCall& call, const std::set<int>& terminal, const term
 }
 
 // What the blocked call waits for, whichever of the blocking waits it is;
-// nothing for a call that is not one of them.
-std::optional<Wait> WaitOf(pid_t pid, const BlockedCall& call, const std::set<int>& terminal,
-                           const termios& modes) {
+// a call that is not one of them waits for no key.
+Wait WaitOf(pid_t pid, const BlockedCall& call, const std::set<int>& terminal,
+            const termios& modes) {
   const auto signedArg = [&call](int i) { return static_cast<int>(call.args[i]); };
   switch (call.number) {
     case SYS_read:
@@ -219,7 +219,7 @@ std::optional<Wait> WaitOf(pid_t pid, const BlockedCall& call, const std::set<in
 #ifdef SYS_epoll_pwait2
     case SYS_epoll_pwait2: return EpollWait(pid, call, terminal, call.args[3] != 0);
 #endif
-    default: return std::nullopt;
+    default: return {};
   }
 }
 
@@ -438,9 +438,9 @@ bool PtySession::waitsForKey(bool untimed) const {
   // woken program is reported as running.
   const std::optional<BlockedCall> call = ParseBlockedCall(systemCall());
   if (!call) return false;
-  const std::optional<Wait> wait =
+  const Wait wait =
       WaitOf(child_, *call, TerminalDescriptors(child_, terminalPath_), terminalModes());
-  return wait && wait->onTerminalInput && !(untimed && wait->timed);
+  return wait.onTerminalInput && !(untimed && wait.timed);
 }
 
 std::string PtySession::systemCall() const {
