@@ -1,5 +1,8 @@
 #pragma once
 
+// Coach mode measured: a learner's long history to start from, and its
+// figures beside the design's.
+
 #include <cstdint>
 #include <filesystem>
 #include <string>

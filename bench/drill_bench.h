@@ -1,5 +1,8 @@
 #pragma once
 
+// The design's drill measured: its settings, the steps a learner takes
+// through it, its figures, and the workload counted under callgrind.
+
 #include <cstdio>
 #include <optional>
 #include <string>

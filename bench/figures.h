@@ -1,5 +1,8 @@
 #pragma once
 
+// What the benchmark measures and how it tells it: the plan of a run, the
+// statistics of repeated samples, and the figures as a table and as JSON.
+
 #include <algorithm>
 #include <cmath>
 #include <optional>

@@ -1,5 +1,9 @@
 #pragma once
 
+// What a program in a pseudo-terminal costs: its process as /proc tells
+// it, its output as it arrives, its frames against the fewest bytes that
+// would show them, and its start, idle time and keys.
+
 #include <sys/types.h>
 
 #include <chrono>

@@ -67,7 +67,7 @@ std::vector<std::string> ChildEnvironment(const PtySession::Options& options) {
   std::vector<std::pair<std::string, std::string>> values = {{"TERM", "xterm-256color"},
                                                              {"LC_ALL", "C.UTF-8"}};
   for (const auto& [name, value] : options.environment) {
-    auto same = [&name](const auto& entry) { return entry.first == name; };
+    auto same = [&wanted = name](const auto& entry) { return entry.first == wanted; };
     std::erase_if(values, same);
     values.emplace_back(name, value);
   }
