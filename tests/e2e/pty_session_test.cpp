@@ -2,11 +2,28 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <string>
+#include <vector>
 
 namespace el {
 namespace {
+
+// The system calls key_waits can wait in: some are not on every machine.
+const std::vector<const char*> kWays = {"read",
+#ifdef SYS_poll
+                                        "poll",
+#endif
+                                        "ppoll",
+#ifdef SYS_select
+                                        "select",
+#endif
+                                        "pselect6",
+#ifdef SYS_epoll_wait
+                                        "epoll_wait",
+#endif
+                                        "epoll_pwait"};
 
 PtySession::Options Waiting(const std::string& way, bool timed) {
   return {.arguments = {way, timed ? "timed" : "untimed"}, .program = EL_KEY_WAITS};
@@ -16,8 +33,7 @@ PtySession::Options Waiting(const std::string& way, bool timed) {
 // waits in; only a wait without a deadline is one that nothing but a key
 // ends. Each key is then taken, and the program waits again.
 TEST(PtySessionKeyWait, EveryBlockingWaitOnTheTerminalCounts) {
-  for (const char* way :
-       {"read", "poll", "ppoll", "select", "pselect6", "epoll_wait", "epoll_pwait"}) {
+  for (const char* way : kWays) {
     for (const bool timed : {false, true}) {
       SCOPED_TRACE(std::string(way) + (timed ? ", timed" : ""));
       PtySession session(Waiting(way, timed));
