@@ -1,26 +1,175 @@
 #include "drill_bench.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 
+#include "app/program.h"
+#include "app/run_program.h"
 #include "drill/feedback_flag.h"
-#include "drill_settings.h"
-#include "drill_steps.h"
-#include "output_watch.h"
-#include "process_cost.h"
-#include "statistics.h"
+#include "drill_bench.h"
+#include "figures.h"
+#include "session_measures.h"
+#include "support/scripted_terminal.h"
 
 namespace el::bench {
+
+// The question's number stands right-aligned before column 41.
+void WaitForQuestion(PtySession& session, int number) {
+  const std::string digits = std::to_string(number);
+  Require(session.waitForText(15, 41 - static_cast<int>(digits.size()), digits) &&
+              session.waitForText(14, 49, "___ "),
+          "question " + digits + " did not appear", session);
+  Settle(session);
+}
+
+void PassTitle(PtySession& session) {
+  Require(session.waitForText(8, 8, "EndungsLehrer"), "no title window", session);
+  Settle(session);
+  session.send(kSpace);
+  WaitForQuestion(session, 1);
+}
+
+int EndingColumn(const PtySession& session) {
+  int col = 53;
+  while (col < 80 && session.cell(14, col).ch != U'_') ++col;
+  return col;
+}
+
+void AnswerRight(PtySession& session) {
+  for (const char* letter : {"d", "i", "e"}) MeasureKey(session, letter);
+  session.send("e");
+}
+
+std::vector<Arrival> FinishQuestion(PtySession& session, std::optional<double> flagSpeed) {
+  Require(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }), "no praise word",
+          session);
+  Settle(session);
+  session.send(kSpace);
+  // The flag is over once no step has come for many of its delays.
+  const double quiet = flagSpeed ? 0.05 + 20 * std::floor(100 * *flagSpeed) * kFlagDelayUnit : 0.05;
+  std::vector<Arrival> flag = ReadUntilQuiet(session, quiet, flagSpeed ? 3 : 0);
+  session.send(kSpace);
+  return flag;
+}
+
+void PassResults(PtySession& session) {
+  Require(session.waitForText(9, 25, "Results of Practice Session"), "no results", session);
+  Settle(session);
+  session.send(kSpace);
+}
+
+void PassEndingsMap(PtySession& session) {
+  Require(session.waitForText(1, 35, "Your endings"), "no map of endings", session);
+  Settle(session);
+  session.send(kSpace);
+}
+
+void WaitForExitQuestion(PtySession& session) {
+  Require(session.waitForText(8, 22, "Exit from program."), "no exit question", session);
+  Settle(session);
+}
+
+void FrameFigures::add(PtySession& session, const char* key, double quietSeconds) {
+  const Snapshot before = TakeSnapshot(session);
+  const KeyFigures sent = MeasureKey(session, key, quietSeconds);
+  const double minimum = MinimumBytes(before, TakeSnapshot(session));
+  bytes.push_back(sent.bytes);
+  minimums.push_back(minimum);
+  ratios.push_back(minimum > 0 ? sent.bytes / minimum : 0);
+}
+
+Figure FrameFigures::figure(const std::string& name) const {
+  Figure f = AtMost(name + ", bytes / minimum", Median(ratios), "", 1.5);
+  f.target = "<= 1.5";
+  f.name += " (" + std::to_string(static_cast<long>(Median(bytes))) + " B, minimum " +
+            std::to_string(static_cast<long>(Median(minimums))) + " B)";
+  return f;
+}
+
+namespace {
+
+constexpr int kShortRun = 5;
+constexpr int kLongRun = 15;
+
+std::filesystem::path MakeFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "el-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+// The instructions callgrind counted in a run of the questions, only those
+// inside the functions when given; none when it could not be run.
+std::optional<double> CountInstructions(int questions, const std::string& onlyInside = "") {
+  const std::filesystem::path folder = MakeFolder();
+  const std::filesystem::path log = folder / "callgrind.log";
+  std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
+  if (!onlyInside.empty()) command += " '--toggle-collect=" + onlyInside + "'";
+  command += " /proc/" + std::to_string(::getpid()) + "/exe --scripted-questions " +
+             std::to_string(questions) + " >/dev/null 2>" + log.string();
+  const int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove_all(folder);
+  std::smatch match;
+  const std::string logText = text.str();
+  if (status != 0 || !std::regex_search(logText, match, std::regex("Collected : ([0-9]+)"))) {
+    return std::nullopt;
+  }
+  return std::stod(match[1]);
+}
+
+// Per question: the difference between a long and a short run, so that the
+// start costs nothing.
+std::optional<double> PerQuestion(const std::string& onlyInside = "") {
+  const std::optional<double> shortRun = CountInstructions(kShortRun, onlyInside);
+  const std::optional<double> longRun = CountInstructions(kLongRun, onlyInside);
+  if (!shortRun || !longRun) return std::nullopt;
+  return (*longRun - *shortRun) / (kLongRun - kShortRun);
+}
+
+}  // namespace
+
+void RunScriptedQuestions(int questions) {
+  const std::filesystem::path folder = MakeFolder();
+  std::ofstream(folder / "adjdef", std::ios::binary) << DrillSettings(kFastestFlag);
+  ScriptedTerminal terminal;
+  terminal.type(" ");  // past the title window
+  for (int i = 0; i < questions; ++i) terminal.type("diee");
+  TextScreen screen(terminal);
+  Program program(screen);
+  program.files.settings = (folder / "adjdef").string();
+  try {
+    RunProgram(program);
+  } catch (const ScriptRanOut&) {
+    // The next question waits for its answer: the run is done.
+  }
+  std::filesystem::remove_all(folder);
+}
+
+std::optional<QuestionInstructions> InstructionsPerQuestion() {
+  if (std::system("valgrind --version >/dev/null 2>&1") != 0) return std::nullopt;
+  const std::optional<double> all = PerQuestion();
+  const std::optional<double> recording = PerQuestion("el::ScriptedTerminal::show*");
+  if (!all || !recording) return std::nullopt;
+  return QuestionInstructions{*all, *all - *recording};
+}
+
 namespace {
 
 constexpr char kF6[] = "\x1b[17~";
 constexpr char kDown[] = "\x1b[B";
 constexpr char kUp[] = "\x1b[A";
 constexpr char kEsc[] = "\x1b";
-// The practice run's flag is the fastest, as a learner in a hurry has it.
-constexpr double kPracticeFlag = 0.0625;
 
 // The answer entry's keys and the gender list, question after question; the
 // time the program waits for the first answer key is the idle window.
@@ -137,11 +286,11 @@ void MeasureFlags(const Plan& plan, DrillResults& results) {
 // A whole practice run as a learner makes it: every answer right, every
 // pause cut short, through the results up to the exit question.
 void MeasurePracticeRun(const Plan& plan, DrillResults& results) {
-  PtySession session(DrillOptions(kPracticeFlag));
+  PtySession session(DrillOptions(kFastestFlag));
   PassTitle(session);
   for (int number = 1; number <= plan.practiceQuestions; ++number) {
     AnswerRight(session);
-    FinishQuestion(session, kPracticeFlag);
+    FinishQuestion(session, kFastestFlag);
     if (number < 20) WaitForQuestion(session, number + 1);
   }
   if (plan.practiceQuestions == 20) {

@@ -16,16 +16,10 @@
 #include <vector>
 
 #include "coach_bench.h"
-#include "coach_history.h"
 #include "drill_bench.h"
-#include "drill_settings.h"
 #include "figures.h"
 #include "peer_bench.h"
-#include "plan.h"
-#include "process_cost.h"
-#include "scripted_questions.h"
 #include "session_measures.h"
-#include "statistics.h"
 
 namespace el::bench {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "process_cost.h"
-#include "statistics.h"
+#include "figures.h"
+#include "session_measures.h"
 
 namespace el::bench {
 namespace {

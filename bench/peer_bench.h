@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "plan.h"
+#include "figures.h"
 #include "session_measures.h"
 
 namespace el::bench {

@@ -1,5 +1,13 @@
 #pragma once
 
+// What a program in a pseudo-terminal costs: its process as /proc tells
+// it, its output as it arrives, its frames against the fewest bytes that
+// would show them, and its start, idle time and keys.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +16,57 @@
 #include "e2e/pty_session.h"
 
 namespace el::bench {
+
+// What a running process has cost so far, read from /proc.
+struct ProcessCost {
+  double cpuSeconds = 0;     // user and system time
+  long contextSwitches = 0;  // voluntary and involuntary: each time it slept or was put aside
+  long peakResidentKb = 0;   // the most memory it has held at once
+};
+
+// The cost of the process so far; all zero when it is gone.
+ProcessCost ReadProcessCost(pid_t pid);
+
+using Clock = std::chrono::steady_clock;
+
+// One piece of output as the harness read it: when, and how many bytes the
+// program had written in all by then.
+struct Arrival {
+  Clock::time_point time;
+  std::size_t total;
+};
+
+// Reads the session's output until none has come for quietSeconds, or
+// until maxSeconds have passed, and tells when each piece arrived. The first
+// piece may take up to firstWithinSeconds (at least quietSeconds) to come.
+std::vector<Arrival> ReadUntilQuiet(PtySession& session, double quietSeconds,
+                                    double firstWithinSeconds = 0, double maxSeconds = 60);
+
+// The bytes written since the session had written `before` bytes.
+inline std::size_t BytesSince(const PtySession& session, std::size_t before) {
+  return session.received().size() - before;
+}
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to);
+
+// What the emulator shows, cell by cell, row after row.
+struct Snapshot {
+  int rows = 0;
+  int cols = 0;
+  std::vector<PtySession::Cell> cells;
+};
+
+Snapshot TakeSnapshot(const PtySession& session, int rows = 25, int cols = 80);
+
+// The fewest bytes an xterm needs to turn the first screen into the second,
+// as far as a frame-by-frame reckoning goes: for every row, the changed
+// cells, each stretch reached with one cursor move (or by writing the few
+// unchanged cells between, when that is shorter), the colours set where
+// they change, and the glyphs in UTF-8, a long stretch of blanks erased
+// rather than written. The cursor position and colours before the update
+// are taken as unknown, so the first stretch pays a full move and a full
+// colour setting.
+int MinimumBytes(const Snapshot& before, const Snapshot& after);
 
 // The figures both programs are measured on, the same way.
 struct CommonFigures {

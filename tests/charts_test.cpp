@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/help_screens_fixture.h"
+#include "support/screen_picture.h"
 
 namespace el {
 namespace {
@@ -159,54 +161,14 @@ TEST_F(Charts, TheQuestionsCellIsOnBlue) {
   }
 }
 
+// Each chart whole, text and colours, over the help menu's page: its
+// headings, the case labels, the outer frame and the step-shaped outline
+// round the cells whose endings are alike, for "der gute Mann".
 TEST_F(Charts, FrameHeadingsAndOutline) {
-  struct Layout {
-    Family family;
-    int headingColumn;
-    const char* heading;
-    int left, right;  // the outline's edges
-  };
-  for (const Layout& l :
-       {Layout{Family::Der, 16, "Masculine      Feminine       Neuter          Plural", 13, 58},
-        Layout{Family::Ein, 13, "Masculine        Feminine         Neuter           Plural", 11,
-               60}}) {
-    show(l.family, 1, 1, 1, 1);
-    EXPECT_EQ(terminal.shownText(10, l.headingColumn, 60).substr(0, std::string(l.heading).size()),
-              l.heading);
-    EXPECT_EQ(shown(10, l.headingColumn).fg, 12);
-    const char* labels[] = {"NOM.", "ACC.", "DAT.", "GEN."};
-    for (int k = 1; k <= 4; ++k) {
-      EXPECT_EQ(terminal.shownText(RowOf(k), 5, 4), labels[k - 1]);
-      EXPECT_EQ(shown(RowOf(k), 5).fg, 12);
-    }
-    // The outer frame, rows 8 to 23, with its black margin.
-    EXPECT_EQ(terminal.shownText(8, 2, 3), " \xDA\xC4");
-    EXPECT_EQ(terminal.shownText(8, 77, 3), "\xC4\xBF ");
-    EXPECT_EQ(terminal.shownText(23, 2, 3), " \xC0\xC4");
-    EXPECT_EQ(terminal.shownText(23, 77, 3), "\xC4\xD9 ");
-    EXPECT_EQ(terminal.shownText(9, 2, 78), " \xB3" + std::string(74, ' ') + "\xB3 ");
-    EXPECT_EQ(shown(22, 3), (Cell{0xB3, 14, 0}));
-    EXPECT_EQ(terminal.shownText(25, 30, 25), "Press any key to continue");
-    EXPECT_EQ(shown(25, 30), (Cell{'P', 0, 3}));
-    EXPECT_EQ(shown(24, 3), helpPage[CellIndex(24, 3)]);
-
-    // The step-shaped outline round nominative m./f./n. and accusative f./n.
-    struct Piece {
-      int row, col;
-      unsigned char ch;
-    };
-    const Piece pieces[] = {
-        {11, l.left, 0xDA},      {11, l.left + 1, 0xC4}, {11, l.right - 1, 0xC4},
-        {11, l.right, 0xBF},     {12, l.left, 0xB3},     {13, l.left, 0xC0},
-        {13, 27, 0xC4},          {13, 28, 0xBF},         {14, 28, 0xB3},
-        {15, 28, 0xB3},          {16, 28, 0xC0},         {16, 29, 0xC4},
-        {16, l.right - 1, 0xC4}, {16, l.right, 0xD9},    {12, l.right, 0xB3},
-        {15, l.right, 0xB3},     {16, 27, ' '},          {14, l.left, ' '},
-    };
-    for (const Piece& p : pieces) {
-      EXPECT_EQ(shown(p.row, p.col).ch, p.ch) << p.row << "," << p.col;
-      EXPECT_EQ(shown(p.row, p.col).fg, 14) << p.row << "," << p.col;
-    }
+  for (const auto& [family, picture] :
+       {std::pair{Family::Der, "der_chart"}, std::pair{Family::Ein, "ein_chart"}}) {
+    show(family, 1, 1, 1, 1);
+    EXPECT_TRUE(LooksLike(terminal.lastFrame(), picture));
   }
 }
 

@@ -7,12 +7,16 @@
 namespace el {
 namespace {
 
+// The cells are the places of the ending tables, one index each, counted
+// in the map's order; there are as many as the tables hold endings.
 TEST(CoachCell, EveryCellHasItsOwnIndexInTheMapsOrder) {
+  const GrammarTables tables = LoadedGrammarTables();
   std::set<int> seen;
   int expected = 0;
-  for (int type = 1; type <= kArticleTypes; ++type) {
-    for (int c = 1; c <= kCases; ++c) {
-      for (int g = 1; g <= kGenderColumns; ++g) {
+  for (int type = 1; type < static_cast<int>(tables.AdjectiveEndings.size()); ++type) {
+    for (int c = 1; c < static_cast<int>(tables.AdjectiveEndings[type].size()); ++c) {
+      for (int g = 1; g < static_cast<int>(tables.AdjectiveEndings[type][c].size()); ++g) {
+        ASSERT_FALSE(tables.AdjectiveEndings[type][c][g].empty());
         const GrammarCell cell{type, c, g};
         EXPECT_EQ(DenseIndex(cell), expected++);
         EXPECT_EQ(CellAt(DenseIndex(cell)), cell);
@@ -20,9 +24,10 @@ TEST(CoachCell, EveryCellHasItsOwnIndexInTheMapsOrder) {
       }
     }
   }
-  EXPECT_EQ(kGrammarCells, 176);
-  EXPECT_EQ(seen.size(), 176u);
-  EXPECT_EQ(*seen.rbegin(), 175);
+  EXPECT_EQ(kGrammarCells, expected);
+  EXPECT_EQ(static_cast<int>(seen.size()), expected);
+  EXPECT_EQ(*seen.begin(), 0);
+  EXPECT_EQ(*seen.rbegin(), expected - 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <map>
 
@@ -20,40 +21,37 @@ Random Seeded(double seed) {
   return random;
 }
 
+// The cells allowed are exactly those the selections' rule lets through.
 TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
   const GrammarTables tables = LoadedGrammarTables();
   struct Case {
     Selections selections;
-    std::size_t count;
     bool (*holds)(const GrammarCell&);
   };
   const Case cases[] = {
-      {kEverything, 176, [](const GrammarCell&) { return true; }},
-      {{"1111", "1110", "11111111111"},
-       132,
-       [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {kEverything, [](const GrammarCell&) { return true; }},
+      {{"1111", "1110", "11111111111"}, [](const GrammarCell& c) { return c.genderColumn != 4; }},
       // Feminine and the plural: only feminine nouns, and their plural.
       {{"1111", "0101", "11111111111"},
-       88,
        [](const GrammarCell& c) { return c.genderColumn == 2 || c.genderColumn == 4; }},
-      {{"0010", "1111", "11111111111"}, 44, [](const GrammarCell& c) { return c.caseIndex == 3; }},
-      {{"1111", "1111", "00000000001"},
-       16,
-       [](const GrammarCell& c) { return c.articleType == 11; }},
+      {{"0010", "1111", "11111111111"}, [](const GrammarCell& c) { return c.caseIndex == 3; }},
+      {{"1111", "1111", "00000000001"}, [](const GrammarCell& c) { return c.articleType == 11; }},
       // Past a short string's end an item is on, except the plural, which
       // needs its "1".
-      {{"1", "111", "1"}, 132, [](const GrammarCell& c) { return c.genderColumn != 4; }},
-      {{"1111", "1112", "11111111111"},
-       132,
-       [](const GrammarCell& c) { return c.genderColumn != 4; }},
-      {{"1111", "x111", "11111111111"}, 176, [](const GrammarCell&) { return true; }},
+      {{"1", "111", "1"}, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "1112", "11111111111"}, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "x111", "11111111111"}, [](const GrammarCell&) { return true; }},
       // No noun's gender is on: not even the plural can be asked.
-      {{"1111", "0001", "11111111111"}, 0, [](const GrammarCell&) { return false; }},
+      {{"1111", "0001", "11111111111"}, [](const GrammarCell&) { return false; }},
   };
   for (const Case& c : cases) {
-    const std::vector<int> allowed = AllowedCells(tables, c.selections);
-    EXPECT_EQ(allowed.size(), c.count) << c.selections.genders;
-    for (int cell : allowed) EXPECT_TRUE(c.holds(CellAt(cell))) << cell;
+    std::vector<int> expected;
+    for (int cell = 0; cell < kGrammarCells; ++cell) {
+      if (c.holds(CellAt(cell))) expected.push_back(cell);
+    }
+    std::vector<int> allowed = AllowedCells(tables, c.selections);
+    std::sort(allowed.begin(), allowed.end());
+    EXPECT_EQ(allowed, expected) << c.selections.genders;
   }
 }
 

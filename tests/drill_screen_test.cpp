@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/menu_bar.h"
 #include "support/program_fixture.h"
+#include "support/screen_picture.h"
 
 namespace el {
 namespace {
@@ -13,46 +13,13 @@ struct DrillScreen : ProgramFixture {
   Cell at(int row, int col) const { return screen.cell(0, row, col); }
 };
 
+// The whole screen, text and colours, as a learner sees it before the first
+// question: the menu bar, the key hints, the fill, the big box with the
+// question-number box and its two panels, and the bands below.
 TEST_F(DrillScreen, LayoutAndColours) {
   EXPECT_EQ(screen.activePage(), 0);
   EXPECT_EQ(screen.visiblePage(), 0);
-  EXPECT_EQ(screen.text(0, 1, 1, 80), kMenuBarText);
-  EXPECT_EQ(at(1, 80), (Cell{' ', 0, 3}));
-  EXPECT_EQ(screen.text(0, 2, 1, 13), " f10  Answer ");
-  EXPECT_EQ(screen.text(0, 3, 1, 13), " ESC  Exit   ");
-  EXPECT_EQ(at(3, 2), (Cell{'E', 4, 7}));
-  EXPECT_EQ(at(3, 7), (Cell{'E', 0, 7}));
-  struct Fill {
-    int row, col;
-  };
-  for (Fill f : {Fill{2, 14}, Fill{2, 80}, Fill{11, 1}, Fill{12, 1}, Fill{18, 80}, Fill{20, 40},
-                 Fill{4, 70}}) {
-    EXPECT_EQ(at(f.row, f.col), (Cell{0xB1, 0, 7})) << f.row << "," << f.col;
-  }
-  // The big box, its margin, the question-number box and the two panels.
-  EXPECT_EQ(screen.text(0, 12, 2, 4), " \xC9\xCD\xCD");
-  EXPECT_EQ(screen.text(0, 12, 76, 4), "\xCD\xCD\xBB ");
-  EXPECT_EQ(screen.text(0, 18, 2, 3), " \xC8\xCD");
-  EXPECT_EQ(at(18, 78), (Cell{0xBC, 14, 0}));
-  EXPECT_EQ(at(15, 3), (Cell{0xBA, 14, 0}));
-  EXPECT_EQ(at(15, 78), (Cell{0xBA, 14, 0}));
-  EXPECT_EQ(at(15, 79), (Cell{' ', 14, 0}));
-  EXPECT_EQ(screen.text(0, 13, 35, 10), " \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB ");
-  EXPECT_EQ(screen.text(0, 15, 35, 9), " \xBA      \xBA");
-  EXPECT_EQ(screen.text(0, 17, 36, 8), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
-  for (int row = 13; row <= 17; ++row) {
-    EXPECT_EQ(at(row, 5), (Cell{' ', 15, 1}));
-    EXPECT_EQ(at(row, 34), (Cell{' ', 15, 1}));
-    EXPECT_EQ(at(row, 45), (Cell{' ', 15, 4}));
-    EXPECT_EQ(at(row, 76), (Cell{' ', 15, 4}));
-    EXPECT_EQ(at(row, 4), (Cell{' ', 14, 0}));
-    EXPECT_EQ(at(row, 77), (Cell{' ', 14, 0}));
-  }
-  for (int col = 1; col <= 80; ++col) {
-    EXPECT_EQ(at(21, col), (Cell{' ', 15, 4}));
-    EXPECT_EQ(at(22, col), (Cell{' ', 15, 3}));
-    EXPECT_EQ(at(25, col), (Cell{' ', 15, 3}));
-  }
+  EXPECT_TRUE(LooksLike(screen.page(0), "drill_screen"));
   EXPECT_EQ(screen.foreground(), 15);
   EXPECT_EQ(screen.background(), 3);
 }

@@ -5,6 +5,7 @@
 #include "console/program_exit.h"
 #include "drill/drill_screen.h"
 #include "support/program_fixture.h"
+#include "support/screen_picture.h"
 
 namespace el {
 namespace {
@@ -28,14 +29,8 @@ TEST_F(ExitBox, BoxOverTheDrillScreenAndNoReturnsUnchanged) {
   EXPECT_EQ(screen.page(0), drill);
   EXPECT_EQ(screen.visiblePage(), 0);
   const Page& box = terminal.frames().back().page;
-  EXPECT_EQ(box[CellIndex(6, 19)], (Cell{' ', 14, 0}));
-  EXPECT_EQ(box[CellIndex(6, 20)], (Cell{0xC9, 14, 0}));
-  EXPECT_EQ(box[CellIndex(6, 61)], (Cell{0xBB, 14, 0}));
-  EXPECT_EQ(box[CellIndex(10, 62)], (Cell{' ', 14, 0}));
-  EXPECT_EQ(box[CellIndex(9, 40)], (Cell{' ', 14, 0}));
-  EXPECT_EQ(box[CellIndex(8, 22)], (Cell{'E', 14, 0}));
-  EXPECT_EQ(box[CellIndex(8, 59)], (Cell{'N', 14, 0}));
-  EXPECT_EQ(box[CellIndex(11, 40)], drill[CellIndex(11, 40)]);
+  // The box and its question over the drill screen, which shows around it.
+  EXPECT_TRUE(LooksLike(box, "exit_box"));
   EXPECT_EQ(settingsOnDisk(), FormatSettings(program.settings));
 }
 

@@ -15,24 +15,43 @@ struct Tables : ::testing::Test {
   Tables() { LoadGrammarTables(t); }
 };
 
+// Each noun's items come trimmed, and what is derived from them follows the
+// rules: the gender from the article, the stem after it, a genitive -s or
+// -es for masculine and neuter nouns only (-es after s, -s after a vowel or
+// an unstressed -el, -er or -en), and a dative plural -n unless the plural
+// already ends in n or s.
 TEST_F(Tables, NounsLoadWithTrimmedItemsAndDerivedFields) {
-  const NounEntry& frau = t.Nouns[2];
-  EXPECT_EQ(frau.GenitiveSuffix, "");
-  EXPECT_EQ(frau.DativePluralSuffix, "");
-  EXPECT_EQ(frau.Gender, 2);
-  EXPECT_EQ(t.Nouns[15].Plural, "Kinder");
-  EXPECT_EQ(t.Nouns[15].DativePluralSuffix, "n");
-  EXPECT_EQ(t.Nouns[9].PrepositionGloss, "next to");
-  EXPECT_EQ(t.Nouns[11].PrepositionGloss, "out of");
-  EXPECT_EQ(t.Nouns[1].WithArticle, "der Mann");
-  EXPECT_EQ(t.Nouns[1].Stem, "Mann");
-  EXPECT_EQ(t.Nouns[1].Gender, 1);
-  EXPECT_EQ(t.Nouns[1].Plural, "M\x84nner");
-  EXPECT_EQ(t.Nouns[11].WithArticle, "die T\x81r");
-  EXPECT_EQ(t.Nouns[11].Stem, "T\x81r");
-  EXPECT_EQ(t.Nouns[5].AdjectiveMask.substr(0, 6), "000001");
-  EXPECT_EQ(t.NounForm(6, 1), "Auto");
-  EXPECT_EQ(t.NounForm(6, 2), "Autos");
+  constexpr std::string_view kArticles[] = {"der ", "die ", "das "};
+  for (int n = 1; n <= kNouns; ++n) {
+    const NounEntry& noun = t.Nouns[n];
+    SCOPED_TRACE(std::string(noun.WithArticle));
+    for (std::string_view item : {noun.WithArticle, noun.GenitiveSuffix, noun.Plural,
+                                  noun.DativePluralSuffix, noun.Preposition}) {
+      EXPECT_FALSE(item.starts_with(' ') || item.ends_with(' ')) << "[" << item << "]";
+    }
+    ASSERT_GE(noun.Gender, 1);
+    ASSERT_LE(noun.Gender, 3);
+    EXPECT_EQ(noun.WithArticle.substr(0, 4), kArticles[noun.Gender - 1]);
+    EXPECT_EQ(noun.Stem, noun.WithArticle.substr(4));
+    const std::string_view stem = noun.Stem;
+    const auto endsInOneOf = [stem](std::string_view letters) {
+      return !stem.empty() && letters.find(stem.back()) != std::string_view::npos;
+    };
+    if (noun.Gender == 2) {
+      EXPECT_EQ(noun.GenitiveSuffix, "");
+    } else if (endsInOneOf("s\xE1xz")) {
+      EXPECT_EQ(noun.GenitiveSuffix, "es");
+    } else if (endsInOneOf("aeiou") || stem.ends_with("el") || stem.ends_with("er") ||
+               stem.ends_with("en")) {
+      EXPECT_EQ(noun.GenitiveSuffix, "s");
+    } else {
+      EXPECT_TRUE(noun.GenitiveSuffix == "s" || noun.GenitiveSuffix == "es");
+    }
+    const bool endsInNOrS = noun.Plural.ends_with('n') || noun.Plural.ends_with('s');
+    EXPECT_EQ(noun.DativePluralSuffix, endsInNOrS ? "" : "n");
+    EXPECT_EQ(t.NounForm(n, 1), noun.Stem);
+    EXPECT_EQ(t.NounForm(n, 2), noun.Plural);
+  }
 }
 
 TEST_F(Tables, EveryEntryIsPresentAndWellFormed) {
@@ -93,23 +112,68 @@ TEST_F(Tables, TheWordsAreStandardGerman) {
   }
 }
 
-TEST_F(Tables, SpotValuesOfTheInflectionTables) {
-  struct Case {
-    int type, c, g;
-    const char* form;
-    const char* ending;
-  };
-  for (const Case& x :
-       {Case{3, 2, 4, "xx", "e"}, Case{3, 4, 4, "xx", "er"}, Case{10, 1, 1, "euer", "er"},
-        Case{10, 2, 1, "euren", "en"}, Case{11, 3, 2, "Ihrer", "en"}, Case{1, 1, 1, "der", "e"},
-        Case{2, 3, 4, "diesen", "en"}, Case{9, 2, 1, "unseren", "en"}, Case{4, 1, 3, "kein", "es"},
-        Case{3, 1, 1, "ein", "er"}, Case{8, 4, 4, "ihrer", "en"}}) {
-    EXPECT_EQ(t.ArticleForms[x.type][x.c][x.g], x.form) << x.type << x.c << x.g;
-    EXPECT_EQ(t.AdjectiveEndings[x.type][x.c][x.g], x.ending) << x.type << x.c << x.g;
-  }
-  EXPECT_EQ(t.AdjectiveEndings[1], t.AdjectiveEndings[2]);
-  for (int type = 5; type <= kArticleTypes; ++type) {
-    EXPECT_EQ(t.AdjectiveEndings[4], t.AdjectiveEndings[type]);
+// Every determiner form and adjective ending, worked out from the rules of
+// German declension rather than copied from the tables.
+namespace rules {
+
+// The strong endings, case by case (nominative to genitive), masculine,
+// feminine, neuter and plural: those of "dieser".
+constexpr std::string_view kStrong[4][4] = {{"er", "e", "es", "e"},
+                                            {"en", "e", "es", "e"},
+                                            {"em", "er", "em", "en"},
+                                            {"es", "er", "es", "er"}};
+constexpr std::string_view kDefinite[4][4] = {{"der", "die", "das", "die"},
+                                              {"den", "die", "das", "die"},
+                                              {"dem", "der", "dem", "den"},
+                                              {"des", "der", "des", "der"}};
+// The stems of the EIN-words, article types 3 to 11.
+constexpr std::string_view kEinWords[] = {"ein", "kein",  "mein", "dein", "sein",
+                                          "ihr", "unser", "euer", "Ihr"};
+
+// An EIN-word has no ending in the nominative masculine and neuter and in
+// the accusative neuter; elsewhere it takes the strong ending.
+std::string_view EinEnding(int c, int g) {
+  const bool bare = (c == 1 && (g == 1 || g == 3)) || (c == 2 && g == 3);
+  return bare ? "" : kStrong[c - 1][g - 1];
+}
+
+// The determiner: "der" and "dieser" as they are; an EIN-word's stem and
+// ending, "euer" losing the e of its last syllable before an ending; "ein"
+// has no plural.
+std::string Form(int type, int c, int g) {
+  if (type == 1) return std::string(kDefinite[c - 1][g - 1]);
+  if (type == 2) return "dies" + std::string(kStrong[c - 1][g - 1]);
+  if (type == kIndefiniteArticle && g == kPluralColumn) return std::string(NoForm);
+  const std::string_view ending = EinEnding(c, g);
+  std::string stem(kEinWords[type - 3]);
+  if (stem == "euer" && !ending.empty()) stem = "eur";
+  return stem + std::string(ending);
+}
+
+// The adjective takes the strong ending where the determiner shows none (no
+// ending of its own, or no determiner at all), and the weak one otherwise:
+// -e in the nominative singular and the accusative feminine and neuter,
+// -en everywhere else.
+std::string_view AdjectiveEnding(int type, int c, int g) {
+  const bool noDeterminerEnding =
+      type >= kIndefiniteArticle &&
+      ((type == kIndefiniteArticle && g == kPluralColumn) || EinEnding(c, g).empty());
+  if (noDeterminerEnding) return kStrong[c - 1][g - 1];
+  const bool weakE = g != kPluralColumn && (c == 1 || (c == 2 && g != 1));
+  return weakE ? "e" : "en";
+}
+
+}  // namespace rules
+
+TEST_F(Tables, TheInflectionTablesFollowTheRulesOfDeclension) {
+  for (int type = 1; type <= kArticleTypes; ++type) {
+    for (int c = 1; c <= kCases; ++c) {
+      for (int g = 1; g <= kGenderColumns; ++g) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", case " << c << ", column " << g);
+        EXPECT_EQ(t.ArticleForms[type][c][g], rules::Form(type, c, g));
+        EXPECT_EQ(t.AdjectiveEndings[type][c][g], rules::AdjectiveEnding(type, c, g));
+      }
+    }
   }
 }
 

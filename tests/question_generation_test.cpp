@@ -72,10 +72,13 @@ TEST_F(Generation, DrawsAreUniformOverWhatIsSelected) {
     ++cases[q.caseIndex];
     ++types[q.articleTypeIndex];
   }
-  EXPECT_EQ(nouns.size(), 15u);
-  for (auto [noun, count] : nouns) EXPECT_NEAR(count / double(kDraws), 1 / 15.0, 0.015);
-  for (auto [c, count] : cases) EXPECT_NEAR(count / double(kDraws), 0.25, 0.025);
-  for (auto [t, count] : types) EXPECT_NEAR(count / double(kDraws), 1 / 11.0, 0.015);
+  // Every noun, case and article type is drawn, each about as often.
+  EXPECT_EQ(nouns.size(), static_cast<std::size_t>(kNouns));
+  EXPECT_EQ(cases.size(), static_cast<std::size_t>(kCases));
+  EXPECT_EQ(types.size(), static_cast<std::size_t>(kArticleTypes));
+  for (auto [noun, count] : nouns) EXPECT_NEAR(count / double(kDraws), 1.0 / kNouns, 0.015);
+  for (auto [c, count] : cases) EXPECT_NEAR(count / double(kDraws), 1.0 / kCases, 0.025);
+  for (auto [t, count] : types) EXPECT_NEAR(count / double(kDraws), 1.0 / kArticleTypes, 0.015);
 }
 
 TEST_F(Generation, MasculineWithPluralKeepsTheMasculineNounInThePlural) {

@@ -4,6 +4,7 @@
 
 #include "drill/drill_screen.h"
 #include "support/program_fixture.h"
+#include "support/screen_picture.h"
 
 namespace el {
 namespace {
@@ -60,20 +61,9 @@ TEST_F(ResultsScreen, DrawnOverACopyOfTheDrillScreenAndKeyIsTaken) {
   terminal.press(ExtendedKey(scan::F1));
   ShowResults(screen, 97, 100, 17, 21);
   const Page& shown = terminal.lastFrame();
-  auto text = [&](int row, int col, int n) { return PageText(shown, row, col, n); };
-  EXPECT_EQ(text(9, 25, 27), "Results of Practice Session");
-  EXPECT_EQ(text(12, 12, 18), "Number attempted: ");
-  EXPECT_EQ(text(12, 37, 19), "Ausgezeichnet! (A+)");
-  EXPECT_EQ(text(14, 37, 19), "Ausgezeichnet! (A+)");
-  EXPECT_EQ(text(16, 37, 7), "Gut (B)");
-  EXPECT_EQ(text(20, 37, 13), "Sehr gut! (A)");
-  EXPECT_EQ(text(25, 30, 25), "Press any key to continue");
-  EXPECT_EQ(text(7, 2, 3), " \xDA\xC4");
-  EXPECT_EQ(text(23, 77, 3), "\xC4\xD9 ");
-  EXPECT_EQ(shown[CellIndex(9, 25)], (Cell{'R', 15, 0}));
-  EXPECT_EQ(shown[CellIndex(7, 3)], (Cell{0xDA, 14, 0}));
-  EXPECT_EQ(shown[CellIndex(25, 30)], (Cell{'P', 0, 3}));
-  EXPECT_EQ(shown[CellIndex(12, 1)], drill[CellIndex(12, 1)]);  // outside the box
+  // The box with the run's figures and grades over the drill screen, which
+  // shows around it.
+  EXPECT_TRUE(LooksLike(shown, "results_screen"));
   EXPECT_EQ(screen.page(0), drill);
   EXPECT_EQ(screen.visiblePage(), 0);
   EXPECT_EQ(screen.readKey(), "");  // the key was consumed

@@ -263,6 +263,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path path = out / (name + ".svg");
     std::ofstream file(path, std::ios::binary);
     file << el::PageToSvg(page);
+    // Closed before the check, so a write that fails only as the file is
+    // flushed (a full disk) is reported too.
+    file.close();
     if (!file) {
       std::fprintf(stderr, "screenshots: cannot write %s\n", path.c_str());
       return 1;

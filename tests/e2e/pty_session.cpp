@@ -7,18 +7,26 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/select.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,7 +67,7 @@ std::vector<std::string> ChildEnvironment(const PtySession::Options& options) {
   std::vector<std::pair<std::string, std::string>> values = {{"TERM", "xterm-256color"},
                                                              {"LC_ALL", "C.UTF-8"}};
   for (const auto& [name, value] : options.environment) {
-    auto same = [&name](const auto& entry) { return entry.first == name; };
+    auto same = [&wanted = name](const auto& entry) { return entry.first == wanted; };
     std::erase_if(values, same);
     values.emplace_back(name, value);
   }
@@ -85,20 +93,134 @@ std::vector<char*> PointersOf(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Whether a line of /proc/PID/syscall is the wait the terminal backend makes
-// for a key: blocked in ppoll on its signal pipe and the terminal (a delay
-// watches the pipe alone), with a deadline or, when untimed, without one. A
-// key, a signal or a resize that reaches the program wakes it, and a woken
-// program is reported as running.
-bool IsKeyWait(const std::string& line, bool untimed) {
-  std::istringstream fields(line);
+// The system call a process is blocked in, as /proc/PID/syscall reports it:
+// its number and six arguments; none while the process runs.
+struct BlockedCall {
   long number = -1;
-  std::string descriptors, count, deadline;
-  if (!(fields >> number >> descriptors >> count >> deadline) || number != SYS_ppoll) {
-    return false;
+  std::array<std::uint64_t, 6> args{};
+};
+
+std::optional<BlockedCall> ParseBlockedCall(const std::string& line) {
+  std::istringstream fields(line);
+  BlockedCall call;
+  if (!(fields >> call.number) || call.number < 0) return std::nullopt;
+  for (std::uint64_t& arg : call.args) {
+    std::string hex;
+    if (!(fields >> hex)) return std::nullopt;
+    arg = std::stoull(hex, nullptr, 16);
   }
-  return std::stoul(count, nullptr, 16) == 2 &&
-         (!untimed || std::stoul(deadline, nullptr, 16) == 0);
+  return call;
+}
+
+// The process's descriptors that are the terminal.
+std::set<int> TerminalDescriptors(pid_t pid, const std::string& terminalPath) {
+  std::set<int> found;
+  struct stat terminal {};
+  if (::stat(terminalPath.c_str(), &terminal) != 0) return found;
+  std::error_code error;
+  const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    struct stat info {};
+    if (::stat(entry.path().c_str(), &info) == 0 && S_ISCHR(info.st_mode) &&
+        info.st_rdev == terminal.st_rdev) {
+      found.insert(std::atoi(entry.path().filename().c_str()));
+    }
+  }
+  return found;
+}
+
+// Reads `bytes` of the process's memory at the address.
+bool ReadMemory(pid_t pid, std::uint64_t address, void* into, std::size_t bytes) {
+  iovec local{into, bytes};
+  iovec remote{reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), bytes};
+  return ::process_vm_readv(pid, &local, 1, &remote, 1, 0) == static_cast<ssize_t>(bytes);
+}
+
+// What a blocked process waits for: whether the terminal's input is among
+// it, and whether the wait has a deadline of its own.
+struct Wait {
+  bool onTerminalInput = false;
+  bool timed = false;
+};
+
+// A poll or ppoll on the descriptors at the address.
+Wait PollWait(pid_t pid, const BlockedCall& call, const std::set<int>& terminal, bool timed) {
+  std::vector<pollfd> fds(std::min<std::uint64_t>(call.args[1], 4096));
+  Wait wait{false, timed};
+  if (fds.empty() || !ReadMemory(pid, call.args[0], fds.data(), fds.size() * sizeof(pollfd))) {
+    return wait;
+  }
+  wait.onTerminalInput = std::any_of(fds.begin(), fds.end(), [&terminal](const pollfd& fd) {
+    return terminal.count(fd.fd) > 0 && (fd.events & POLLIN) != 0;
+  });
+  return wait;
+}
+
+// A select or pselect6: the read set at the address, for descriptors below
+// the count.
+Wait SelectWait(pid_t pid, const BlockedCall& call, const std::set<int>& terminal) {
+  Wait wait{false, call.args[4] != 0};
+  const int count = static_cast<int>(std::min<std::uint64_t>(call.args[0], FD_SETSIZE));
+  fd_set reading;
+  FD_ZERO(&reading);
+  if (call.args[1] == 0 || !ReadMemory(pid, call.args[1], &reading, sizeof reading)) return wait;
+  wait.onTerminalInput = std::any_of(terminal.begin(), terminal.end(),
+                                     [&](int fd) { return fd < count && FD_ISSET(fd, &reading); });
+  return wait;
+}
+
+// An epoll wait: what the epoll descriptor watches, from its fdinfo lines
+// ("tfd: 0 events: 19 ...").
+Wait EpollWait(pid_t pid, const BlockedCall& call, const std::set<int>& terminal, bool timed) {
+  Wait wait{false, timed};
+  std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" + std::to_string(call.args[0]));
+  std::string line;
+  while (std::getline(info, line)) {
+    std::istringstream fields(line);
+    std::string tfd, eventsLabel, events;
+    int fd = -1;
+    if (fields >> tfd >> fd >> eventsLabel >> events && tfd == "tfd:") {
+      if (terminal.count(fd) > 0 && (std::stoul(events, nullptr, 16) & EPOLLIN) != 0) {
+        wait.onTerminalInput = true;
+      }
+    }
+  }
+  return wait;
+}
+
+// A read of the terminal waits without a deadline, unless the terminal's
+// modes give the read one (no minimum of bytes, a time limit).
+Wait ReadWait(const BlockedCall& call, const std::set<int>& terminal, const termios& modes) {
+  const bool limited =
+      (modes.c_lflag & ICANON) == 0 && modes.c_cc[VMIN] == 0 && modes.c_cc[VTIME] > 0;
+  return {terminal.count(static_cast<int>(call.args[0])) > 0, limited};
+}
+
+// What the blocked call waits for, whichever of the blocking waits it is;
+// a call that is not one of them waits for no key.
+Wait WaitOf(pid_t pid, const BlockedCall& call, const std::set<int>& terminal,
+            const termios& modes) {
+  const auto signedArg = [&call](int i) { return static_cast<int>(call.args[i]); };
+  switch (call.number) {
+    case SYS_read:
+    case SYS_readv: return ReadWait(call, terminal, modes);
+#ifdef SYS_poll
+    case SYS_poll: return PollWait(pid, call, terminal, signedArg(2) >= 0);
+#endif
+    case SYS_ppoll: return PollWait(pid, call, terminal, call.args[2] != 0);
+#ifdef SYS_select
+    case SYS_select:
+#endif
+    case SYS_pselect6: return SelectWait(pid, call, terminal);
+#ifdef SYS_epoll_wait
+    case SYS_epoll_wait:
+#endif
+    case SYS_epoll_pwait: return EpollWait(pid, call, terminal, signedArg(3) >= 0);
+#ifdef SYS_epoll_pwait2
+    case SYS_epoll_pwait2: return EpollWait(pid, call, terminal, call.args[3] != 0);
+#endif
+    default: return {};
+  }
 }
 
 // The number of characters of a UTF-8 text: the cells it fills.
@@ -312,7 +434,13 @@ bool PtySession::waitsForKey(bool untimed) const {
     ::poll(&poller, 1, 0);
     ::close(typed);
   }
-  return IsKeyWait(systemCall(), untimed);
+  // A key, a signal or a resize that reaches the program wakes it, and a
+  // woken program is reported as running.
+  const std::optional<BlockedCall> call = ParseBlockedCall(systemCall());
+  if (!call) return false;
+  const Wait wait =
+      WaitOf(child_, *call, TerminalDescriptors(child_, terminalPath_), terminalModes());
+  return wait.onTerminalInput && !(untimed && wait.timed);
 }
 
 std::string PtySession::systemCall() const {

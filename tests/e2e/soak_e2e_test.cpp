@@ -63,8 +63,8 @@ std::string RandomKey(std::mt19937& random) {
                                       "\x7f",
                                       "\xc3\xa4",
                                       "\xc3\x9f",
-                                      "\x1b"
-                                      "a",
+                                      ("\x1b"
+                                       "a"),  // Alt+a, one key of two bytes
                                       "\x1b[1;5A",
                                       "\x1b[99~",
                                       "N"};
