@@ -75,22 +75,23 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   Random random;
   random.seed(11);
   for (int day = 21; day <= 27; ++day) {
-    // What the file says is due this morning, in the order it is taken: a
-    // miss or a first right answer (box 1), then the never asked.
+    // What the file says is due this morning, taken before the never asked:
+    // the misses (box 1) and the cells whose days have passed.
     const History before = ReadHistory(location.path, tables, Noon(day));
     const CellBoxes boxes = ReplayBoxes(before.entries);
-    std::set<int> boxOne;
+    std::set<int> due;
     for (int cell = 0; cell < kGrammarCells; ++cell) {
-      if (boxes[cell].box == 1) boxOne.insert(cell);
+      if (boxes[cell].box > 0 && boxes.isDue(cell, DaysFromCivil({2026, 12, day})))
+        due.insert(cell);
     }
     CoachSession session(tables, location, Noon(day));
     EXPECT_TRUE(session.problems().empty());
     const std::vector<CoachQuestion> run = PlayRun(tables, session, Noon(day), random);
     EXPECT_EQ(linesOnDisk(), 1 + 20 * (day - 20)) << "the header and one line per question";
-    if (boxOne.size() < 10) continue;
+    if (due.size() < 10) continue;
     int taken = 0;
     for (std::size_t i = 0; i < 10; ++i)
-      taken += static_cast<int>(boxOne.count(DenseIndex(run[i].cell)));
+      taken += static_cast<int>(due.count(DenseIndex(run[i].cell)));
     EXPECT_GE(taken, 6) << "day " << day;
   }
   // After the last run, the boxes the session kept are those the file

@@ -18,6 +18,14 @@ constexpr double kPauseAfterShownAnswer = 4;
 constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
+constexpr int kCoachMarkRow = 2;
+constexpr int kCoachMarkColumn = 67;
+constexpr std::string_view kCoachMark = " Coach mode ";
+
+Selections SelectionsOf(const Settings& settings) {
+  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
+}
+
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
 }
@@ -49,12 +57,21 @@ Coach::Coach(const HistoryLocation& location, Clock clock)
       clock_(std::move(clock)),
       session_(tables_, location, clock_()) {}
 
+std::vector<std::string> Coach::runStarted(Drill& drill) {
+  // Above the clock, on the fill of the drill screen, for the whole run.
+  TextScreen& s = drill.screen;
+  s.setColor(15, 2);
+  s.locate(kCoachMarkRow, kCoachMarkColumn);
+  s.print(kCoachMark);
+  const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
+  return {"Coach mode",
+          std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
+}
+
 bool Coach::drawQuestion(Drill& drill) {
   newQuestion_ = true;
-  const Settings& settings = drill.settings;
   const std::optional<CoachQuestion> next =
-      session_.next({settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection},
-                    clock_(), drill.random);
+      session_.next(SelectionsOf(drill.settings), clock_(), drill.random);
   if (!next) return false;
   drill.question = {.nounIndex = next->noun,
                     .adjectiveIndex = next->adjective,

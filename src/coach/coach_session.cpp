@@ -32,6 +32,20 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   if (log_->problem()) NoteProblem(problems_, *log_->problem());
 }
 
+CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
+  draw_.newRun();
+  const std::int64_t today = LocalDay(now);
+  RunStart start;
+  for (int cell : AllowedCells(tables_, selections)) {
+    if (boxes_[cell].box == 0) {
+      ++start.fresh;
+    } else if (boxes_.isDue(cell, today)) {
+      ++start.due;
+    }
+  }
+  return start;
+}
+
 std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
                                                 Random& random) const {
   return draw_.next(tables_, selections, boxes_, LocalDay(now), random);

@@ -24,6 +24,14 @@ class CoachSession {
   // history that cannot be read is not written either.
   CoachSession(const GrammarTables& tables, const HistoryLocation& location, std::int64_t now);
 
+  // A new run begins, drawn afresh. Says how many of the cells the
+  // selections allow are due today and how many were never asked.
+  struct RunStart {
+    int due = 0;
+    int fresh = 0;
+  };
+  RunStart startRun(const Selections& selections, std::int64_t now);
+
   // The next question, or nothing when the selections allow no cell.
   std::optional<CoachQuestion> next(const Selections& selections, std::int64_t now,
                                     Random& random) const;
