@@ -153,6 +153,8 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
   const ReasonLines whole = ExplainAnswer(program->tables, {1, 1, 3}, 9);
   EXPECT_EQ(screen.text(0, 23, 3, kReasonWidth), BandText(whole.first));
   EXPECT_EQ(screen.text(0, 24, 3, kReasonWidth), BandText(whole.second));
+  EXPECT_EQ(screen.text(0, 25, 3, kReasonWidth), BandText(whole.third));
+  EXPECT_EQ(whole.first, "Nominative, neuter: the determiner is a DER-word (der, dieser)");
 
   const std::vector<std::string> lines = historyLines();
   ASSERT_EQ(lines.size(), 2u);

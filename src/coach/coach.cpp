@@ -30,9 +30,9 @@ GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
 }
 
-// Rows 23 and 24 of the bottom band, in its own colours; each line is
-// padded to its full width, so a shorter reason leaves nothing of a longer
-// one. The write position and colours are left as they were found, since
+// Rows 23 and 24 of the bottom band (and 25 for a whole answer), in its own
+// colours; each line is padded to its full width, so a shorter reason
+// leaves nothing of a longer one. The write position and colours are left as they were found, since
 // the answer entry goes on where it stood.
 void WriteReason(TextScreen& s, const ReasonLines& lines) {
   const int row = s.row();
@@ -41,7 +41,8 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
   const int bg = s.background();
   s.setColor(15, 3);
   int at = kReasonRow;
-  for (std::string line : {lines.first, lines.second}) {
+  for (std::string line : {lines.first, lines.second, lines.third}) {
+    if (line.empty()) break;
     line.resize(kReasonWidth, ' ');
     s.locate(at++, kReasonColumn);
     s.print(line);
