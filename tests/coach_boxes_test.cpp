@@ -15,10 +15,10 @@ std::int64_t Day(int year, int month, int day) {
   return DaysFromCivil({year, month, day});
 }
 
-std::vector<HistoryEntry> Parse(std::string_view text, std::int64_t now) {
+std::vector<HistoryEntry> Parse(std::string_view text) {
   GrammarTables tables;
   LoadGrammarTables(tables);
-  HistoryParser parser(tables, now);
+  HistoryParser parser(tables);
   std::vector<HistoryEntry> entries;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -61,7 +61,7 @@ const int kDerNomMasculine = DenseIndex({1, 1, 1});
 
 TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
   const FixedZone zone(kBerlin);
-  const CellBoxes boxes = ReplayBoxes(Parse(kHistory, At(2026, 12, 22, 7)));
+  const CellBoxes boxes = ReplayBoxes(Parse(kHistory));
   struct Case {
     int cell;
     int box;
@@ -82,7 +82,7 @@ TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
 
 TEST(CoachBoxes, DueOnLocalCalendarDays) {
   const FixedZone zone(kBerlin);
-  const CellBoxes boxes = ReplayBoxes(Parse(kHistory, At(2026, 12, 22, 7)));
+  const CellBoxes boxes = ReplayBoxes(Parse(kHistory));
   struct Case {
     int cell;
     std::int64_t day;

@@ -131,7 +131,7 @@ TEST_F(CoachSessionFile, WithoutAPlaceForTheHistoryTheDrillGoesOn) {
             std::vector<std::string>{"HOME is not set, so there is no place for the history"});
   PlayRun(tables, session, Noon(21), random);
   EXPECT_EQ(session.problems().size(), 1u);
-  EXPECT_FALSE(session.skippedNote());
+  EXPECT_TRUE(session.readNotes().empty());
 }
 
 TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
@@ -153,7 +153,37 @@ TEST_F(CoachSessionFile, SkippedLinesAreCounted) {
       << "2026-12-20T10:00:01Z\tkein\tnom";
   CoachSession session(tables, location, Noon(21));
   EXPECT_TRUE(session.problems().empty());
-  EXPECT_EQ(session.skippedNote(), location.path + ": 2 lines that could not be read were skipped");
+  EXPECT_EQ(
+      session.readNotes(),
+      std::vector<std::string>{location.path + ": 2 lines that could not be read were skipped"});
+}
+
+// A clock set back: sound lines dated after now are neither read nor taken
+// for damage, and both the map and the report say how many there are.
+TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
+  fs::create_directories(fs::path(location.path).parent_path());
+  const std::string line = "\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
+  std::ofstream(location.path) << kHistoryHeader << "\n"
+                               << "2026-12-20T10:00:00Z" << line << "2026-12-23T10:00:00Z" << line
+                               << "2026-12-24T10:00:00Z" << line;
+  const std::string note = location.path + ": 2 lines dated in the future, left out";
+  {
+    CoachSession session(tables, location, Noon(21));
+    EXPECT_TRUE(session.problems().empty());
+    EXPECT_EQ(session.readNotes(), std::vector<std::string>{note});
+    const EndingsMap map = session.map({}, Noon(21));
+    EXPECT_EQ(map.future, 2);
+    EXPECT_EQ(map.boxes[DenseIndex({4, 1, 3})], 2) << "the line of the past is read";
+  }
+  const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
+  EXPECT_EQ(report.errors, std::vector<std::string>{note});
+  EXPECT_NE(report.out.find("   2 lines dated in the future, left out\n"), std::string::npos)
+      << report.out;
+  // Every line after now: a history early, not damaged.
+  const StatsReport early = MakeStatsReport(tables, location, Noon(19), {});
+  EXPECT_EQ(early.out,
+            "Every line of the history (3) is dated in the future: is the clock\n"
+            "set back? The map shows them from the day they were written.\n");
 }
 
 TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {

@@ -136,7 +136,7 @@ std::optional<std::string> Coach::exitNotice() const {
 
 std::vector<std::string> Coach::messages() const {
   std::vector<std::string> messages = session_.problems();
-  if (std::optional<std::string> skipped = session_.skippedNote()) messages.push_back(*skipped);
+  for (const std::string& note : session_.readNotes()) messages.push_back(note);
   return messages;
 }
 

@@ -5,9 +5,24 @@
 namespace el {
 namespace {
 
-std::string SkippedNote(const std::string& path, int skipped) {
-  return path + ": " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
-         " that could not be read " + (skipped == 1 ? "was" : "were") + " skipped";
+// For standard error: the lines that were skipped, and apart from them
+// those dated after now, which a clock set back makes of sound lines.
+std::vector<std::string> ReadNotes(const std::string& path, const HistoryRead& read) {
+  std::vector<std::string> notes;
+  if (read.skipped > 0) {
+    notes.push_back(path + ": " + std::to_string(read.skipped) +
+                    (read.skipped == 1 ? " line" : " lines") + " that could not be read " +
+                    (read.skipped == 1 ? "was" : "were") + " skipped");
+  }
+  if (read.future > 0) notes.push_back(path + ": " + FutureLinesNote(read.future));
+  return notes;
+}
+
+// A clock set back before every line: the history is sound, only early.
+std::string AllInTheFutureText(int lines) {
+  return "Every line of the history (" + std::to_string(lines) +
+         ") is dated in the future: is the clock\nset back? The map shows them from the day they "
+         "were written.\n";
 }
 
 }  // namespace
@@ -22,7 +37,8 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   // The boxes are replayed as the lines are read.
   const HistoryRead history =
       ReadHistory(path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); });
-  skipped_ = history.skipped;
+  readNotes_ = ReadNotes(path_, history);
+  future_ = history.future;
   if (history.problem) {
     boxes_ = CellBoxes();
     NoteProblem(problems_, *history.problem);
@@ -62,12 +78,9 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
 }
 
 EndingsMap CoachSession::map(const MapFigures& run, std::int64_t now) const {
-  return BuildEndingsMap(tables_, boxes_, LocalDay(now), run, FiguresScope::ThisRun);
-}
-
-std::optional<std::string> CoachSession::skippedNote() const {
-  if (skipped_ == 0) return std::nullopt;
-  return SkippedNote(path_, skipped_);
+  EndingsMap map = BuildEndingsMap(tables_, boxes_, LocalDay(now), run, FiguresScope::ThisRun);
+  map.future = future_;
+  return map;
 }
 
 bool StatsInColour(bool toTerminal, const char* noColor) {
@@ -90,13 +103,17 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
         CountInFigures(tables, entry, figures);
       });
   if (history.problem) report.errors.push_back(*history.problem);
-  if (history.skipped > 0) report.errors.push_back(SkippedNote(location.path, history.skipped));
+  for (std::string& note : ReadNotes(location.path, history)) report.errors.push_back(note);
+  if (!history.problem && figures.questions == 0 && history.future > 0) {
+    report.out = AllInTheFutureText(history.future);
+    return report;
+  }
   if (history.problem || figures.questions == 0) {
     report.out = kNoHistoryText;
     return report;
   }
-  const EndingsMap map =
-      BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
+  EndingsMap map = BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
+  map.future = history.future;
   report.out = EndingsMapText(map, style);
   return report;
 }

@@ -44,8 +44,9 @@ class CoachSession {
 
   // Why the history is not read or written, each reason once.
   const std::vector<std::string>& problems() const { return problems_; }
-  // For standard error: how many lines of the history were skipped, if any.
-  std::optional<std::string> skippedNote() const;
+  // For standard error: how many lines of the history were skipped, and
+  // how many are dated in the future, if any.
+  const std::vector<std::string>& readNotes() const { return readNotes_; }
 
  private:
   const GrammarTables& tables_;
@@ -53,7 +54,8 @@ class CoachSession {
   CellBoxes boxes_;
   QuestionDraw draw_;
   std::optional<HistoryLog> log_;
-  int skipped_ = 0;
+  std::vector<std::string> readNotes_;
+  int future_ = 0;
   Problems problems_;
 };
 

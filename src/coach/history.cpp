@@ -189,7 +189,7 @@ std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& que
   return line;
 }
 
-HistoryParser::HistoryParser(const GrammarTables& tables, std::int64_t now) : now_(now) {
+HistoryParser::HistoryParser(const GrammarTables& tables) {
   for (int type = 1; type <= kArticleTypes; ++type) {
     AppendCp437AsUtf8(labels_[type], tables.ArticleLabels[type]);
   }
@@ -248,7 +248,7 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   }
 
   const std::optional<std::int64_t> at = time(fields[0]);
-  if (!at || *at > now_) return std::nullopt;
+  if (!at) return std::nullopt;
   int type = 0;
   for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
     if (Same(labels_[t], fields[1])) type = t;
@@ -278,12 +278,16 @@ HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, st
     history.problem = *problem + "; the history was not read";
     return history;
   }
-  HistoryParser parser(tables, now);
+  HistoryParser parser(tables);
   auto take = [&](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line == kHistoryHeader) return;
     if (std::optional<HistoryEntry> entry = parser.parse(line)) {
-      takeEntry(*entry);
+      if (entry->time > now) {
+        ++history.future;
+      } else {
+        takeEntry(*entry);
+      }
     } else {
       ++history.skipped;
     }
@@ -329,6 +333,7 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
   const HistoryRead read = ReadHistory(
       path, tables, now, [&](const HistoryEntry& entry) { history.entries.push_back(entry); });
   history.skipped = read.skipped;
+  history.future = read.future;
   history.problem = read.problem;
   if (history.problem) history.entries.clear();
   return history;

@@ -53,12 +53,11 @@ struct HistoryEntry {
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
 
-// Reads lines of the history as of a moment: a line from after it, or one
-// that is torn, edited out of shape or names what the tables do not know,
-// gives nothing.
+// Reads lines of the history: one that is torn, edited out of shape or
+// names what the tables do not know gives nothing.
 class HistoryParser {
  public:
-  HistoryParser(const GrammarTables& tables, std::int64_t now);
+  explicit HistoryParser(const GrammarTables& tables);
   // One line without its line end.
   std::optional<HistoryEntry> parse(std::string_view line);
 
@@ -66,19 +65,20 @@ class HistoryParser {
   std::optional<std::int64_t> time(std::string_view text);
 
   std::array<std::string, kArticleTypes + 1> labels_;  // UTF-8, as written
-  std::int64_t now_;
-  char lastDate_[10] = {};  // "2026-12-23" of the last time read
+  char lastDate_[10] = {};                             // "2026-12-23" of the last time read
   std::int64_t lastDay_ = 0;
 };
 
 // How reading the history went.
 struct HistoryRead {
   int skipped = 0;                     // lines that did not parse
+  int future = 0;                      // lines dated after now, left out
   std::optional<std::string> problem;  // why the file could not be read
 };
 
 // Reads the history file line by line and hands each entry to take, in
-// the file's order, so that memory stays the same however long the history
+// the file's order (but those dated after now, which a clock set back
+// makes: they are counted apart), so that memory stays the same however long the history
 // grows. A missing file is an empty history; for a file that cannot be
 // read, or is not a regular file of the user's, the reason (and take may
 // have seen some of its entries before it: they are to be forgotten).
@@ -89,6 +89,7 @@ HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, st
 struct History {
   std::vector<HistoryEntry> entries;  // in the file's order
   int skipped = 0;
+  int future = 0;
   std::optional<std::string> problem;
 };
 History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);
