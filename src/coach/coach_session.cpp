@@ -1,6 +1,7 @@
 #include "coach/coach_session.h"
 
 #include "coach/calendar.h"
+#include "coach/practice_record.h"
 
 namespace el {
 namespace {
@@ -97,10 +98,12 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
   }
   CellBoxes boxes;
   MapFigures figures;
+  PracticeRecord record(LocalDay(now));
   const HistoryRead history =
       ReadHistory(location.path, tables, now, [&](const HistoryEntry& entry) {
         boxes.record(entry);
         CountInFigures(tables, entry, figures);
+        record.take(entry);
       });
   if (history.problem) report.errors.push_back(*history.problem);
   for (std::string& note : ReadNotes(location.path, history)) report.errors.push_back(note);
@@ -114,7 +117,7 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
   }
   EndingsMap map = BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
   map.future = history.future;
-  report.out = EndingsMapText(map, style);
+  report.out = EndingsMapText(map, style) + record.text(tables);
   return report;
 }
 
