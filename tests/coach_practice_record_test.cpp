@@ -1,11 +1,10 @@
-#include "coach/practice_record.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
 #include "coach/calendar.h"
+#include "coach/practice_record.h"
 #include "support/coach_zone.h"
 
 namespace el {
@@ -57,8 +56,10 @@ TEST(CoachPracticeRecord, DaysStreakAndWeakestCells) {
   EXPECT_EQ(lines[5], "   Streak:       practised 3 of the last 7 days");
   // euren: 3 of 3; dem: 2 of 5; then the cells missed once in one question,
   // before kein, missed once in three.
-  EXPECT_EQ(lines[6], "   Weakest:      euer acc. m. -en            3 of its last 3 questions missed");
-  EXPECT_EQ(lines[7], "                 der/die/das dat. m. -en     2 of its last 5 questions missed");
+  EXPECT_EQ(lines[6],
+            "   Weakest:      euer acc. m. -en            3 of its last 3 questions missed");
+  EXPECT_EQ(lines[7],
+            "                 der/die/das dat. m. -en     2 of its last 5 questions missed");
   EXPECT_EQ(lines.size(), 11u);
   for (std::size_t i = 8; i < lines.size(); ++i) {
     EXPECT_NE(lines[i].find("1 of its last 1 question missed"), std::string::npos) << lines[i];
