@@ -22,6 +22,7 @@
 #include "drill/drill_screen.h"
 #include "drill/feedback_flag.h"
 #include "drill/phrase.h"
+#include "reference/title_screen.h"
 #include "support/coach_zone.h"
 #include "support/learner_terminal.h"
 
@@ -185,6 +186,50 @@ TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
   const std::vector<std::string> lines = historyLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[1].find("\t1\t0\t"), std::string::npos) << lines[1];
+}
+
+// Coach mode says that it is on, on the drill screen for the whole run and
+// in the title window with what the run has before it.
+TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
+  fs::create_directories(fs::path(historyPath()).parent_path());
+  std::ofstream(historyPath())
+      << kHistoryHeader
+      << "\n"
+      // a miss yesterday: due today
+      << "2026-11-30T12:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t1\t0\t2.0\n"
+      // right yesterday: due today; right today: not
+      << "2026-11-30T12:00:00Z\tkein\tacc\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
+      << "2026-12-01T08:00:00Z\tkein\tdat\tn\tKind\tnett\tkeinem netten\t0\t0\t2.0\n";
+  start();
+  DrawDrillScreen(screen);
+  EXPECT_EQ(coach->runStarted(program->drill),
+            (std::vector<std::string>{"Coach mode", "2 due today, 173 new"}));
+  EXPECT_EQ(screen.text(0, 2, 67, 12), " Coach mode ");
+  EXPECT_EQ(screen.cell(0, 2, 68), (Cell{'C', 15, 2}));
+  // With the nominative alone, what this run can draw.
+  program->settings.CaseSelection = "1000";
+  EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 43 new");
+
+  terminal.type(" ");
+  ShowTitleScreen(screen, coach->runStarted(program->drill));
+  const Page& shown = terminal.frames().back().page;
+  EXPECT_EQ(PageText(shown, 8, 50, 10), "Coach mode");
+  EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 43 new");
+  EXPECT_EQ(shown[CellIndex(8, 50)].fg, 10);
+  EXPECT_EQ(PageText(shown, 2, 67, 12), " Coach mode ");
+}
+
+// After a wrong letter no praise word stands on the flag row, where the
+// design has "Gut!": the reason on rows 23 and 24 says what happened.
+TEST_F(CoachMode, NoPraiseWordAfterAWrongLetter) {
+  start();
+  DrawDrillScreen(screen);
+  screen.setColor(15, 4);
+  const double before = terminal.elapsed();
+  EXPECT_FALSE(ShowFeedback(program->drill, true));
+  EXPECT_EQ(screen.text(0, 21, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(terminal.elapsed(), before);
+  EXPECT_EQ(program->counters.totallyCorrect, 0);
 }
 
 TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
