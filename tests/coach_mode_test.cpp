@@ -245,21 +245,31 @@ TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   EXPECT_EQ(program->counters.totalKeystrokes, 0);
 }
 
-// A learner who misses every cell of the dative the first time it is asked
-// on a day, and otherwise types the answer; the title, the evaluation and
-// the map go on with a key, and the exit box is left with "y".
-class MissingLearner {
+// A learner who plays coach mode through RunProgram: a key for the title,
+// the evaluation and the map, exitKey at the exit box, and each question's
+// answer, begun with a wrong letter where missed says so.
+class Learner {
  public:
-  explicit MissingLearner(CoachMode& test) : test_(test) {
+  explicit Learner(CoachMode& test) : test_(test) {
     test_.terminal.onIdle([this] { act(); });
   }
-  void newDay() { missedToday_.clear(); }
+  virtual ~Learner() = default;
+  Learner(const Learner&) = delete;
+  Learner& operator=(const Learner&) = delete;
+
+ protected:
+  virtual std::string exitKey() = 0;
+  // Whether the question of the cell on screen is missed.
+  virtual bool missed(int cell, const Page& shown) = 0;
+  // Typed after each answer.
+  virtual void answered() {}
+  CoachMode& test_;
 
  private:
   void act() {
     const Page& shown = test_.terminal.lastFrame();
     if (PageText(shown, 8, 22, 18) == "Exit from program.") {
-      test_.terminal.type("y");
+      test_.terminal.type(exitKey());
     } else if (PageText(shown, 15, 39, 2).find_first_not_of(' ') == std::string::npos ||
                PageText(shown, 14, 49, 28).find('_') == std::string::npos) {
       test_.terminal.type(" ");  // the title, the evaluation or the map
@@ -267,12 +277,24 @@ class MissingLearner {
       const CurrentQuestion& q = test_.program->question;
       const Phrase p = CurrentPhrase(test_.program->tables, q);
       const int cell = DenseIndex({q.articleTypeIndex, q.caseIndex, q.genderColumn});
-      const bool miss = q.caseIndex == kDative && missedToday_.insert(cell).second;
-      test_.terminal.type((miss ? "#" : "") + p.article + p.ending);
+      test_.terminal.type((missed(cell, shown) ? "#" : "") + p.article + p.ending);
+      answered();
     }
   }
+};
 
-  CoachMode& test_;
+// Misses every cell of the dative the first time it is asked on a day, and
+// leaves at the exit box.
+class MissingLearner : public Learner {
+ public:
+  using Learner::Learner;
+  void newDay() { missedToday_.clear(); }
+
+ private:
+  std::string exitKey() override { return "y"; }
+  bool missed(int cell, const Page&) override {
+    return CellAt(cell).caseIndex == kDative && missedToday_.insert(cell).second;
+  }
   std::set<int> missedToday_;
 };
 
@@ -400,42 +422,29 @@ struct BoxModel {
 // (N at the exit box between them). It misses the first question of every
 // fifth cell, every seventeenth question it is asked, and the last two of a
 // run that another follows on the same day; a key ends each praise flag.
-class MonthLearner {
+class MonthLearner : public Learner {
  public:
-  explicit MonthLearner(CoachMode& test) : test_(test) {
-    test_.terminal.onIdle([this] { act(); });
-  }
+  using Learner::Learner;
   int runsLeft = 0;
-  // Where each run's history lines and frames begin, and the last ended.
+  // Where each run's history lines and frames end.
   std::vector<std::size_t> runLines;
   std::vector<std::size_t> runFrames;
 
  private:
-  void act() {
-    const Page& shown = test_.terminal.lastFrame();
-    if (PageText(shown, 8, 22, 18) == "Exit from program.") {
-      runLines.push_back(test_.historyLines().size());
-      runFrames.push_back(test_.terminal.frames().size());
-      test_.terminal.type(--runsLeft > 0 ? "n" : "y");
-    } else if (PageText(shown, 15, 39, 2).find_first_not_of(' ') == std::string::npos ||
-               PageText(shown, 14, 49, 28).find('_') == std::string::npos) {
-      test_.terminal.type(" ");  // the title, the evaluation or the map
-    } else {
-      const CurrentQuestion& q = test_.program->question;
-      const Phrase p = CurrentPhrase(test_.program->tables, q);
-      const int cell = DenseIndex({q.articleTypeIndex, q.caseIndex, q.genderColumn});
-      // The last two questions before another run of the day are missed:
-      // that run finds them due.
-      const bool lastOfRun = runsLeft > 1 && std::stoi(PageText(shown, 15, 38, 3)) >= 19;
-      const bool miss =
-          (cell % 5 == 0 && asked_.insert(cell).second) || ++questions_ % 17 == 0 || lastOfRun;
-      asked_.insert(cell);
-      test_.terminal.type((miss ? "#" : "") + p.article + p.ending);
-      test_.terminal.pressDuringPause(Key(1, ' '), 0.01);
-    }
+  std::string exitKey() override {
+    runLines.push_back(test_.historyLines().size());
+    runFrames.push_back(test_.terminal.frames().size());
+    return --runsLeft > 0 ? "n" : "y";
   }
+  bool missed(int cell, const Page& shown) override {
+    // The last two questions before another run of the day are missed:
+    // that run finds them due.
+    const bool lastOfRun = runsLeft > 1 && std::stoi(PageText(shown, 15, 38, 3)) >= 19;
+    const bool first = asked_.insert(cell).second;
+    return (cell % 5 == 0 && first) || ++questions_ % 17 == 0 || lastOfRun;
+  }
+  void answered() override { test_.terminal.pressDuringPause(Key(1, ' '), 0.01); }
 
-  CoachMode& test_;
   std::set<int> asked_;
   int questions_ = 0;
 };
