@@ -218,6 +218,16 @@ void FinishCleanQuestion(PtySession& session, int number) {
   if (!MovedOn(session, number)) session.send(kSpace);
 }
 
+// An answer with a wrong letter in coach mode: no praise word comes beside
+// the reason, and a key cuts the pause after it short.
+void FinishWrongAnswer(PtySession& session) {
+  Require(
+      session.waitUntil([&] { return session.text(14, 49, 28).find('_') == std::string::npos; }),
+      "the answer was not completed", session);
+  Settle(session);
+  session.send(kSpace);
+}
+
 struct Refusals {
   FrameFigures first;
   std::vector<double> againBytes;
@@ -252,7 +262,11 @@ Refusals MeasureRefusals(const Plan& plan, const PtySession::Options& options, b
     // read for as long as a short answer takes.
     refusals.againBytes.push_back(MeasureKey(session, kWrongLetter, 0.1, 0).bytes);
     session.send(atEnding ? "e" : "diee");
-    FinishQuestion(session, std::nullopt);
+    if (coach) {
+      FinishWrongAnswer(session);
+    } else {
+      FinishQuestion(session, std::nullopt);
+    }
     NextQuestion(session, number, coach);
   }
   return refusals;
@@ -347,7 +361,7 @@ std::optional<Figure> MeasureHistoryWrites(const Plan& plan, CoachStates& states
         case 2:
           session.send(kWrongLetter);
           session.send("diee");
-          FinishQuestion(session, std::nullopt);
+          FinishWrongAnswer(session);
           break;
         default:
           session.send(xterm::kF10);

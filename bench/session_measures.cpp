@@ -15,6 +15,11 @@
 #include "session_measures.h"
 
 namespace el::bench {
+namespace {
+
+constexpr std::string_view kTitlePrompt = "Press any key to continue";
+
+}  // namespace
 
 namespace {
 
@@ -203,7 +208,6 @@ std::vector<StartFigures> MeasureStarts(const std::vector<PtySession::Options>& 
   const std::size_t count = programs.size();
   std::vector<std::vector<double>> times(count), sizes(count);
   std::vector<double> minimums(count);
-  std::optional<Snapshot> firstScreen;
   for (int i = 0; i < repetitions; ++i) {
     for (std::size_t p = 0; p < count; ++p) {
       const Clock::time_point start = Clock::now();
@@ -212,17 +216,17 @@ std::vector<StartFigures> MeasureStarts(const std::vector<PtySession::Options>& 
       // comes until a key is typed.
       std::vector<Arrival> arrivals = ReadUntilQuiet(session, 0.1, 5);
       if (arrivals.empty()) throw std::runtime_error("the program showed nothing");
-      Snapshot shown = TakeSnapshot(session);
-      while (p > 0 && MinimumBytes(*firstScreen, shown) != 0) {
+      // The title window's prompt is the last of the first screen to be
+      // written, and comes in the same write as the rest.
+      while (session.text(21, 27, static_cast<int>(kTitlePrompt.size())) != kTitlePrompt) {
         const std::vector<Arrival> more = ReadUntilQuiet(session, 0.1, 5);
         if (more.empty()) {
-          throw std::runtime_error("the first screen is not the first program's:\n" +
+          throw std::runtime_error("the first screen is not the title window:\n" +
                                    session.screenDump());
         }
         arrivals.insert(arrivals.end(), more.begin(), more.end());
-        shown = TakeSnapshot(session);
       }
-      if (p == 0) firstScreen = shown;
+      const Snapshot shown = TakeSnapshot(session);
       times[p].push_back(MillisecondsBetween(start, arrivals.back().time));
       sizes[p].push_back(static_cast<double>(arrivals.back().total));
       const Snapshot blank{25, 80, std::vector<PtySession::Cell>(25 * 80)};

@@ -92,11 +92,11 @@ struct StartFigures {
 // screen, the one it shows before it waits for a key.
 StartFigures MeasureStart(const PtySession::Options& options, int repetitions);
 
-// The same for programs that show the same first screen, started one after
+// The same for programs that show the title window first, started one after
 // the other, round after round, so that the machine's drift over the run
-// falls on each alike. A screen that is not yet the one the first program
-// showed in that round is read on until it is: a pause before the screen is
-// drawn (a long file read) cannot pass for its end.
+// falls on each alike. A screen that does not yet show the title window's
+// prompt is read on until it does: a pause before the screen is drawn (a
+// long file read) cannot pass for its end.
 std::vector<StartFigures> MeasureStarts(const std::vector<PtySession::Options>& programs,
                                         int repetitions);
 

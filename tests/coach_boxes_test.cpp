@@ -15,10 +15,10 @@ std::int64_t Day(int year, int month, int day) {
   return DaysFromCivil({year, month, day});
 }
 
-std::vector<HistoryEntry> Parse(std::string_view text, std::int64_t now) {
+std::vector<HistoryEntry> Parse(std::string_view text) {
   GrammarTables tables;
   LoadGrammarTables(tables);
-  HistoryParser parser(tables, now);
+  HistoryParser parser(tables);
   std::vector<HistoryEntry> entries;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -61,7 +61,7 @@ const int kDerNomMasculine = DenseIndex({1, 1, 1});
 
 TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
   const FixedZone zone(kBerlin);
-  const CellBoxes boxes = ReplayBoxes(Parse(kHistory, At(2026, 12, 22, 7)));
+  const CellBoxes boxes = ReplayBoxes(Parse(kHistory));
   struct Case {
     int cell;
     int box;
@@ -70,9 +70,9 @@ TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
   const Case cases[] = {
       {kKeinNomNeuter, 5, At(2026, 12, 7, 10)},            // seven right: the top box holds
       {kDieserDatMasculine, 2, At(2026, 12, 21, 21, 30)},  // up to 3, a miss to 1, up again
-      {kEinNomPlural, 2, At(2026, 12, 20, 23, 30)},
-      {kIhrAccFeminine, 1, At(2026, 12, 21, 10)},  // shown with F10
-      {kDerNomMasculine, 0, 0},                    // never asked
+      {kEinNomPlural, 3, At(2026, 12, 20, 23, 30)},        // right the first time: 2, then 3
+      {kIhrAccFeminine, 1, At(2026, 12, 21, 10)},          // shown with F10
+      {kDerNomMasculine, 0, 0},                            // never asked
   };
   for (const Case& c : cases) {
     EXPECT_EQ(boxes[c.cell].box, c.box) << c.cell;
@@ -82,7 +82,7 @@ TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
 
 TEST(CoachBoxes, DueOnLocalCalendarDays) {
   const FixedZone zone(kBerlin);
-  const CellBoxes boxes = ReplayBoxes(Parse(kHistory, At(2026, 12, 22, 7)));
+  const CellBoxes boxes = ReplayBoxes(Parse(kHistory));
   struct Case {
     int cell;
     std::int64_t day;
@@ -92,10 +92,10 @@ TEST(CoachBoxes, DueOnLocalCalendarDays) {
       // Box 2, last asked on Monday at 22:30: due on Tuesday morning already.
       {kDieserDatMasculine, Day(2026, 12, 21), false},
       {kDieserDatMasculine, Day(2026, 12, 22), true},
-      // Box 2, last asked at 00:30 on the 21st in Berlin (still the 20th in
-      // UTC): due on the 22nd, not the 21st.
-      {kEinNomPlural, Day(2026, 12, 21), false},
-      {kEinNomPlural, Day(2026, 12, 22), true},
+      // Box 3, last asked at 00:30 on the 21st in Berlin (still the 20th in
+      // UTC): due on the 24th, not the 23rd.
+      {kEinNomPlural, Day(2026, 12, 23), false},
+      {kEinNomPlural, Day(2026, 12, 24), true},
       // Box 5: 21 days after the 7th.
       {kKeinNomNeuter, Day(2026, 12, 27), false},
       {kKeinNomNeuter, Day(2026, 12, 28), true},
@@ -105,8 +105,28 @@ TEST(CoachBoxes, DueOnLocalCalendarDays) {
   };
   for (const Case& c : cases) EXPECT_EQ(boxes.isDue(c.cell, c.day), c.due) << c.cell;
   EXPECT_EQ(CountDue(boxes, Day(2026, 12, 21)), 1);
-  EXPECT_EQ(CountDue(boxes, Day(2026, 12, 22)), 3);
+  EXPECT_EQ(CountDue(boxes, Day(2026, 12, 22)), 2);
   EXPECT_EQ(CountDue(boxes, Day(2026, 12, 28)), 4);
+}
+
+TEST(CoachBoxes, AFirstRightAnswerGoesToBoxTwoAMissToOne) {
+  struct Case {
+    std::vector<bool> answers;  // clean or not, in turn
+    int box;
+  };
+  const Case cases[] = {
+      {{true}, 2},
+      {{false}, 1},
+      {{false, true}, 2},  // missed, then right: no higher than right at once
+      {{true, true}, 3},
+      {{true, true, true, true, true, true}, 5},
+      {{true, true, true, false}, 1},
+  };
+  for (const Case& c : cases) {
+    CellBoxes boxes;
+    for (bool clean : c.answers) boxes.record(7, At(2026, 12, 1, 12), clean);
+    EXPECT_EQ(boxes[7].box, c.box) << c.answers.size();
+  }
 }
 
 TEST(CoachBoxes, EachBoxWaitsItsInterval) {

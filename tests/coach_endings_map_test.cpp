@@ -96,16 +96,22 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
     if (colours[cell % 6] == 0) colours[cell % 6] = fg;
     EXPECT_EQ(colours[cell % 6], fg) << cell;
   }
-  std::sort(colours.begin(), colours.end());
-  EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end()) << "six different colours";
   EXPECT_EQ(screen.text(0, 6, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(screen.text(0, 18, 4, 72),
-            "\xFA new  1 again today  2 in 1 day  3 in 3 days  4 in 7 days  5 in 21 days");
+  // A miss and a first right answer read apart at a glance, in words, marks
+  // and colours.
+  EXPECT_EQ(screen.text(0, 18, 4, 64),
+            "1 missed, again today    2 right, back tomorrow    \xFA never asked");
+  EXPECT_EQ(screen.text(0, 19, 4, 56), "Right again:  3 in 3 days    4 in 7 days    5 in 21 days");
+  EXPECT_EQ(page[CellIndex(18, 4)].fg, colours[1]);
+  EXPECT_EQ(page[CellIndex(18, 29)].fg, colours[2]);
+  EXPECT_NE(colours[1], colours[2]);
   EXPECT_EQ(screen.text(0, 21, 4, 51), "This run: 17 of 20 questions without a wrong letter");
   EXPECT_EQ(screen.text(0, 22, 14, 23), "93% of keystrokes right");
   EXPECT_EQ(screen.text(0, 23, 4, 10 + std::to_string(map.dueTomorrow).size() + 10),
             "Tomorrow: " + std::to_string(map.dueTomorrow) + " cells due");
   EXPECT_EQ(screen.text(0, 25, 28, 25), "Press any key to continue");
+  std::sort(colours.begin(), colours.end());
+  EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end()) << "six different colours";
 }
 
 TEST_F(CoachEndingsMap, FiguresInTheirSingularAndWhenThereAreNone) {
@@ -177,7 +183,8 @@ TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
   EXPECT_EQ(lines[15], "");
   // The panel's text without its frame.
   EXPECT_EQ(lines[16],
-            "   \xC2\xB7 new  1 again today  2 in 1 day  3 in 3 days  4 in 7 days  5 in 21 days");
+            "   1 missed, again today    2 right, back tomorrow    \xC2\xB7 never asked");
+  EXPECT_EQ(lines[17], "   Right again:  3 in 3 days    4 in 7 days    5 in 21 days");
   EXPECT_EQ(lines[19], "   This run: 17 of 20 questions without a wrong letter");
   EXPECT_EQ(lines[20], "             93% of keystrokes right");
   EXPECT_EQ(lines[21].rfind("   Tomorrow: ", 0), 0u);

@@ -113,7 +113,7 @@ TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
 
 TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
   const GrammarTables tables = Tables();
-  HistoryParser parser(tables, kNow);
+  HistoryParser parser(tables);
   for (int index = 0; index < kGrammarCells; ++index) {
     FinishedQuestion q = DativeMan();
     q.question.cell = CellAt(index);
@@ -130,7 +130,7 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
 
 TEST(CoachHistoryLine, DamagedLinesDoNotParse) {
   const GrammarTables tables = Tables();
-  HistoryParser parser(tables, kNow);
+  HistoryParser parser(tables);
   const std::string good =
       "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3";
   ASSERT_TRUE(parser.parse(good));
@@ -140,8 +140,6 @@ TEST(CoachHistoryLine, DamagedLinesDoNotParse) {
       "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3\t",
       "2026-12-23T19:51:31Z der/die/das dat m Mann gut dem guten 2 0 4.3",
       "",
-      "2026-12-23T19:51:32Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3",  // future
-      "2027-01-01T00:00:00Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3",
       "2026-13-01T00:00:00Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3",
       "2026-02-29T00:00:00Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3",
       "2026-12-23 19:51:31\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3",
@@ -171,11 +169,16 @@ TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
         line + Header() +                                        // a second run's header
         std::string(5000, 'x') + "\n" +                          // not a line of ours
         "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\r\n" +
+        // A second after now, and a year on: whole lines, from a clock that
+        // was set back since, counted apart.
+        "2026-12-23T19:51:32Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n" +
+        "2027-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n" +
         "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein");  // torn at the end
   const History history = ReadHistory(path, tables, kNow);
   EXPECT_FALSE(history.problem);
   EXPECT_EQ(history.entries.size(), 3u);
   EXPECT_EQ(history.skipped, 3);
+  EXPECT_EQ(history.future, 2);
   for (const HistoryEntry& entry : history.entries) EXPECT_EQ(entry.cell, DenseIndex({4, 1, 3}));
 }
 
@@ -516,7 +519,7 @@ TEST(CoachHistoryLine, WrongLettersAreCappedWhereverTheyComeFrom) {
   std::string line = HistoryLine(tables, q);
   EXPECT_NE(line.find("\t9999\t0\t"), std::string::npos) << line;
   // A line edited by hand to a count no learner types reads as the cap.
-  HistoryParser parser(tables, kNow);
+  HistoryParser parser(tables);
   line = "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t999999999\t0\t4.3";
   ASSERT_TRUE(parser.parse(line));
   EXPECT_EQ(parser.parse(line)->wrong, kMostWrongLetters);
@@ -528,7 +531,7 @@ TEST(CoachHistoryLine, OnlyTimesTheReaderTakesCanBeWritten) {
   EXPECT_TRUE(IsHistoryTime(253402300799));  // 9999-12-31T23:59:59Z
   EXPECT_FALSE(IsHistoryTime(253402300800));
   const GrammarTables tables = Tables();
-  HistoryParser parser(tables, 253402300799);
+  HistoryParser parser(tables);
   for (std::int64_t time : {std::int64_t{0}, kNow, std::int64_t{253402300799}}) {
     FinishedQuestion q = DativeMan();
     q.time = time;

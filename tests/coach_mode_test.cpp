@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,12 +15,14 @@
 #include "app/run_program.h"
 #include "coach/calendar.h"
 #include "coach/coach.h"
+#include "coach/question_draw.h"
 #include "coach/reason.h"
 #include "console/program_exit.h"
 #include "drill/answer_entry.h"
 #include "drill/drill_screen.h"
 #include "drill/feedback_flag.h"
 #include "drill/phrase.h"
+#include "reference/title_screen.h"
 #include "support/coach_zone.h"
 #include "support/learner_terminal.h"
 
@@ -155,6 +158,8 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
   const ReasonLines whole = ExplainAnswer(program->tables, {1, 1, 3}, 9);
   EXPECT_EQ(screen.text(0, 23, 3, kReasonWidth), BandText(whole.first));
   EXPECT_EQ(screen.text(0, 24, 3, kReasonWidth), BandText(whole.second));
+  EXPECT_EQ(screen.text(0, 25, 3, kReasonWidth), BandText(whole.third));
+  EXPECT_EQ(whole.first, "Nominative, neuter: the determiner is a DER-word (der, dieser)");
 
   const std::vector<std::string> lines = historyLines();
   ASSERT_EQ(lines.size(), 2u);
@@ -185,6 +190,50 @@ TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
   EXPECT_NE(lines[1].find("\t1\t0\t"), std::string::npos) << lines[1];
 }
 
+// Coach mode says that it is on, on the drill screen for the whole run and
+// in the title window with what the run has before it.
+TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
+  fs::create_directories(fs::path(historyPath()).parent_path());
+  std::ofstream(historyPath())
+      << kHistoryHeader
+      << "\n"
+      // a miss yesterday: due today
+      << "2026-11-30T12:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t1\t0\t2.0\n"
+      // right yesterday: due today; right today: not
+      << "2026-11-30T12:00:00Z\tkein\tacc\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
+      << "2026-12-01T08:00:00Z\tkein\tdat\tn\tKind\tnett\tkeinem netten\t0\t0\t2.0\n";
+  start();
+  DrawDrillScreen(screen);
+  EXPECT_EQ(coach->runStarted(program->drill),
+            (std::vector<std::string>{"Coach mode", "2 due today, 173 new"}));
+  EXPECT_EQ(screen.text(0, 2, 67, 12), " Coach mode ");
+  EXPECT_EQ(screen.cell(0, 2, 68), (Cell{'C', 15, 2}));
+  // With the nominative alone, what this run can draw.
+  program->settings.CaseSelection = "1000";
+  EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 43 new");
+
+  terminal.type(" ");
+  ShowTitleScreen(screen, coach->runStarted(program->drill));
+  const Page& shown = terminal.frames().back().page;
+  EXPECT_EQ(PageText(shown, 8, 50, 10), "Coach mode");
+  EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 43 new");
+  EXPECT_EQ(shown[CellIndex(8, 50)].fg, 10);
+  EXPECT_EQ(PageText(shown, 2, 67, 12), " Coach mode ");
+}
+
+// After a wrong letter no praise word stands on the flag row, where the
+// design has "Gut!": the reason on rows 23 and 24 says what happened.
+TEST_F(CoachMode, NoPraiseWordAfterAWrongLetter) {
+  start();
+  DrawDrillScreen(screen);
+  screen.setColor(15, 4);
+  const double before = terminal.elapsed();
+  EXPECT_FALSE(ShowFeedback(program->drill, true));
+  EXPECT_EQ(screen.text(0, 21, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(terminal.elapsed(), before);
+  EXPECT_EQ(program->counters.totallyCorrect, 0);
+}
+
 TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   start();
   DrawDrillScreen(screen);
@@ -198,21 +247,31 @@ TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   EXPECT_EQ(program->counters.totalKeystrokes, 0);
 }
 
-// A learner who misses every cell of the dative the first time it is asked
-// on a day, and otherwise types the answer; the title, the evaluation and
-// the map go on with a key, and the exit box is left with "y".
-class MissingLearner {
+// A learner who plays coach mode through RunProgram: a key for the title,
+// the evaluation and the map, exitKey at the exit box, and each question's
+// answer, begun with a wrong letter where missed says so.
+class Learner {
  public:
-  explicit MissingLearner(CoachMode& test) : test_(test) {
+  explicit Learner(CoachMode& test) : test_(test) {
     test_.terminal.onIdle([this] { act(); });
   }
-  void newDay() { missedToday_.clear(); }
+  virtual ~Learner() = default;
+  Learner(const Learner&) = delete;
+  Learner& operator=(const Learner&) = delete;
+
+ protected:
+  virtual std::string exitKey() = 0;
+  // Whether the question of the cell on screen is missed.
+  virtual bool missed(int cell, const Page& shown) = 0;
+  // Typed after each answer.
+  virtual void answered() {}
+  CoachMode& test_;
 
  private:
   void act() {
     const Page& shown = test_.terminal.lastFrame();
     if (PageText(shown, 8, 22, 18) == "Exit from program.") {
-      test_.terminal.type("y");
+      test_.terminal.type(exitKey());
     } else if (PageText(shown, 15, 39, 2).find_first_not_of(' ') == std::string::npos ||
                PageText(shown, 14, 49, 28).find('_') == std::string::npos) {
       test_.terminal.type(" ");  // the title, the evaluation or the map
@@ -220,12 +279,24 @@ class MissingLearner {
       const CurrentQuestion& q = test_.program->question;
       const Phrase p = CurrentPhrase(test_.program->tables, q);
       const int cell = DenseIndex({q.articleTypeIndex, q.caseIndex, q.genderColumn});
-      const bool miss = q.caseIndex == kDative && missedToday_.insert(cell).second;
-      test_.terminal.type((miss ? "#" : "") + p.article + p.ending);
+      test_.terminal.type((missed(cell, shown) ? "#" : "") + p.article + p.ending);
+      answered();
     }
   }
+};
 
-  CoachMode& test_;
+// Misses every cell of the dative the first time it is asked on a day, and
+// leaves at the exit box.
+class MissingLearner : public Learner {
+ public:
+  using Learner::Learner;
+  void newDay() { missedToday_.clear(); }
+
+ private:
+  std::string exitKey() override { return "y"; }
+  bool missed(int cell, const Page&) override {
+    return CellAt(cell).caseIndex == kDative && missedToday_.insert(cell).second;
+  }
   std::set<int> missedToday_;
 };
 
@@ -251,8 +322,8 @@ std::vector<Asked> AskedOn(const std::vector<std::string>& lines, const std::str
 
 // A week of daily runs. A miss comes back within the run; once answered
 // right it is in box 2, due the next day, where the draw takes the due cells
-// lowest box first: after the cells in box 1 (the ones answered right for
-// the first time), before any cell not yet asked.
+// lowest box first: after the misses left in box 1, before any cell not yet
+// asked.
 TEST_F(CoachMode, AWeekOfRunsBringsEveryMissBackInTheRunAndOnTheDaysItFallsDue) {
   MissingLearner learner(*this);
   std::vector<std::vector<Asked>> days;
@@ -304,6 +375,211 @@ TEST_F(CoachMode, AWeekOfRunsBringsEveryMissBackInTheRunAndOnTheDaysItFallsDue) 
   }
   EXPECT_GT(missed, 5);
   EXPECT_GE(4 * nextDay, 3 * missed);
+}
+
+// A line of the history as this test reads it: its cell, whether it was
+// answered without a wrong letter, and its day (the zone is UTC).
+struct LineCell {
+  int cell;
+  bool clean;
+  std::int64_t day;
+};
+LineCell ReadLine(const GrammarTables& tables, const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+    fields.push_back(line.substr(start, tab - start));
+  }
+  fields.push_back(line.substr(start));
+  int type = 0;
+  for (int t = 1; t <= kArticleTypes; ++t) {
+    if (fields[1] == tables.ArticleLabels[t]) type = t;
+  }
+  const int caseIndex = 1 + static_cast<int>(std::string("nomaccdatgen").find(fields[2]) / 3);
+  const int column = fields[3] == "m" ? 1 : fields[3] == "f" ? 2 : fields[3] == "n" ? 3 : 4;
+  const std::int64_t day =
+      DaysFromCivil({std::stoi(fields[0].substr(0, 4)), std::stoi(fields[0].substr(5, 2)),
+                     std::stoi(fields[0].substr(8, 2))});
+  return {DenseIndex({type, caseIndex, column}), fields[7] == "0" && fields[8] == "0", day};
+}
+
+// The boxes as this test works them out from the history, by the rule a
+// learner is told: a first right answer to box 2, a miss or F10 to 1, a
+// right answer one box up; due again 0, 1, 3, 7 or 21 days after.
+struct BoxModel {
+  static constexpr int kWait[] = {0, 0, 1, 3, 7, 21};
+  std::array<int, kGrammarCells> box{};
+  std::array<std::int64_t, kGrammarCells> day{};
+  void take(int cell, bool clean, std::int64_t onDay) {
+    int& b = box[cell];
+    b = !clean ? 1 : b == 0 ? 2 : std::min(b + 1, 5);
+    day[cell] = onDay;
+  }
+  bool due(int cell, std::int64_t today) const {
+    return box[cell] > 0 && day[cell] + kWait[box[cell]] <= today;
+  }
+};
+
+// A learner who plays coach mode every day, two or three runs on some days
+// (N at the exit box between them). It misses the first question of every
+// fifth cell, every seventeenth question it is asked, and the last two of a
+// run that another follows on the same day; a key ends each praise flag.
+class MonthLearner : public Learner {
+ public:
+  using Learner::Learner;
+  int runsLeft = 0;
+  // Where each run's history lines and frames end.
+  std::vector<std::size_t> runLines;
+  std::vector<std::size_t> runFrames;
+
+ private:
+  std::string exitKey() override {
+    runLines.push_back(test_.historyLines().size());
+    runFrames.push_back(test_.terminal.frames().size());
+    return --runsLeft > 0 ? "n" : "y";
+  }
+  bool missed(int cell, const Page& shown) override {
+    // The last two questions before another run of the day are missed:
+    // that run finds them due.
+    const bool lastOfRun = runsLeft > 1 && std::stoi(PageText(shown, 15, 38, 3)) >= 19;
+    const bool first = asked_.insert(cell).second;
+    return (cell % 5 == 0 && first) || ++questions_ % 17 == 0 || lastOfRun;
+  }
+  void answered() override { test_.terminal.pressDuringPause(Key(1, ' '), 0.01); }
+
+  std::set<int> asked_;
+  int questions_ = 0;
+};
+
+// December on a fixed clock, each day's program started at 09:00, with the
+// DER-words, ein and kein on (64 cells, so that a day's questions can hold
+// what falls due). After every run the map shows, mark by mark, the boxes
+// the rule gives (a first right answer in box 2); a later run of a day
+// takes what is still due first; and what is due in the morning, from every
+// box, is asked that day.
+TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
+  std::ofstream(folder / "adjdef") << "1111\r\n1111\r\n11110000000\r\n111\r\n .5 \r\n";
+  const GrammarTables tables = LoadedGrammarTables();
+  const std::vector<int> allowed = AllowedCells(tables, {"1111", "1111", "11110000000"});
+  const std::int64_t firstDay = DaysFromCivil({2026, 12, 1});
+  constexpr int kDays = 31;
+  MonthLearner learner(*this);
+  BoxModel model;
+  // The learner played before: eight cells of the indefinite article were
+  // answered right five times in November, the last 18 days before the
+  // month begins, and are in box 5, due on its fourth day.
+  {
+    fs::create_directories(fs::path(historyPath()).parent_path());
+    std::ofstream history(historyPath());
+    history << kHistoryHeader << '\n';
+    for (int daysBefore : {40, 39, 36, 29, 18}) {
+      for (int g = 1; g <= 3; ++g) {
+        for (int c = 1; c <= 3; ++c) {
+          if (c * 3 + g > 11) continue;
+          FinishedQuestion q{.question = {.cell = {3, c, g}, .noun = 1, .adjective = 1},
+                             .noun = "Mann",
+                             .adjective = "gut",
+                             .answer = "ein guter",
+                             .time = (firstDay - daysBefore) * 86400 + 18 * 3600};
+          history << HistoryLine(tables, q);
+        }
+      }
+    }
+  }
+  std::size_t linesRead = 1;  // the header
+  for (const std::string& line : historyLines()) {
+    if (line == kHistoryHeader) continue;
+    const LineCell read = ReadLine(tables, line);
+    model.take(read.cell, read.clean, read.day);
+    ++linesRead;
+  }
+  std::array<int, 6> dueDrawn{};
+  int dueDays = 0;
+  int laterRuns = 0;
+  int laterRunsDueFirst = 0;
+  bool sawFirstRightInBoxTwo = false;
+
+  for (int d = 0; d < kDays; ++d) {
+    SCOPED_TRACE(d);
+    const std::int64_t today = firstDay + d;
+    day = today * 86400 + 9 * 3600 - static_cast<std::int64_t>(terminal.elapsed());
+    learner.runsLeft = d % 9 == 4 ? 3 : d % 4 == 1 ? 2 : 1;
+    const std::size_t firstRun = learner.runLines.size();
+    // What is due this morning, by box.
+    std::set<int> dueThisMorning;
+    std::map<int, int> morningBox;
+    for (int cell : allowed) {
+      if (model.due(cell, today)) {
+        dueThisMorning.insert(cell);
+        morningBox[cell] = model.box[cell];
+      }
+    }
+    start();
+    EXPECT_THROW(RunProgram(*program), ProgramExit);
+    const std::vector<std::string> lines = historyLines();
+
+    std::set<int> askedToday;
+    for (std::size_t run = firstRun; run < learner.runLines.size(); ++run) {
+      // The cells due as the run begins, and its questions.
+      std::set<int> dueAtStart;
+      for (int cell : allowed) {
+        if (model.due(cell, today)) dueAtStart.insert(cell);
+      }
+      std::vector<int> questions;
+      for (; linesRead < learner.runLines[run]; ++linesRead) {
+        const LineCell read = ReadLine(tables, lines[linesRead]);
+        const int cell = read.cell;
+        model.take(cell, read.clean, read.day);
+        questions.push_back(cell);
+        askedToday.insert(cell);
+      }
+      ASSERT_EQ(questions.size(), 20u);
+      // The map after the run shows the boxes the rule gives, mark by mark.
+      const Page* map = nullptr;
+      for (std::size_t f = run == 0 ? 0 : learner.runFrames[run - 1]; f < learner.runFrames[run];
+           ++f) {
+        const Page& page = terminal.frames()[f].page;
+        if (PageText(page, 1, 35, 12) == "Your endings") map = &page;
+      }
+      ASSERT_NE(map, nullptr);
+      for (int cell = 0; cell < kGrammarCells; ++cell) {
+        const GrammarCell c = CellAt(cell);
+        const int row = c.articleType <= 2 ? 3 + c.articleType : 4 + c.articleType;
+        const int col =
+            15 + (c.caseIndex - 1) * 17 + (c.genderColumn - 1) * 4 +
+            static_cast<int>(
+                tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn].size());
+        const char mark = PageText(*map, row, col, 1)[0];
+        ASSERT_EQ(mark, model.box[cell] == 0 ? '\xFA' : static_cast<char>('0' + model.box[cell]))
+            << "cell " << cell << " after run " << run;
+        sawFirstRightInBoxTwo = sawFirstRightInBoxTwo || mark == '2';
+      }
+      // A later run of the day starts afresh: what is still due comes first,
+      // not only after the misses of the run before have come back.
+      if (run > firstRun) {
+        ASSERT_GE(dueAtStart.size(), 2u);
+        ++laterRuns;
+        for (std::size_t i = 0; i < 2; ++i)
+          laterRunsDueFirst += dueAtStart.count(questions[i]) ? 1 : 0;
+      }
+    }
+    // Whatever was due this morning is asked today, from every box, while
+    // the day's questions can hold it.
+    if (!dueThisMorning.empty() && dueThisMorning.size() <= 12) {
+      ++dueDays;
+      for (int cell : dueThisMorning) {
+        EXPECT_TRUE(askedToday.count(cell)) << "cell " << cell << " due on day " << d;
+      }
+    }
+    for (int cell : dueThisMorning) {
+      if (askedToday.count(cell)) ++dueDrawn[static_cast<std::size_t>(morningBox[cell])];
+    }
+  }
+  for (int box = 1; box <= 5; ++box) EXPECT_GT(dueDrawn[static_cast<std::size_t>(box)], 0) << box;
+  EXPECT_TRUE(sawFirstRightInBoxTwo);
+  EXPECT_GE(dueDays, 20);
+  EXPECT_GE(laterRuns, 5);
+  EXPECT_GE(5 * laterRunsDueFirst, 3 * 2 * laterRuns);
 }
 
 TEST_F(CoachMode, AHistoryThatCannotBeWrittenIsNamedInTheExitBoxAndTheDrillGoesOn) {

@@ -202,10 +202,10 @@ TEST(CoachQuestionDraw, WithinABoxTheCellThatFellDueFirstComesFirst) {
   EXPECT_GT(first, 800);
 }
 
-TEST(CoachQuestionDraw, WhatThisRunAskedIsNotDueAgainInIt) {
+TEST(CoachQuestionDraw, ARightAnswerIsNotDueAgainTheSameDay) {
   const GrammarTables tables = LoadedGrammarTables();
-  // A first run, all right: each new cell lands in box 1, due at once, and
-  // would be asked again and again if the due draw took it.
+  // A first run, all right: each new cell lands in box 2, due tomorrow, so
+  // only a mixing draw (one in five) can take one again today.
   Random random = Seeded(8);
   QuestionDraw draw;
   CellBoxes boxes;
@@ -217,10 +217,38 @@ TEST(CoachQuestionDraw, WhatThisRunAskedIsNotDueAgainInIt) {
     again += asked.test(cell) ? 1 : 0;
     asked.set(cell);
     boxes.record(DenseIndex(q.cell), kNoon, true);
+    EXPECT_EQ(boxes[DenseIndex(q.cell)].box, 2);
     draw.finished(q, false, random);
   }
-  // Only a mixing draw (one in five) can hit a cell asked before.
   EXPECT_LE(again, 3);
+}
+
+// The misses of the last questions of a run have no time to come back in
+// it; the next run takes them first, as the due cells they are, instead of
+// keeping them waiting on the last run's return list.
+TEST(CoachQuestionDraw, ANewRunStartsFreshWithWhatIsDue) {
+  const FixedZone zone("UTC0");
+  const GrammarTables tables = LoadedGrammarTables();
+  int missedFirst = 0;
+  constexpr int kRuns = 200;
+  for (int seed = 0; seed < kRuns; ++seed) {
+    Random random = Seeded(0.001 * seed);
+    QuestionDraw draw;
+    CellBoxes boxes;
+    std::bitset<kGrammarCells> missed;
+    for (int i = 0; i < 20; ++i) {
+      const CoachQuestion q = *draw.next(tables, kEverything, boxes, kToday, random);
+      const bool miss = i >= 17 && boxes[DenseIndex(q.cell)].box == 0;
+      if (miss) missed.set(static_cast<std::size_t>(DenseIndex(q.cell)));
+      boxes.record(DenseIndex(q.cell), kNoon, !miss);
+      draw.finished(q, miss, random);
+    }
+    draw.newRun();
+    const CoachQuestion first = *draw.next(tables, kEverything, boxes, kToday, random);
+    missedFirst += missed.test(static_cast<std::size_t>(DenseIndex(first.cell))) ? 1 : 0;
+  }
+  // The four draws in five that take a due cell take one of them.
+  EXPECT_GT(missedFirst, kRuns * 7 / 10);
 }
 
 TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {

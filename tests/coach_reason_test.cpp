@@ -7,17 +7,14 @@
 namespace el {
 namespace {
 
-// What German grammar says about each cell, worked out here without the
-// tables: der and dieser are DER-words; ein, kein and the possessives are
-// EIN-words, bare in the nominative masculine and neuter and the accusative
-// neuter; the indefinite article has no plural.
-DeterminerGroup ExpectedGroup(const GrammarCell& cell) {
-  if (cell.articleType <= 2) return DeterminerGroup::DerWord;
-  if (cell.articleType == 3 && cell.genderColumn == 4) return DeterminerGroup::None;
-  const bool bare = (cell.caseIndex == 1 && cell.genderColumn != 2 && cell.genderColumn != 4) ||
-                    (cell.caseIndex == 2 && cell.genderColumn == 3);
-  return bare ? DeterminerGroup::EinWordWithoutEnding : DeterminerGroup::EinWordWithEnding;
-}
+// What German grammar says about each cell, written out here without the
+// tables or the code that composes the reasons.
+
+constexpr const char* kCaseWords[] = {"Nominative", "Accusative", "Dative", "Genitive"};
+constexpr const char* kGenderWords[] = {"masculine", "feminine", "neuter", "plural"};
+// The preposition each noun's dative phrase is shown with, nouns 1 to 15.
+constexpr const char* kPrepositions[] = {"mit",   "mit", "mit", "mit", "in",  "mit", "in", "mit",
+                                         "neben", "auf", "aus", "mit", "auf", "mit", "mit"};
 
 // The strong endings, by case and gender column: what a DER-word adds to its
 // stem, and what an adjective shows when nothing before it does (which
@@ -30,28 +27,102 @@ constexpr const char* kStrongAdjectiveEndings[4][4] = {{"er", "e", "es", "e"},
                                                        {"en", "e", "es", "e"},
                                                        {"em", "er", "em", "en"},
                                                        {"en", "er", "en", "er"}};
+constexpr const char* kDefiniteArticle[4][4] = {{"der", "die", "das", "die"},
+                                                {"den", "die", "das", "die"},
+                                                {"dem", "der", "dem", "den"},
+                                                {"des", "der", "des", "der"}};
+// Article types 2 to 11: the dictionary form, and the stem its endings
+// join; euer drops its e before one (euren).
+constexpr const char* kDictionaryForms[] = {"",     "dieser", "ein",   "kein", "mein", "dein",
+                                            "sein", "ihr",    "unser", "euer", "Ihr"};
+constexpr const char* kStems[] = {"",     "dies", "ein",   "kein", "mein", "dein",
+                                  "sein", "ihr",  "unser", "eur",  "Ihr"};
+constexpr int kDefinite = 1;
+constexpr int kIndefinite = 3;
+constexpr int kEuer = 10;
 
 // The weak ending: -e in the nominative singular and the accusative
 // feminine and neuter, -en everywhere else.
-std::string WeakEnding(const GrammarCell& cell) {
-  const bool e = (cell.caseIndex == 1 && cell.genderColumn != 4) ||
-                 (cell.caseIndex == 2 && (cell.genderColumn == 2 || cell.genderColumn == 3));
+std::string WeakEnding(int c, int g) {
+  const bool e = (c == 0 && g != 3) || (c == 1 && (g == 1 || g == 2));
   return e ? "e" : "en";
 }
 
-constexpr const char* kCaseWords[] = {"Nominative", "Accusative", "Dative", "Genitive"};
-constexpr const char* kGenderWords[] = {"masculine", "feminine", "neuter", "plural"};
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
+// EIN-words are bare in the nominative masculine and neuter and the
+// accusative neuter; the indefinite article has no plural.
+DeterminerGroup ExpectedGroup(int type, int c, int g) {
+  if (type <= 2) return DeterminerGroup::DerWord;
+  if (type == kIndefinite && g == 3) return DeterminerGroup::None;
+  const bool bare = (c == 0 && (g == 0 || g == 2)) || (c == 1 && g == 2);
+  return bare ? DeterminerGroup::EinWordWithoutEnding : DeterminerGroup::EinWordWithEnding;
 }
 
-std::string Lower(std::string text) {
-  text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
+struct Expected {
+  DeterminerGroup group;
+  std::string form;
+  std::string ending;
+  std::string cell;        // row 23
+  std::string determiner;  // the rule of a determiner letter
+  std::string why;         // the rule of an ending letter
+};
+
+Expected Expect(int type, int c, int g, int noun) {
+  Expected e;
+  e.group = ExpectedGroup(type, c, g);
+  const std::string caseAndGender = std::string(kGenderWords[g]);
+  std::string lowerCase = kCaseWords[c];
+  lowerCase[0] = static_cast<char>(lowerCase[0] - 'A' + 'a');
+  const std::string cg = lowerCase + " " + caseAndGender;
+  const std::string dictionary = kDictionaryForms[type - 1];
+  const std::string marker = kDeterminerEndings[c][g];
+
+  e.cell = std::string(kCaseWords[c]) + ", " + kGenderWords[g];
+  if (c == 2) e.cell += std::string(", after \"") + kPrepositions[noun - 1] + "\"";
+  switch (e.group) {
+    case DeterminerGroup::DerWord: e.cell += ": the determiner is a DER-word (der, dieser)"; break;
+    case DeterminerGroup::EinWordWithEnding:
+    case DeterminerGroup::EinWordWithoutEnding:
+      e.cell += ": the determiner is an EIN-word (ein, kein)";
+      break;
+    case DeterminerGroup::None: e.cell += ": there is no determiner (ein has no plural)"; break;
+  }
+
+  switch (e.group) {
+    case DeterminerGroup::DerWord:
+    case DeterminerGroup::EinWordWithEnding:
+      e.ending = WeakEnding(c, g);
+      if (type == kDefinite) {
+        e.form = kDefiniteArticle[c][g];
+        e.determiner = e.form + ": -" + e.form.back() + " marks the " + cg + ", as -" + marker +
+                       " in dies" + marker;
+      } else {
+        e.form = kStems[type - 1] + marker;
+        e.determiner = (e.form == dictionary ? e.form : dictionary + " -> " + e.form) +
+                       (type == kEuer ? ", dropping its e" : "") + ": -" + marker + " marks the " +
+                       cg;
+      }
+      e.why =
+          e.form + " carries the strong ending: the adjective takes the weak ending -" + e.ending;
+      break;
+    case DeterminerGroup::EinWordWithoutEnding:
+      e.ending = kStrongAdjectiveEndings[c][g];
+      e.form = dictionary;
+      e.determiner = e.form + " stays " + e.form + ": an EIN-word takes no ending in the " + cg;
+      // The -er of unser and euer is part of the word, not an ending.
+      e.why = e.form +
+              (e.form.ends_with("er") ? "'s -er is no ending, so" : " has no ending here, so") +
+              " the adjective takes the strong ending -" + e.ending;
+      break;
+    case DeterminerGroup::None:
+      e.ending = kStrongAdjectiveEndings[c][g];
+      e.why = "no determiner shows the case, so the adjective takes the strong ending -" + e.ending;
+      e.determiner = e.why;
+      break;
+  }
+  return e;
 }
 
-TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
+TEST(CoachReason, EveryCellNounAndLetterReadsAsTheGrammarSays) {
   const GrammarTables tables = LoadedGrammarTables();
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
@@ -60,74 +131,31 @@ TEST(CoachReason, EveryCellAndLetterFollowsTheGrammar) {
     SCOPED_TRACE("article type " + std::to_string(cell.articleType) + ", case " +
                  std::to_string(cell.caseIndex) + ", gender column " +
                  std::to_string(cell.genderColumn));
-    const DeterminerGroup group = ExpectedGroup(cell);
-    ASSERT_EQ(GroupOf(tables, cell), group);
-    const bool weak =
-        group == DeterminerGroup::DerWord || group == DeterminerGroup::EinWordWithEnding;
-    const std::string ending(
-        tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn]);
-    const std::string form(
-        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn]);
-    // The line is only right if the letters it names are the ones the
-    // grammar predicts for that kind of ending.
-    ASSERT_EQ(ending, weak ? WeakEnding(cell) : kStrongAdjectiveEndings[c][g]);
-    const std::string caseAndGender = Lower(kCaseWords[c]) + " " + kGenderWords[g];
+    const Expected first = Expect(cell.articleType, c, g, 1);
+    ASSERT_EQ(GroupOf(tables, cell), first.group);
+    // The texts are only right if the tables hold the forms they name.
+    const std::string_view form =
+        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+    ASSERT_EQ(first.group == DeterminerGroup::None ? std::string(NoForm) : first.form, form);
+    ASSERT_EQ(first.ending,
+              tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn]);
 
     for (int noun = 1; noun <= kNouns; ++noun) {
+      const Expected e = Expect(cell.articleType, c, g, noun);
       const ReasonLines determiner = ExplainLetter(tables, cell, noun, LetterKind::Determiner);
-      const ReasonLines adjective = ExplainLetter(tables, cell, noun, LetterKind::Ending);
+      const ReasonLines ending = ExplainLetter(tables, cell, noun, LetterKind::Ending);
       const ReasonLines answer = ExplainAnswer(tables, cell, noun);
-      for (const std::string* line : {&determiner.first, &determiner.second, &adjective.first,
-                                      &adjective.second, &answer.first, &answer.second}) {
+      EXPECT_EQ(determiner, (ReasonLines{e.cell, e.determiner, {}}));
+      EXPECT_EQ(ending, (ReasonLines{e.cell, e.why, {}}));
+      if (e.group == DeterminerGroup::None) {
+        EXPECT_EQ(answer, (ReasonLines{e.cell, e.why, {}}));
+      } else {
+        EXPECT_EQ(answer, (ReasonLines{e.cell, e.determiner, e.why}));
+      }
+      for (const std::string* line : {&answer.first, &answer.second, &answer.third}) {
         EXPECT_LE(line->size(), static_cast<std::size_t>(kReasonWidth)) << *line;
         for (char ch : *line) EXPECT_TRUE(ch >= ' ' && ch <= '~') << *line;
       }
-
-      // Row 23: the case, the gender, the preposition in the dative, the group.
-      const std::string& where = adjective.first;
-      EXPECT_EQ(where.rfind(std::string(kCaseWords[c]) + ", " + kGenderWords[g], 0), 0u) << where;
-      const std::string after = "after \"" + std::string(tables.Nouns[noun].Preposition) + "\":";
-      EXPECT_EQ(Contains(where, after), cell.caseIndex == kDative) << where;
-      const char* groupWords = group == DeterminerGroup::DerWord ? "is a DER-word"
-                               : group == DeterminerGroup::None  ? "no determiner"
-                                                                 : "is an EIN-word";
-      EXPECT_TRUE(Contains(where, groupWords)) << where;
-      EXPECT_EQ(determiner.first, where);
-
-      // Row 24 at an ending letter: weak or strong, and its letters.
-      const std::string& why = adjective.second;
-      EXPECT_TRUE(Contains(why, weak ? "the weak ending" : "the strong ending")) << why;
-      EXPECT_TRUE(why.ends_with(" -" + ending)) << why;
-      if (group != DeterminerGroup::None) {
-        EXPECT_EQ(why.rfind(form + " ", 0), 0u) << why;
-      }
-
-      // Row 24 at a determiner letter: the form and what makes it.
-      const std::string& rule = determiner.second;
-      switch (group) {
-        case DeterminerGroup::None: EXPECT_EQ(rule, why); break;
-        case DeterminerGroup::EinWordWithoutEnding:
-          EXPECT_EQ(rule, form + " stays " + form + ": an EIN-word takes no ending in the " +
-                              caseAndGender);
-          break;
-        case DeterminerGroup::DerWord:
-        case DeterminerGroup::EinWordWithEnding:
-          if (cell.articleType == 1) {
-            EXPECT_TRUE(Contains(
-                rule, "-> " + form + ": the definite article's form for the " + caseAndGender))
-                << rule;
-          } else {
-            const std::string marker = kDeterminerEndings[c][g];
-            EXPECT_TRUE(form.ends_with(marker)) << form;
-            EXPECT_TRUE(Contains(rule, form + ": -" + marker + " marks the " + caseAndGender))
-                << rule;
-          }
-          break;
-      }
-
-      // After the answer is shown: the determiner, then the ending.
-      EXPECT_EQ(answer.first, group == DeterminerGroup::None ? where : rule);
-      EXPECT_EQ(answer.second, why);
     }
   }
 }
@@ -151,36 +179,47 @@ TEST(CoachReason, LinesAsTheLearnerReadsThem) {
        1,
        LetterKind::Ending,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
-       "diesem already shows the case, so the adjective takes the weak ending -en"},
-      {{10, 3, 4},
-       9,
+       "diesem carries the strong ending: the adjective takes the weak ending -en"},
+      {{1, 3, 1},
+       10,
        LetterKind::Determiner,
-       "Dative, plural, after \"neben\": the determiner is an EIN-word (ein, kein)",
-       "euer -> euren: -en marks the dative plural"},
+       "Dative, masculine, after \"auf\": the determiner is a DER-word (der, dieser)",
+       "dem: -m marks the dative masculine, as -em in diesem"},
+      {{10, 2, 1},
+       4,
+       LetterKind::Determiner,
+       "Accusative, masculine: the determiner is an EIN-word (ein, kein)",
+       "euer -> euren, dropping its e: -en marks the accusative masculine"},
       {{9, 2, 3},
        5,
        LetterKind::Ending,
        "Accusative, neuter: the determiner is an EIN-word (ein, kein)",
-       "unser has no ending here, so the adjective takes the strong ending -es"},
+       "unser's -er is no ending, so the adjective takes the strong ending -es"},
+      {{4, 1, 1},
+       1,
+       LetterKind::Ending,
+       "Nominative, masculine: the determiner is an EIN-word (ein, kein)",
+       "kein has no ending here, so the adjective takes the strong ending -er"},
       {{3, 4, 4},
        2,
        LetterKind::Ending,
        "Genitive, plural: there is no determiner (ein has no plural)",
        "no determiner shows the case, so the adjective takes the strong ending -er"},
-      {{1, 4, 2},
+      {{1, 2, 2},
        2,
-       LetterKind::Determiner,
-       "Genitive, feminine: the determiner is a DER-word (der, dieser)",
-       "der/die/das -> der: the definite article's form for the genitive feminine"},
-      {{2, 1, 1},
-       1,
-       LetterKind::Determiner,
-       "Nominative, masculine: the determiner is a DER-word (der, dieser)",
-       "dieser: -er marks the nominative masculine"},
+       LetterKind::Ending,
+       "Accusative, feminine: the determiner is a DER-word (der, dieser)",
+       "die carries the strong ending: the adjective takes the weak ending -e"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ExplainLetter(tables, c.cell, c.noun, c.kind), (ReasonLines{c.first, c.second}));
+    EXPECT_EQ(ExplainLetter(tables, c.cell, c.noun, c.kind), (ReasonLines{c.first, c.second, {}}));
   }
+  // After F10 the cell comes first, as for a refused letter.
+  EXPECT_EQ(
+      ExplainAnswer(tables, {10, 3, 4}, 9),
+      (ReasonLines{"Dative, plural, after \"neben\": the determiner is an EIN-word (ein, kein)",
+                   "euer -> euren, dropping its e: -en marks the dative plural",
+                   "euren carries the strong ending: the adjective takes the weak ending -en"}));
 }
 
 }  // namespace

@@ -80,22 +80,23 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   Random random;
   random.seed(11);
   for (int day = 21; day <= 27; ++day) {
-    // What the file says is due this morning, in the order it is taken: a
-    // miss or a first right answer (box 1), then the never asked.
+    // What the file says is due this morning, taken before the never asked:
+    // the misses (box 1) and the cells whose days have passed.
     const History before = ReadHistory(location.path, tables, Noon(day));
     const CellBoxes boxes = ReplayBoxes(before.entries);
-    std::set<int> boxOne;
+    std::set<int> due;
     for (int cell = 0; cell < kGrammarCells; ++cell) {
-      if (boxes[cell].box == 1) boxOne.insert(cell);
+      if (boxes[cell].box > 0 && boxes.isDue(cell, DaysFromCivil({2026, 12, day})))
+        due.insert(cell);
     }
     CoachSession session(tables, location, Noon(day));
     EXPECT_TRUE(session.problems().empty());
     const std::vector<CoachQuestion> run = PlayRun(tables, session, Noon(day), random);
     EXPECT_EQ(linesOnDisk(), 1 + 20 * (day - 20)) << "the header and one line per question";
-    if (boxOne.size() < 10) continue;
+    if (due.size() < 10) continue;
     int taken = 0;
     for (std::size_t i = 0; i < 10; ++i)
-      taken += static_cast<int>(boxOne.count(DenseIndex(run[i].cell)));
+      taken += static_cast<int>(due.count(DenseIndex(run[i].cell)));
     EXPECT_GE(taken, 6) << "day " << day;
   }
   // After the last run, the boxes the session kept are those the file
@@ -135,7 +136,7 @@ TEST_F(CoachSessionFile, WithoutAPlaceForTheHistoryTheDrillGoesOn) {
             std::vector<std::string>{"HOME is not set, so there is no place for the history"});
   PlayRun(tables, session, Noon(21), random);
   EXPECT_EQ(session.problems().size(), 1u);
-  EXPECT_FALSE(session.skippedNote());
+  EXPECT_TRUE(session.readNotes().empty());
 }
 
 TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
@@ -157,7 +158,37 @@ TEST_F(CoachSessionFile, SkippedLinesAreCounted) {
       << "2026-12-20T10:00:01Z\tkein\tnom";
   CoachSession session(tables, location, Noon(21));
   EXPECT_TRUE(session.problems().empty());
-  EXPECT_EQ(session.skippedNote(), location.path + ": 2 lines that could not be read were skipped");
+  EXPECT_EQ(
+      session.readNotes(),
+      std::vector<std::string>{location.path + ": 2 lines that could not be read were skipped"});
+}
+
+// A clock set back: sound lines dated after now are neither read nor taken
+// for damage, and both the map and the report say how many there are.
+TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
+  fs::create_directories(fs::path(location.path).parent_path());
+  const std::string line = "\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
+  std::ofstream(location.path) << kHistoryHeader << "\n"
+                               << "2026-12-20T10:00:00Z" << line << "2026-12-23T10:00:00Z" << line
+                               << "2026-12-24T10:00:00Z" << line;
+  const std::string note = location.path + ": 2 lines dated in the future, left out";
+  {
+    CoachSession session(tables, location, Noon(21));
+    EXPECT_TRUE(session.problems().empty());
+    EXPECT_EQ(session.readNotes(), std::vector<std::string>{note});
+    const EndingsMap map = session.map({}, Noon(21));
+    EXPECT_EQ(map.future, 2);
+    EXPECT_EQ(map.boxes[DenseIndex({4, 1, 3})], 2) << "the line of the past is read";
+  }
+  const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
+  EXPECT_EQ(report.errors, std::vector<std::string>{note});
+  EXPECT_NE(report.out.find("   2 lines dated in the future, left out\n"), std::string::npos)
+      << report.out;
+  // Every line after now: a history early, not damaged.
+  const StatsReport early = MakeStatsReport(tables, location, Noon(19), {});
+  EXPECT_EQ(early.out,
+            "Every line of the history (3) is dated in the future: is the clock\n"
+            "set back? The map shows them from the day they were written.\n");
 }
 
 TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
@@ -200,7 +231,7 @@ TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
   CoachSession session(tables, location, Noon(21));
   PlayRun(tables, session, Noon(21), random);
   EXPECT_TRUE(session.problems().empty());
-  EXPECT_FALSE(session.skippedNote());
+  EXPECT_TRUE(session.readNotes().empty());
   EXPECT_EQ(linesOnDisk(), 21);
 }
 

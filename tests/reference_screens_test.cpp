@@ -144,7 +144,7 @@ TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
     int colour;
   };
   const Word words[] = {
-      {11, 4, " 1) German articles and adjectives require endings when used before nouns.", 15},
+      {11, 4, " 1) German articles and adjectives usually take endings before nouns.", 15},
       {12, 48, "strong ", 10},
       {12, 58, "weak ", 14},
       {12, 63, "endings.", 15},
@@ -155,9 +155,10 @@ TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
       {19, 53, "weak ", 14},
       {19, 67, "-e ", 14},
       {19, 70, "and -en.", 15},
-      {20, 60, "no ending", 11},
-      {20, 69, " or an", 15},
-      {22, 16, "strong ", 10},
+      {20, 4, " 4) The determiners ein, kein and the possessives (mein, dein ...) have", 15},
+      {21, 8, "no ending", 11},
+      {21, 17, " in the nom. m. and n. and the acc. n. There, and before", 15},
+      {22, 57, "strong ", 10},
       {23, 17, "GEN m./n. sg.", 12},
       {23, 43, "-es", 10},
       {23, 46, " when no article is present.)", 15},

@@ -1,8 +1,9 @@
 // Writes the README's pictures of the program: one practice run played on
 // the scripted terminal by a learner who knows the answers, with a picture
 // of each main screen taken from the frames the program showed; then two
-// weeks of coach mode, with the pictures of its reason for a refused letter
-// and of its map, named coach_*.svg apart from the design's own.
+// weeks of coach mode, with the pictures of its title, its reasons for a
+// refused letter and for an answer shown, and of its map, named coach_*.svg
+// apart from the design's own.
 //
 //   screenshots FOLDER    writes FOLDER/<screen>.svg
 
@@ -199,13 +200,17 @@ void CoachRun(Session& s) {
   }
 }
 
-// The last day: a refused letter with its reason, the run, and the map.
+// The last day: the title with what is due, a refused letter with its
+// reason, an answer shown with F10, the run, and the map.
 void LastCoachRun(Session& s) {
+  s.picture("coach_title");
   s.type(" ");
   s.refuseEnding();
   s.picture("coach_reason");
   s.answer(Session::Part::Ending);
-  for (int question = 2; question <= 20; ++question) {
+  s.press(scan::F10);
+  s.picture("coach_answer", 1);
+  for (int question = 3; question <= 20; ++question) {
     s.answer(Session::Part::Whole, question % 4 == 0);
   }
   s.type(" ");

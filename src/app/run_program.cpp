@@ -79,7 +79,7 @@ void RunProgram(Program& program) {
     program.random.seed(s.secondsSinceMidnight());
     program.counters = RunCounters{};
     program.flags.ShowGender = IsOn(program.settings.OptionSelection, 3);
-    ShowTitleScreen(s);
+    ShowTitleScreen(s, program.hooks.runStarted(program.drill));
     for (int number = 1; number <= kQuestionsPerRun; ++number) {
       program.counters.questionNumber = number;
       RunQuestion(program);

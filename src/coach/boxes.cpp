@@ -8,7 +8,13 @@ namespace el {
 
 void CellBoxes::record(int cell, std::int64_t time, bool clean) {
   CellMemory& memory = cells_[cell];
-  memory.box = clean ? std::min(memory.box + 1, kTopBox) : 1;
+  if (!clean) {
+    memory.box = 1;
+  } else {
+    // A cell never asked and answered right at once is known as well as
+    // one that was missed and then answered right: back tomorrow.
+    memory.box = memory.box == 0 ? kFirstRightBox : std::min(memory.box + 1, kTopBox);
+  }
   memory.lastAsked = time;
 }
 

@@ -10,6 +10,8 @@
 namespace el {
 
 inline constexpr int kTopBox = 5;
+// Where a cell never asked goes when its first answer is right.
+inline constexpr int kFirstRightBox = 2;
 
 // The calendar days after its last question that a cell in each box is due
 // again; box 0 holds the cells never asked, due from the start. Each
@@ -26,7 +28,8 @@ struct CellMemory {
 class CellBoxes {
  public:
   // A question of the cell finished: typed without a wrong letter it moves
-  // the cell up a box, else (a wrong letter, or the answer shown) back to 1.
+  // the cell up a box (from never asked straight to box 2), else (a wrong
+  // letter, or the answer shown) back to 1.
   void record(int cell, std::int64_t time, bool clean);
   // The same for a question of the history.
   void record(const HistoryEntry& entry) {

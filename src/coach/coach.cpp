@@ -18,13 +18,21 @@ constexpr double kPauseAfterShownAnswer = 4;
 constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
+constexpr int kCoachMarkRow = 2;
+constexpr int kCoachMarkColumn = 67;
+constexpr std::string_view kCoachMark = " Coach mode ";
+
+Selections SelectionsOf(const Settings& settings) {
+  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
+}
+
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
 }
 
-// Rows 23 and 24 of the bottom band, in its own colours; each line is
-// padded to its full width, so a shorter reason leaves nothing of a longer
-// one. The write position and colours are left as they were found, since
+// Rows 23 and 24 of the bottom band (and 25 for a whole answer), in its own
+// colours; each line is padded to its full width, so a shorter reason
+// leaves nothing of a longer one. The write position and colours are left as they were found, since
 // the answer entry goes on where it stood.
 void WriteReason(TextScreen& s, const ReasonLines& lines) {
   const int row = s.row();
@@ -33,7 +41,8 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
   const int bg = s.background();
   s.setColor(15, 3);
   int at = kReasonRow;
-  for (std::string line : {lines.first, lines.second}) {
+  for (std::string line : {lines.first, lines.second, lines.third}) {
+    if (line.empty()) break;
     line.resize(kReasonWidth, ' ');
     s.locate(at++, kReasonColumn);
     s.print(line);
@@ -69,12 +78,21 @@ Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& p
       clock_(std::move(clock)),
       session_(tables_, location, clock_(), progress) {}
 
+std::vector<std::string> Coach::runStarted(Drill& drill) {
+  // Above the clock, on the fill of the drill screen, for the whole run.
+  TextScreen& s = drill.screen;
+  s.setColor(15, 2);
+  s.locate(kCoachMarkRow, kCoachMarkColumn);
+  s.print(kCoachMark);
+  const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
+  return {"Coach mode",
+          std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
+}
+
 bool Coach::drawQuestion(Drill& drill) {
   newQuestion_ = true;
-  const Settings& settings = drill.settings;
   const std::optional<CoachQuestion> next =
-      session_.next({settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection},
-                    clock_(), drill.random);
+      session_.next(SelectionsOf(drill.settings), clock_(), drill.random);
   if (!next) return false;
   drill.question = {.nounIndex = next->noun,
                     .adjectiveIndex = next->adjective,
@@ -138,7 +156,7 @@ std::optional<std::string> Coach::exitNotice() const {
 
 std::vector<std::string> Coach::messages() const {
   std::vector<std::string> messages = session_.problems();
-  if (std::optional<std::string> skipped = session_.skippedNote()) messages.push_back(*skipped);
+  for (const std::string& note : session_.readNotes()) messages.push_back(note);
   return messages;
 }
 

@@ -34,11 +34,15 @@ class Coach : public DrillHooks {
   // progress told of the read.
   Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress = {});
 
+  std::vector<std::string> runStarted(Drill& drill) override;
   bool drawQuestion(Drill& drill) override;
   void questionShown(Drill& drill) override;
   void letterRefused(Drill& drill, LetterKind kind) override;
   double questionFinished(Drill& drill, const Answer& answer) override;
   bool keyEndsFlag() const override { return true; }
+  // The reason on rows 23 and 24 says what was wrong; a praise word beside
+  // it would read as praise.
+  bool wordAfterWrongLetter() const override { return false; }
   void evaluationShown(Drill& drill) override;
   std::optional<std::string> exitNotice() const override;
 

@@ -1,13 +1,29 @@
 #include "coach/coach_session.h"
 
 #include "coach/calendar.h"
+#include "coach/practice_record.h"
 
 namespace el {
 namespace {
 
-std::string SkippedNote(const std::string& path, std::int64_t skipped) {
-  return path + ": " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
-         " that could not be read " + (skipped == 1 ? "was" : "were") + " skipped";
+// For standard error: the lines that were skipped, and apart from them
+// those dated after now, which a clock set back makes of sound lines.
+std::vector<std::string> ReadNotes(const std::string& path, const HistoryRead& read) {
+  std::vector<std::string> notes;
+  if (read.skipped > 0) {
+    notes.push_back(path + ": " + std::to_string(read.skipped) +
+                    (read.skipped == 1 ? " line" : " lines") + " that could not be read " +
+                    (read.skipped == 1 ? "was" : "were") + " skipped");
+  }
+  if (read.future > 0) notes.push_back(path + ": " + FutureLinesNote(read.future));
+  return notes;
+}
+
+// A clock set back before every line: the history is sound, only early.
+std::string AllInTheFutureText(std::int64_t lines) {
+  return "Every line of the history (" + std::to_string(lines) +
+         ") is dated in the future: is the clock\nset back? The map shows them from the day they "
+         "were written.\n";
 }
 
 }  // namespace
@@ -22,7 +38,8 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   // The boxes are replayed as the lines are read.
   const HistoryRead history = ReadHistory(
       path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
-  skipped_ = history.skipped;
+  readNotes_ = ReadNotes(path_, history);
+  future_ = history.future;
   if (history.problem) {
     boxes_ = CellBoxes();
     NoteProblem(problems_, *history.problem);
@@ -30,6 +47,20 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   }
   log_.emplace(path_);
   if (log_->problem()) NoteProblem(problems_, *log_->problem());
+}
+
+CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
+  draw_.newRun();
+  const std::int64_t today = LocalDay(now);
+  RunStart start;
+  for (int cell : AllowedCells(tables_, selections)) {
+    if (boxes_[cell].box == 0) {
+      ++start.fresh;
+    } else if (boxes_.isDue(cell, today)) {
+      ++start.due;
+    }
+  }
+  return start;
 }
 
 std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
@@ -52,12 +83,9 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
 }
 
 EndingsMap CoachSession::map(const MapFigures& run, std::int64_t now) const {
-  return BuildEndingsMap(tables_, boxes_, LocalDay(now), run, FiguresScope::ThisRun);
-}
-
-std::optional<std::string> CoachSession::skippedNote() const {
-  if (skipped_ == 0) return std::nullopt;
-  return SkippedNote(path_, skipped_);
+  EndingsMap map = BuildEndingsMap(tables_, boxes_, LocalDay(now), run, FiguresScope::ThisRun);
+  map.future = future_;
+  return map;
 }
 
 bool StatsInColour(bool toTerminal, int colours, const char* noColor) {
@@ -74,21 +102,27 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
   }
   CellBoxes boxes;
   MapFigures figures;
+  PracticeRecord record(LocalDay(now));
   const HistoryRead history =
       ReadHistory(location.path, tables, now, [&](const HistoryEntry& entry) {
         boxes.record(entry);
         CountInFigures(tables, entry, figures);
+        record.take(entry);
       });
   if (history.problem) report.errors.push_back(*history.problem);
   report.failed = history.problem.has_value();
-  if (history.skipped > 0) report.errors.push_back(SkippedNote(location.path, history.skipped));
+  for (std::string& note : ReadNotes(location.path, history)) report.errors.push_back(note);
+  if (!history.problem && figures.questions == 0 && history.future > 0) {
+    report.out = AllInTheFutureText(history.future);
+    return report;
+  }
   if (history.problem || figures.questions == 0) {
     report.out = kNoHistoryText;
     return report;
   }
-  const EndingsMap map =
-      BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
-  report.out = EndingsMapText(map, style);
+  EndingsMap map = BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
+  map.future = history.future;
+  report.out = EndingsMapText(map, style) + record.text(tables);
   return report;
 }
 

@@ -26,6 +26,14 @@ class CoachSession {
   CoachSession(const GrammarTables& tables, const HistoryLocation& location, std::int64_t now,
                const ReadProgress& progress = {});
 
+  // A new run begins, drawn afresh. Says how many of the cells the
+  // selections allow are due today and how many were never asked.
+  struct RunStart {
+    int due = 0;
+    int fresh = 0;
+  };
+  RunStart startRun(const Selections& selections, std::int64_t now);
+
   // The next question, or nothing when the selections allow no cell.
   std::optional<CoachQuestion> next(const Selections& selections, std::int64_t now,
                                     Random& random) const;
@@ -38,8 +46,9 @@ class CoachSession {
 
   // Why the history is not read or written, each reason once.
   const std::vector<std::string>& problems() const { return problems_; }
-  // For standard error: how many lines of the history were skipped, if any.
-  std::optional<std::string> skippedNote() const;
+  // For standard error: how many lines of the history were skipped, and
+  // how many are dated in the future, if any.
+  const std::vector<std::string>& readNotes() const { return readNotes_; }
 
  private:
   const GrammarTables& tables_;
@@ -47,7 +56,8 @@ class CoachSession {
   CellBoxes boxes_;
   QuestionDraw draw_;
   std::optional<HistoryLog> log_;
-  std::int64_t skipped_ = 0;
+  std::vector<std::string> readNotes_;
+  std::int64_t future_ = 0;
   Problems problems_;
 };
 

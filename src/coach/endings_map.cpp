@@ -27,6 +27,8 @@ constexpr int kSeparatorRow = 20;
 constexpr int kFiguresRow = 21;
 constexpr int kPanelText = 4;
 constexpr int kFigureText = 14;
+constexpr int kFutureColumn = 32;
+constexpr int kLegendGap = 4;
 
 constexpr std::string_view kCaseNames[kCases] = {"nominative", "accusative", "dative", "genitive"};
 constexpr std::string_view kGenderHeads[kGenderColumns] = {"m", "f", "n", "pl"};
@@ -49,6 +51,20 @@ struct Piece {
 
 std::string Plural(std::int64_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+// What a box means, in the words a learner reads at a glance: a miss, a
+// right answer, and how long each box waits.
+std::string LegendText(int box) {
+  std::string text(1, kMarks[box]);
+  if (box == 0) return text + " never asked";
+  const int days = kDueAfterDays[box];
+  const std::string when = days == 0   ? "again today"
+                           : days == 1 ? "back tomorrow"
+                                       : "in " + Plural(days, "day");
+  if (box == 1) return text + " missed, " + when;
+  if (box == kFirstRightBox) return text + " right, " + when;
+  return text + " " + when;
 }
 
 std::vector<Piece> LayOut(const EndingsMap& map) {
@@ -82,21 +98,22 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     row += type == map.lastDerWord ? 2 : 1;
   }
 
+  // The boxes a single answer leads to, then those that answers right
+  // again and again reach.
   int col = kPanelText;
-  for (int box = 0; box <= kTopBox; ++box) {
-    const int days = kDueAfterDays[box];
-    std::string text(1, kMarks[box]);
-    if (box == 0) {
-      text += " new";
-    } else {
-      text += days == 0 ? " again today" : " in " + Plural(days, "day");
-    }
+  for (int box : {1, kFirstRightBox, 0}) {
+    const std::string text = LegendText(box);
     pieces.push_back({kLegendRow, col, text, Look::Box, box});
-    col += static_cast<int>(text.size()) + 2;
+    col += static_cast<int>(text.size()) + kLegendGap;
   }
-  pieces.push_back({kLegendRow + 1, kPanelText,
-                    "Each ending shows its box: a right answer moves it up, a miss back to 1.",
-                    Look::Text});
+  constexpr std::string_view kRightAgain = "Right again:";
+  pieces.push_back({kLegendRow + 1, kPanelText, std::string(kRightAgain), Look::Text});
+  col = kPanelText + static_cast<int>(kRightAgain.size()) + 2;
+  for (int box = kFirstRightBox + 1; box <= kTopBox; ++box) {
+    const std::string text = LegendText(box);
+    pieces.push_back({kLegendRow + 1, col, text, Look::Box, box});
+    col += static_cast<int>(text.size()) + kLegendGap;
+  }
 
   const MapFigures& f = map.figures;
   pieces.push_back({kFiguresRow, kPanelText,
@@ -116,6 +133,9 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
   pieces.push_back({kFiguresRow + 2, kPanelText, "Tomorrow:", Look::Heading});
   pieces.push_back(
       {kFiguresRow + 2, kFigureText, Plural(map.dueTomorrow, "cell") + " due", Look::Text});
+  if (map.future > 0) {
+    pieces.push_back({kFiguresRow + 2, kFutureColumn, FutureLinesNote(map.future), Look::Text});
+  }
   return pieces;
 }
 
@@ -137,6 +157,10 @@ std::string Sgr(int colour) {
 }
 
 }  // namespace
+
+std::string FutureLinesNote(std::int64_t lines) {
+  return Plural(lines, "line") + " dated in the future, left out";
+}
 
 EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, std::int64_t today,
                            const MapFigures& figures, FiguresScope scope) {

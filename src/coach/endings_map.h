@@ -34,7 +34,8 @@ struct EndingsMap {
   int lastDerWord = 0;  // the article type after which the EIN-words begin
   MapFigures figures;
   FiguresScope scope = FiguresScope::ThisRun;
-  int dueTomorrow = 0;  // cells once asked that are due on the next local day
+  int dueTomorrow = 0;      // cells once asked that are due on the next local day
+  std::int64_t future = 0;  // lines of the history dated after now, left out
 };
 
 EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, std::int64_t today,
@@ -59,6 +60,9 @@ struct TextStyle {
   bool utf8 = true;
 };
 std::string EndingsMapText(const EndingsMap& map, const TextStyle& style);
+
+// What the map and standard error say of the lines dated after now.
+std::string FutureLinesNote(std::int64_t lines);
 
 // What the text says when there is no history to show, in lines that fit
 // 80 columns.

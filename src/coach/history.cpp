@@ -190,7 +190,7 @@ std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& que
   return line;
 }
 
-HistoryParser::HistoryParser(const GrammarTables& tables, std::int64_t now) : now_(now) {
+HistoryParser::HistoryParser(const GrammarTables& tables) {
   for (int type = 1; type <= kArticleTypes; ++type) {
     AppendCp437AsUtf8(labels_[type], tables.ArticleLabels[type]);
   }
@@ -249,7 +249,7 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   }
 
   const std::optional<std::int64_t> at = time(fields[0]);
-  if (!at || *at > now_) return std::nullopt;
+  if (!at) return std::nullopt;
   int type = 0;
   for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
     if (Same(labels_[t], fields[1])) type = t;
@@ -268,13 +268,17 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
 
 HistoryReader::HistoryReader(const GrammarTables& tables, std::int64_t now,
                              std::function<void(const HistoryEntry&)> take)
-    : parser_(tables, now), take_(std::move(take)) {}
+    : parser_(tables), now_(now), take_(std::move(take)) {}
 
 void HistoryReader::line(std::string_view text) {
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   if (text == kHistoryHeader) return;
   if (std::optional<HistoryEntry> entry = parser_.parse(text)) {
-    take_(*entry);
+    if (entry->time > now_) {
+      ++future_;
+    } else {
+      take_(*entry);
+    }
   } else {
     ++skipped_;
   }
@@ -345,6 +349,7 @@ HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, st
     reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
   }
   history.skipped = reader.finish();
+  history.future = reader.future();
   return history;
 }
 
@@ -353,6 +358,7 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
   const HistoryRead read = ReadHistory(
       path, tables, now, [&](const HistoryEntry& entry) { history.entries.push_back(entry); });
   history.skipped = read.skipped;
+  history.future = read.future;
   history.problem = read.problem;
   if (history.problem) history.entries.clear();
   return history;

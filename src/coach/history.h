@@ -64,12 +64,11 @@ struct HistoryEntry {
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
 
-// Reads lines of the history as of a moment: a line from after it, or one
-// that is torn, edited out of shape or names what the tables do not know,
-// gives nothing.
+// Reads lines of the history: one that is torn, edited out of shape or
+// names what the tables do not know gives nothing.
 class HistoryParser {
  public:
-  HistoryParser(const GrammarTables& tables, std::int64_t now);
+  explicit HistoryParser(const GrammarTables& tables);
   // One line without its line end.
   std::optional<HistoryEntry> parse(std::string_view line);
 
@@ -77,13 +76,13 @@ class HistoryParser {
   std::optional<std::int64_t> time(std::string_view text);
 
   std::array<std::string, kArticleTypes + 1> labels_;  // UTF-8, as written
-  std::int64_t now_;
-  char lastDate_[10] = {};  // "2026-12-23" of the last time read
+  char lastDate_[10] = {};                             // "2026-12-23" of the last time read
   std::int64_t lastDay_ = 0;
 };
 
 // Splits the bytes of a history into lines and reads each, handing every
-// entry to take in the file's order. Fed in chunks of any size, byte by byte
+// entry to take in the file's order but those dated after now (a clock set
+// back makes them: they are counted apart, not as damage). Fed in chunks of any size, byte by byte
 // or all at once, it finds the same entries and skips the same lines: an
 // empty line, one of more than 1024 bytes (not held in memory to find out),
 // one that does not parse and a last line without its line end are
@@ -96,20 +95,25 @@ class HistoryReader {
   void feed(std::string_view bytes);
   // The end of the bytes; how many lines were skipped.
   std::int64_t finish();
+  // How many sound lines were dated after now.
+  std::int64_t future() const { return future_; }
 
  private:
   void line(std::string_view text);
 
   HistoryParser parser_;
+  std::int64_t now_;
   std::function<void(const HistoryEntry&)> take_;
   std::string partial_;    // the start of a line whose end is still to come
   bool overlong_ = false;  // the line being fed is already counted and dropped
   std::int64_t skipped_ = 0;
+  std::int64_t future_ = 0;
 };
 
 // How reading the history went.
 struct HistoryRead {
   std::int64_t skipped = 0;            // lines that did not parse
+  std::int64_t future = 0;             // lines dated after now, left out
   std::optional<std::string> problem;  // why the file could not be read
 };
 
@@ -119,7 +123,7 @@ struct HistoryRead {
 using ReadProgress = std::function<void(std::int64_t done, std::int64_t size)>;
 
 // Reads the history file in chunks and hands each entry to take, in the
-// file's order, so that memory stays the same however long the history
+// file's order (but those dated after now), so that memory stays the same however long the history
 // grows. A missing file is an empty history; for a file that cannot be read
 // or is not to be used (OpenHistoryFile), the reason (and take may have seen
 // some of its entries before it: they are to be forgotten).
@@ -131,6 +135,7 @@ HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, st
 struct History {
   std::vector<HistoryEntry> entries;  // in the file's order
   std::int64_t skipped = 0;
+  std::int64_t future = 0;
   std::optional<std::string> problem;
 };
 History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);

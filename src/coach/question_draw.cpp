@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "drill/question_generation.h"
 #include "settings/settings_file.h"
@@ -117,11 +118,9 @@ std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
   if (open.empty()) open = allowed;
 
   if (random.draw(5) <= 4) {
-    // What this run already asked is not due again in it: its misses come
-    // back through the return list.
     std::array<std::vector<int>, kTopBox + 1> due;
     for (int cell : open) {
-      if (!asked_.test(static_cast<std::size_t>(cell)) && boxes.isDue(cell, day)) {
+      if (boxes.isDue(cell, day)) {
         due[static_cast<std::size_t>(boxes[cell].box)].push_back(cell);
       }
     }
@@ -146,7 +145,6 @@ void QuestionDraw::finished(const CoachQuestion& question, bool missed, Random& 
   }
   std::erase_if(returns_, [cell](const Return& r) { return DenseIndex(r.missed.cell) == cell; });
   if (missed) returns_.push_back({question, 2 + random.draw(3)});
-  asked_.set(static_cast<std::size_t>(cell));
   last_ = cell;
 }
 

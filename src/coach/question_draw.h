@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -41,13 +40,16 @@ class QuestionDraw {
   // was shown. A miss is asked again after three to five other questions.
   void finished(const CoachQuestion& question, bool missed, Random& random);
 
+  // A new run begins: nothing is waiting to come back and nothing counts as
+  // asked, so the run draws what is due that day from the start.
+  void newRun() { *this = QuestionDraw(); }
+
  private:
   struct Return {
     CoachQuestion missed;
     int wait;  // other questions still to pass before it is asked again
   };
   std::vector<Return> returns_;
-  std::bitset<kGrammarCells> asked_;  // cells finished in this run
   int last_ = -1;
 };
 

@@ -59,6 +59,45 @@ std::optional<std::string_view> StemOf(const GrammarTables& tables, int type) {
   return shared->substr(0, shared->size() - 1);
 }
 
+// The first DER-word whose forms are its stem and an ending (dieser), whose
+// endings show the strong endings whole; nothing when there is none.
+std::optional<int> StemmedDerWord(const GrammarTables& tables) {
+  for (int type = 1; type <= kArticleTypes; ++type) {
+    if (!IsEinWord(tables, type) && StemOf(tables, type)) return type;
+  }
+  return std::nullopt;
+}
+
+// The letter the dictionary form has and the stem drops before an ending
+// (the e of euer in euren); nothing when the stem is the form's beginning.
+std::optional<char> DroppedLetter(std::string_view dictionary, std::string_view stem) {
+  std::size_t at = 0;
+  while (at < dictionary.size() && at < stem.size() && dictionary[at] == stem[at]) ++at;
+  if (at == stem.size() || at >= dictionary.size()) return std::nullopt;
+  const std::string without =
+      std::string(dictionary.substr(0, at)) + std::string(dictionary.substr(at + 1));
+  if (!without.starts_with(stem)) return std::nullopt;
+  return dictionary[at];
+}
+
+// The end of a bare form that reads like one of the endings a DER-word adds
+// (the -er of unser and euer), which is part of the word; empty when none.
+std::string_view EndingLookAlike(const GrammarTables& tables, std::string_view form) {
+  const std::optional<int> der = StemmedDerWord(tables);
+  if (!der) return {};
+  const std::size_t stem = StemOf(tables, *der)->size();
+  std::string_view longest;
+  for (int c = 1; c <= kCases; ++c) {
+    for (int g = 1; g <= kGenderColumns; ++g) {
+      const std::string_view ending = tables.ArticleForms[*der][c][g].substr(stem);
+      if (ending.size() > longest.size() && ending.size() < form.size() && form.ends_with(ending)) {
+        longest = ending;
+      }
+    }
+  }
+  return longest;
+}
+
 // The first two article types of a kind, as examples of it.
 std::string Examples(const GrammarTables& tables, bool derWords) {
   std::string examples;
@@ -69,14 +108,6 @@ std::string Examples(const GrammarTables& tables, bool derWords) {
     examples += DictionaryForm(tables, type);
   }
   return examples;
-}
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& ch : lowered) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return lowered;
 }
 
 std::string CaseAndGender(const GrammarCell& cell) {
@@ -118,11 +149,22 @@ std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell)
   }
   const std::optional<std::string_view> stem = StemOf(tables, type);
   if (!stem) {
-    return std::string(tables.ArticleLabels[type]) + " -> " + form + ": the " +
-           Lowered(tables.ArticleTypeNames[type]) + "'s form for the " + CaseAndGender(cell);
+    // Forms with no stem (der, die, das ...) show the strong ending by its
+    // last letter, which the stemmed DER-word shows whole.
+    std::string line = form + ": -" + form.back() + " marks the " + CaseAndGender(cell);
+    if (const std::optional<int> der = StemmedDerWord(tables)) {
+      const std::string example(FormOf(tables, {*der, cell.caseIndex, cell.genderColumn}));
+      line += ", as -" + example.substr(StemOf(tables, *der)->size()) + " in " + example;
+    }
+    return line;
   }
   const std::string_view dictionary = DictionaryForm(tables, type);
   std::string line = form == dictionary ? form : std::string(dictionary) + " -> " + form;
+  // A learner who adds the ending to the whole word types "eueren".
+  if (const std::optional<char> dropped = DroppedLetter(dictionary, *stem)) {
+    line += ", dropping its ";
+    line += *dropped;
+  }
   return line + ": -" + form.substr(stem->size()) + " marks the " + CaseAndGender(cell);
 }
 
@@ -132,9 +174,17 @@ std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell) {
   switch (GroupOf(tables, cell)) {
     case DeterminerGroup::DerWord:
     case DeterminerGroup::EinWordWithEnding:
-      return form + " already shows the case, so the adjective takes the weak ending -" + ending;
-    case DeterminerGroup::EinWordWithoutEnding:
+      // Not "shows the case": die, das and eine are nominative and
+      // accusative alike.
+      return form + " carries the strong ending: the adjective takes the weak ending -" + ending;
+    case DeterminerGroup::EinWordWithoutEnding: {
+      const std::string_view lookAlike = EndingLookAlike(tables, form);
+      if (!lookAlike.empty()) {
+        return form + "'s -" + std::string(lookAlike) +
+               " is no ending, so the adjective takes the strong ending -" + ending;
+      }
       return form + " has no ending here, so the adjective takes the strong ending -" + ending;
+    }
     case DeterminerGroup::None: break;
   }
   return "no determiner shows the case, so the adjective takes the strong ending -" + ending;
@@ -155,13 +205,14 @@ ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, 
   const bool determiner =
       kind == LetterKind::Determiner && GroupOf(tables, cell) != DeterminerGroup::None;
   return {CellLine(tables, cell, noun),
-          determiner ? DeterminerLine(tables, cell) : EndingLine(tables, cell)};
+          determiner ? DeterminerLine(tables, cell) : EndingLine(tables, cell),
+          {}};
 }
 
 ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun) {
-  const bool determiner = GroupOf(tables, cell) != DeterminerGroup::None;
-  return {determiner ? DeterminerLine(tables, cell) : CellLine(tables, cell, noun),
-          EndingLine(tables, cell)};
+  if (GroupOf(tables, cell) == DeterminerGroup::None)
+    return {CellLine(tables, cell, noun), EndingLine(tables, cell), {}};
+  return {CellLine(tables, cell, noun), DeterminerLine(tables, cell), EndingLine(tables, cell)};
 }
 
 }  // namespace el

@@ -23,11 +23,12 @@ enum class DeterminerGroup {
 
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
 
-// Two lines for rows 23 and 24 of the bottom band, in code page 437, each
-// at most kReasonWidth characters.
+// Lines for rows 23, 24 and 25 of the bottom band, in code page 437, each
+// at most kReasonWidth characters; only a whole answer has a third.
 struct ReasonLines {
   std::string first;
   std::string second;
+  std::string third;
   friend bool operator==(const ReasonLines&, const ReasonLines&) = default;
 };
 
@@ -38,8 +39,8 @@ struct ReasonLines {
 ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,
                           LetterKind kind);
 
-// The whole answer, after it was shown: the determiner's form, then the
-// adjective's ending (the cell in words first where there is no determiner).
+// The whole answer, after it was shown: the cell in words, the determiner's
+// form (where there is one), then the adjective's ending.
 ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun);
 
 }  // namespace el

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace el {
 
@@ -18,6 +19,9 @@ class DrillHooks {
  public:
   virtual ~DrillHooks() = default;
 
+  // A run begins: the drill screen stands on page 0 and the title window
+  // comes next. Returns the notes the title window shows (none here).
+  virtual std::vector<std::string> runStarted(Drill&) { return {}; }
   // Draws a new phrase into the drill's question, for the next question or
   // in place of one after a menu; false leaves the draw to the design.
   virtual bool drawQuestion(Drill&) { return false; }
@@ -31,6 +35,9 @@ class DrillHooks {
   virtual double questionFinished(Drill&, const Answer&) { return 2; }
   // Whether a key ends the praise flag (and the pause after it).
   virtual bool keyEndsFlag() const { return false; }
+  // Whether an answer with a wrong letter is acknowledged with the first
+  // praise word on the flag row.
+  virtual bool wordAfterWrongLetter() const { return true; }
   // The evaluation has been shown and the exit box comes next.
   virtual void evaluationShown(Drill&) {}
   // A problem the exit box shows on its notice row when the settings were

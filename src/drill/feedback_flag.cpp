@@ -31,6 +31,7 @@ bool ShowFeedback(Drill& drill, bool hadError) {
   const GrammarTables& tables = drill.tables;
   // The word is drawn for every completed answer, used or not.
   const int praiseIndex = drill.random.draw(kPraiseWords);
+  if (hadError && !drill.hooks.wordAfterWrongLetter()) return false;
   const std::string_view word = hadError ? tables.PraiseWords[1] : tables.PraiseWords[praiseIndex];
   s.locate(21, 4);
   s.printLine(word);

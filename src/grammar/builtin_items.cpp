@@ -15,10 +15,11 @@ namespace el {
 std::string_view BuiltInItems() {
   static constexpr char kItems[] =
       "Gut!, Wunderbar!, Super!, Fabelhaft!, Spitze!, Weiter so!, Toll!\n"
-      "the, this, a/an, no, my, your, his, her/their, our, your (pl.), your (Formal)\n"
+      "the, this, a/an, no, my, your, his/its, her/their, our, your (pl.), your (Formal)\n"
       "good, thin, intelligent, lazy, nice, pretty, slow, white, big, little/small\n"
-      "expensive, cheap, long/tall, short, brown, black, loud, friendly, comfortable, open\n"
-      "man, woman, cat, dog, house, car, book, mouse, radio, carpet, door, friend, chair, student, "
+      "expensive, cheap, long, short, brown, black, loud, friendly, comfortable, open\n"
+      "man, woman, cat, dog, house, car, book, mouse, radio, carpet, door, friend, armchair, "
+      "student, "
       "child\n"
       "der/die/das, dieser, ein/eine/ein, kein, mein, dein, sein, ihr, unser, euer, Ihr\n"
       "gut, d\x81"

@@ -1,5 +1,6 @@
 #include "reference/title_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/box.h"
@@ -13,7 +14,7 @@ constexpr const char* kAcknowledgement[] = {"A drill of German", "adjective endi
 
 }  // namespace
 
-void ShowTitleScreen(TextScreen& s) {
+void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes) {
   s.copyPage(0, 2);
   s.selectPages(2, 0);
   s.setColor(14, 0);
@@ -25,6 +26,15 @@ void ShowTitleScreen(TextScreen& s) {
   for (int i = 0; i < 3; ++i) {
     s.locate(14 + i, 50);
     s.print(kCredits[i]);
+  }
+  if (!notes.empty()) {
+    s.setColor(10, 0);
+    int row = 8;
+    for (const std::string& note : notes.first(std::min<std::size_t>(notes.size(), 2))) {
+      s.locate(row, 50);
+      s.print(std::string_view(note).substr(0, 27));
+      row += 2;
+    }
   }
   s.setColor(15, 1);
   for (int row = 13; row <= 17; ++row) {

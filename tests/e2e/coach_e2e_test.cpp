@@ -119,9 +119,21 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
       session.send("die");
     }
     session.send("e");
-    // A key ends the praise flag, and the question with it.
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }))
-        << session.screenDump();
+    if (number == 1) {
+      // After a wrong letter no praise word stands beside the reason; a key
+      // ends the pause.
+      ASSERT_TRUE(session.waitUntil([&] {
+        return session.text(14, 49, 28).find('_') == std::string::npos;
+      })) << session.screenDump();
+      ASSERT_TRUE(session.waitForKeyWait()) << session.screenDump();
+      EXPECT_EQ(session.text(21, 1, 80), std::string(80, ' '));
+      EXPECT_EQ(session.text(24, 3, kReasonWidth),
+                Padded(ExplainLetter(tables, cell, 2, LetterKind::Ending).second));
+    } else {
+      // A key ends the praise flag, and the question with it.
+      ASSERT_TRUE(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }))
+          << session.screenDump();
+    }
     session.send(" ");
     if (number == 1) {
       // The next question starts with a blank band.
