@@ -62,7 +62,8 @@ class Candidate final : public DrawPolicy {
       if (r.cell != cell) --r.wait;
     }
     std::erase_if(returns_, [cell](const Return& r) { return r.cell == cell; });
-    if (!clean) returns_.push_back({cell, (rules_.laterReturn ? 7 : 2) + random_.draw(3)});
+    if (!clean && !rules_.noReturns)
+      returns_.push_back({cell, (rules_.laterReturn ? 7 : 2) + random_.draw(3)});
 
     CellState& state = cells_[static_cast<std::size_t>(cell)];
     const Grade grade = clean ? Grade::Good : Grade::Again;
@@ -70,8 +71,8 @@ class Candidate final : public DrawPolicy {
       state.memory = model_.first(grade);
     } else {
       const double days = static_cast<double>(now - state.last) / kSecondsPerDay;
-      state.memory =
-          model_.review(state.memory, days, model_.recall(days, state.memory.stability), grade);
+      state.memory = model_.review(state.memory, model_.recall(days, state.memory.stability),
+                                   LocalDay(now) == LocalDay(state.last), grade);
     }
     if (!clean) {
       state.box = 1;
@@ -104,6 +105,7 @@ class Candidate final : public DrawPolicy {
       const double days = model_.interval(state.memory.stability, kTargetRecall);
       return LocalDay(state.last) + std::max<std::int64_t>(1, std::llround(days));
     }
+    if (rules_.missesNextDay && state.box == 1) return LocalDay(state.last) + 1;
     return LocalDay(state.last) + kDueAfterDays[static_cast<std::size_t>(state.box)];
   }
 
@@ -195,6 +197,8 @@ std::string RulesName(const CandidateRules& rules) {
   if (rules.newWhenNoneDue) name += " +new";
   if (rules.mostOverdueFirst) name += " +overdue";
   if (rules.laterReturn) name += " +late";
+  if (rules.noReturns) name += " +no returns";
+  if (rules.missesNextDay) name += " +misses next day";
   return name;
 }
 

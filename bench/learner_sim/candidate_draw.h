@@ -26,6 +26,10 @@ struct CandidateRules {
   bool mostOverdueFirst = false;
   // A miss comes back after eight to ten other questions, not three to five.
   bool laterReturn = false;
+  // A cell in box 1 is due on the next day, not in the next run.
+  bool missesNextDay = false;
+  // No returns within a run at all (a miss waits for the next run).
+  bool noReturns = false;
   // Intervals from the memory model, its default weights fed with the
   // answers (right as Good, a miss as Again): a cell falls due on the day
   // its predicted recall reaches 0.9, and the due cells are taken lowest

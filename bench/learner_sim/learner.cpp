@@ -1,5 +1,6 @@
 #include "learner.h"
 
+#include "coach/calendar.h"
 #include "coach/reason.h"
 
 namespace el::sim {
@@ -64,8 +65,8 @@ void Learner::review(int cell, std::int64_t now, Grade grade) {
     trace = Trace{model_.first(grade), now};
     return;
   }
-  const double days = static_cast<double>(now - trace->last) / kSecondsPerDay;
-  trace->memory = model_.review(trace->memory, days, recall(cell, now), grade);
+  const bool sameDay = LocalDay(now) == LocalDay(trace->last);
+  trace->memory = model_.review(trace->memory, recall(cell, now), sameDay, grade);
   trace->last = now;
 }
 

@@ -21,7 +21,7 @@ using namespace el::sim;
 
 struct Options {
   int days = 90;
-  int seeds = 5;
+  int seeds = 20;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
@@ -49,23 +49,22 @@ std::vector<NamedPolicy> Policies() {
       {.firstRightToBox2 = true, .newWhenNoneDue = true},
       {.firstRightToBox2 = true, .mostOverdueFirst = true},
       {.firstRightToBox2 = true, .laterReturn = true},
-      {.newWhenNoneDue = true, .mostOverdueFirst = true},
+      {.firstRightToBox2 = true, .missesNextDay = true},
+      {.firstRightToBox2 = true, .noReturns = true},
       {.firstRightToBox2 = true, .newWhenNoneDue = true, .mostOverdueFirst = true},
       {.firstRightToBox2 = true,
-       .relearnReturns = true,
        .newWhenNoneDue = true,
-       .mostOverdueFirst = true},
+       .mostOverdueFirst = true,
+       .missesNextDay = true},
       {.firstRightToBox2 = true,
        .newWhenNoneDue = true,
        .mostOverdueFirst = true,
-       .laterReturn = true},
-      {.firstRightToBox2 = true,
-       .relearnReturns = true,
-       .newWhenNoneDue = true,
-       .mostOverdueFirst = true,
-       .laterReturn = true},
+       .laterReturn = true,
+       .missesNextDay = true},
+      {.modelIntervals = true},
       {.newWhenNoneDue = true, .modelIntervals = true},
       {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true},
+      {.newWhenNoneDue = true, .noReturns = true, .modelIntervals = true},
   };
   for (const CandidateRules& rules : candidates) policies.push_back(CandidateDraw(rules));
   return policies;

@@ -72,10 +72,10 @@ Memory MemoryModel::first(Grade grade) const {
   return {initialStability(grade), initialDifficulty(grade)};
 }
 
-Memory MemoryModel::review(const Memory& memory, double elapsedDays, double recallNow,
+Memory MemoryModel::review(const Memory& memory, double recallNow, bool sameDay,
                            Grade grade) const {
   Memory next;
-  if (elapsedDays < 1) {
+  if (sameDay) {
     next.stability = shortTermStability(memory.stability, grade);
   } else {
     next.stability = grade == Grade::Again ? stabilityAfterFailure(memory, recallNow)

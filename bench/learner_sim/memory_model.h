@@ -34,10 +34,11 @@ class MemoryModel {
 
   // The memory after its first review.
   Memory first(Grade grade) const;
-  // The memory after a later review, elapsedDays after the one before, at
-  // the recall it had fallen to (recall(elapsedDays, S) for the model's own
-  // learner): within a day the short-term rule, else the long-term one.
-  Memory review(const Memory& memory, double elapsedDays, double recallNow, Grade grade) const;
+  // The memory after a later review at the recall it had fallen to
+  // (recall(elapsed days, S) for the model's own learner): on the day of
+  // the review before, the short-term rule, else the long-term one. The
+  // model counts days as review days, as its weights were fitted.
+  Memory review(const Memory& memory, double recallNow, bool sameDay, Grade grade) const;
 
   // The pieces, each one formula.
   double initialStability(Grade grade) const;
