@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace el::sim {
@@ -42,6 +43,9 @@ std::vector<MeanFigures> MeanOverSeeds(const PolicyFigures& policy, int learner,
       mean[d].mix.fresh += f.mix.fresh;
       mean[d].mix.notDue += f.mix.notDue;
     }
+    double squares = 0;
+    for (const auto& seed : seeds) squares += std::pow(seed[d].known - mean[d].known, 2);
+    if (seeds.size() > 1) mean[d].knownError = std::sqrt(squares / (n - 1) / n);
   }
   return mean;
 }
@@ -100,16 +104,17 @@ std::string FullTables(const std::vector<const PolicyFigures*>& shown) {
     for (int runs = 1; runs <= 2; ++runs) {
       out += "\n**" + std::string(LearnerName(kLearners[learner])) + " learner, " +
              std::to_string(runs) + (runs == 1 ? " run" : " runs") +
-             " a day**: cells at 0.9 or better / mean recall / cells never shown; the "
-             "questions since the figures before: returns / due / new / not due (% of them)\n\n"
+             " a day**: cells at 0.9 or better (\xc2\xb1 the standard error of the mean) / "
+             "mean recall / cells never shown; the questions since the figures before: returns / "
+             "due / new / not due (% of them)\n\n"
              "| draw | day | at 0.9 | mean recall | never shown | returns | due | new | not due |\n"
              "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
       for (const PolicyFigures* policy : shown) {
         for (const MeanFigures& f : MeanOverSeeds(*policy, static_cast<int>(learner), runs)) {
           const int total = f.mix.total();
           out += "| " + policy->name + " | " + std::to_string(f.day) + " | " +
-                 Format("%.1f", f.known) + " | " + Format("%.3f", f.meanRecall) + " | " +
-                 Format("%.1f", f.neverShown) + " | " +
+                 Format("%.1f", f.known) + " \xc2\xb1 " + Format("%.1f", f.knownError) + " | " +
+                 Format("%.3f", f.meanRecall) + " | " + Format("%.1f", f.neverShown) + " | " +
                  std::to_string(Percent(f.mix.returns, total)) + " | " +
                  std::to_string(Percent(f.mix.due, total)) + " | " +
                  std::to_string(Percent(f.mix.fresh, total)) + " | " +

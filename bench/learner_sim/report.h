@@ -20,6 +20,7 @@ struct PolicyFigures {
 struct MeanFigures {
   int day = 0;
   double known = 0;
+  double knownError = 0;  // the standard error of that mean
   double meanRecall = 0;
   double neverShown = 0;
   QuestionMix mix;
