@@ -16,7 +16,6 @@ namespace el::sim {
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-constexpr double kTargetRecall = 0.9;
 
 struct CellState {
   int box = 0;
@@ -102,7 +101,7 @@ class Candidate final : public DrawPolicy {
 
   std::int64_t dueDay(const CellState& state) const {
     if (rules_.modelIntervals && !state.missedLast) {
-      const double days = model_.interval(state.memory.stability, kTargetRecall);
+      const double days = model_.interval(state.memory.stability, rules_.targetRecall);
       return LocalDay(state.last) + std::max<std::int64_t>(1, std::llround(days));
     }
     if (rules_.missesNextDay && state.box == 1) return LocalDay(state.last) + 1;
@@ -191,7 +190,11 @@ class Candidate final : public DrawPolicy {
 }  // namespace
 
 std::string RulesName(const CandidateRules& rules) {
-  std::string name = rules.modelIntervals ? "model intervals" : "ladder";
+  std::string name = "ladder";
+  if (rules.modelIntervals) {
+    name =
+        "model intervals to " + std::to_string(static_cast<int>(rules.targetRecall * 100)) + " %";
+  }
   if (rules.firstRightToBox2) name += " +box2";
   if (rules.relearnReturns) name += " +relearn";
   if (rules.newWhenNoneDue) name += " +new";

@@ -32,9 +32,10 @@ struct CandidateRules {
   bool noReturns = false;
   // Intervals from the memory model, its default weights fed with the
   // answers (right as Good, a miss as Again): a cell falls due on the day
-  // its predicted recall reaches 0.9, and the due cells are taken lowest
-  // predicted recall first.
+  // its predicted recall reaches the target, and the due cells are taken
+  // lowest predicted recall first.
   bool modelIntervals = false;
+  double targetRecall = 0.9;
 };
 
 std::string RulesName(const CandidateRules& rules);

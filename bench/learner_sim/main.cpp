@@ -40,6 +40,15 @@ bool ReadOptions(int argc, char** argv, Options& options) {
   return argc % 2 == 1;
 }
 
+// The rule set these figures recommend for coach mode.
+constexpr CandidateRules kRecommended{.newWhenNoneDue = true,
+                                      .laterReturn = true,
+                                      .missesNextDay = true,
+                                      .modelIntervals = true,
+                                      .targetRecall = 0.93};
+
+// The design's draw and coach mode's draw as the program has them first,
+// the recommended rules last.
 std::vector<NamedPolicy> Policies() {
   std::vector<NamedPolicy> policies = {DesignDraw(), CoachDraw(), CoachDrawFirstRightToBox2(),
                                        CandidateDraw({})};
@@ -55,18 +64,25 @@ std::vector<NamedPolicy> Policies() {
       {.firstRightToBox2 = true,
        .newWhenNoneDue = true,
        .mostOverdueFirst = true,
-       .missesNextDay = true},
-      {.firstRightToBox2 = true,
-       .newWhenNoneDue = true,
-       .mostOverdueFirst = true,
        .laterReturn = true,
        .missesNextDay = true},
       {.modelIntervals = true},
       {.newWhenNoneDue = true, .modelIntervals = true},
       {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true},
       {.newWhenNoneDue = true, .noReturns = true, .modelIntervals = true},
+      {.newWhenNoneDue = true, .modelIntervals = true, .targetRecall = 0.93},
+      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.92},
+      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.93},
+      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.94},
+      {.newWhenNoneDue = true,
+       .laterReturn = true,
+       .missesNextDay = true,
+       .modelIntervals = true,
+       .targetRecall = 0.93},
+      {.newWhenNoneDue = true, .noReturns = true, .modelIntervals = true, .targetRecall = 0.93},
   };
   for (const CandidateRules& rules : candidates) policies.push_back(CandidateDraw(rules));
+  policies.push_back(CandidateDraw(kRecommended));
   return policies;
 }
 
@@ -116,18 +132,18 @@ int main(int argc, char** argv) {
   if (compared.empty()) compared.push_back(options.days);
   const std::vector<const PolicyFigures*> references = {&all[0], &all[1]};
   std::vector<bool> meets;
-  std::vector<const PolicyFigures*> shown = {&all[0], &all[1], &all[2]};
   for (const PolicyFigures& policy : all) {
     const bool reference = &policy == &all[0] || &policy == &all[1];
     meets.push_back(!reference && BeatsAll(policy, references, compared));
-    if (meets.back()) shown.push_back(&policy);
   }
 
   std::cout << "Simulated " << options.days << " days, " << options.seeds
-            << " seeds; \"meets the bar\": at least as many cells at 0.9 as the design's draw "
+            << " seeds. \"Meets the bar\": at least as many cells at 0.9 as the design's draw "
                "and coach today on the days compared, for every learner and 1 and 2 runs a day, "
                "and more than both on the last with one run a day.\n";
   std::cout << KnownTables(all, compared, meets);
-  std::cout << FullTables(shown);
+  std::cout << "\nEvery figure of the design's draw, coach mode's draw today, with the first "
+               "right answer to box 2, and the recommended rules (the last of each table).\n";
+  std::cout << FullTables({&all[0], &all[1], &all[2], &all.back()});
   return 0;
 }
