@@ -192,8 +192,7 @@ class Candidate final : public DrawPolicy {
 std::string RulesName(const CandidateRules& rules) {
   std::string name = "ladder";
   if (rules.modelIntervals) {
-    name =
-        "model intervals to " + std::to_string(static_cast<int>(rules.targetRecall * 100)) + " %";
+    name = "model intervals to " + std::to_string(std::lround(rules.targetRecall * 100)) + " %";
   }
   if (rules.firstRightToBox2) name += " +box2";
   if (rules.relearnReturns) name += " +relearn";

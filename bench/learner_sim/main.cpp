@@ -74,14 +74,14 @@ std::vector<NamedPolicy> Policies() {
       {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.92},
       {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.93},
       {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.94},
-      {.newWhenNoneDue = true,
-       .laterReturn = true,
-       .missesNextDay = true,
-       .modelIntervals = true,
-       .targetRecall = 0.93},
       {.newWhenNoneDue = true, .noReturns = true, .modelIntervals = true, .targetRecall = 0.93},
   };
   for (const CandidateRules& rules : candidates) policies.push_back(CandidateDraw(rules));
+  // The box rule of a first right answer changes no due day of the model's
+  // intervals: the same figures show that the rules hold on top of it.
+  CandidateRules onBox2 = kRecommended;
+  onBox2.firstRightToBox2 = true;
+  policies.push_back(CandidateDraw(onBox2));
   policies.push_back(CandidateDraw(kRecommended));
   return policies;
 }
