@@ -24,8 +24,8 @@ std::string_view LearnerName(LearnerKind kind) {
   return "";
 }
 
-Learner::Learner(const GrammarTables& tables, LearnerKind kind, double seed)
-    : forgetting_(kind == LearnerKind::Harsh ? kHarshForgetting : 1) {
+Learner::Learner(const GrammarTables& tables, LearnerKind kind, double seed, SameDay sameDay)
+    : forgetting_(kind == LearnerKind::Harsh ? kHarshForgetting : 1), sameDay_(sameDay) {
   random_.seed(seed);
   if (kind != LearnerKind::Generalising) return;
   for (int a = 0; a < kGrammarCells; ++a) {
@@ -65,7 +65,9 @@ void Learner::review(int cell, std::int64_t now, Grade grade) {
     trace = Trace{model_.first(grade), now};
     return;
   }
-  const bool sameDay = LocalDay(now) == LocalDay(trace->last);
+  const bool sameDay = sameDay_ == SameDay::CalendarDay
+                           ? LocalDay(now) == LocalDay(trace->last)
+                           : now - trace->last < static_cast<std::int64_t>(kSecondsPerDay);
   trace->memory = model_.review(trace->memory, recall(cell, now), sameDay, grade);
   trace->last = now;
 }

@@ -34,10 +34,17 @@ inline constexpr double kHarshForgetting = 3;
 // grade, for each other EIN-word's cell of that case and gender column.
 inline constexpr double kTransfer = 0.25;
 
+// When a review counts as one on the same day as the review before, for the
+// model's short-term rule: on the same calendar day (the model's own days,
+// whole days between days of review), or within 24 hours, a reading kept
+// to show how much the figures depend on it.
+enum class SameDay { CalendarDay, Within24Hours };
+
 // One learner's memory of every cell, answering with its own random source.
 class Learner {
  public:
-  Learner(const GrammarTables& tables, LearnerKind kind, double seed);
+  Learner(const GrammarTables& tables, LearnerKind kind, double seed,
+          SameDay sameDay = SameDay::CalendarDay);
 
   // The chance that the cell is answered without a wrong letter now: the
   // guessing rate for a cell never learnt.
@@ -56,6 +63,7 @@ class Learner {
 
   MemoryModel model_;
   double forgetting_;
+  SameDay sameDay_;
   std::array<std::optional<Trace>, kGrammarCells> traces_{};
   // Per cell, the cells a review of it reaches too (only the generalising
   // learner has any).

@@ -1,7 +1,8 @@
 // The learner simulation: coach mode's draw, the design's draw and the
 // candidate rules played against simulated learners for up to 90 days, the
 // figures as Markdown on standard output. scripts/simulate runs it whole;
-// "--days N --seeds N" runs less.
+// "--days N --seeds N" runs less, and "--same-day-24h" first takes a review
+// within 24 hours of the one before as one on the same day.
 #include <stdlib.h>
 #include <time.h>
 
@@ -22,10 +23,16 @@ using namespace el::sim;
 struct Options {
   int days = 90;
   int seeds = 20;
+  SameDay sameDay = SameDay::CalendarDay;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int i = 1;
+  if (argc > 1 && std::string_view(argv[1]) == "--same-day-24h") {
+    options.sameDay = SameDay::Within24Hours;
+    ++i;
+  }
+  for (; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
     const int value = std::atoi(argv[i + 1]);
     if (value < 1 || value > 1000) return false;
@@ -37,7 +44,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       return false;
     }
   }
-  return argc % 2 == 1;
+  return i == argc;
 }
 
 // The rule set these figures recommend for coach mode.
@@ -100,7 +107,7 @@ std::vector<int> FigureDays(int last) {
 int main(int argc, char** argv) {
   Options options;
   if (!ReadOptions(argc, argv, options)) {
-    std::cerr << "usage: learner_sim [--days N] [--seeds N]   (1 to 1000 each)\n";
+    std::cerr << "usage: learner_sim [--same-day-24h] [--days N] [--seeds N]   (1 to 1000 each)\n";
     return 2;
   }
   // The coach's days are calendar days in the learner's time zone.
@@ -118,7 +125,7 @@ int main(int argc, char** argv) {
       for (int runs = 1; runs <= 2; ++runs) {
         auto& bySeed = byRuns.emplace_back();
         for (int seed = 1; seed <= options.seeds; ++seed) {
-          bySeed.push_back(Simulate(tables, policy, {learner, runs, seed}, days));
+          bySeed.push_back(Simulate(tables, policy, {learner, runs, seed, options.sameDay}, days));
         }
       }
     }
@@ -138,7 +145,11 @@ int main(int argc, char** argv) {
   }
 
   std::cout << "Simulated " << options.days << " days, " << options.seeds
-            << " seeds. \"Meets the bar\": at least as many cells at 0.9 as the design's draw "
+            << (options.seeds == 1 ? " seed" : " seeds")
+            << (options.sameDay == SameDay::Within24Hours
+                    ? ", a review within 24 hours of the one before counted as on the same day"
+                    : "")
+            << ". \"Meets the bar\": at least as many cells at 0.9 as the design's draw "
                "and coach today on the days compared, for every learner and 1 and 2 runs a day, "
                "and more than both on the last with one run a day.\n";
   std::cout << KnownTables(all, compared, meets);

@@ -32,7 +32,7 @@ DayFigures Measure(const Learner& learner, const std::bitset<kGrammarCells>& sho
 std::vector<DayFigures> Simulate(const GrammarTables& tables, const NamedPolicy& policy,
                                  const Scenario& scenario, const std::vector<int>& figureDays) {
   const std::unique_ptr<DrawPolicy> draw = policy.make(scenario.seed);
-  Learner learner(tables, scenario.learner, scenario.seed + 1000);
+  Learner learner(tables, scenario.learner, scenario.seed + 1000, scenario.sameDay);
   const std::vector<int> starts = RunStarts(scenario.runsPerDay);
   std::bitset<kGrammarCells> shown;
   QuestionMix mix;

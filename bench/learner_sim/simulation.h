@@ -41,6 +41,7 @@ struct Scenario {
   LearnerKind learner = LearnerKind::Fsrs;
   int runsPerDay = 1;
   int seed = 1;  // the draw's seed; the learner's is 1000 more
+  SameDay sameDay = SameDay::CalendarDay;
 };
 
 // Plays the policy against the learner for the days, and gives the figures
