@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
                "and coach today on the days compared, for every learner and 1 and 2 runs a day, "
                "and more than both on the last with one run a day.\n";
   std::cout << KnownTables(all, compared, meets);
+  std::cout << RecallTables(all, compared);
   std::cout << "\nEvery figure of the design's draw, coach mode's draw today, with the first "
                "right answer to box 2, and the recommended rules (the last of each table).\n";
   std::cout << FullTables({&all[0], &all[1], &all[2], &all.back()});

@@ -70,32 +70,50 @@ bool BeatsAll(const PolicyFigures& policy, const std::vector<const PolicyFigures
   return true;
 }
 
-std::string KnownTables(const std::vector<PolicyFigures>& all, const std::vector<int>& days,
-                        const std::vector<bool>& meets) {
+namespace {
+
+// A table per learner: a row per policy, a column per runs a day and day.
+std::string ScreeningTables(const std::vector<PolicyFigures>& all, const std::vector<int>& days,
+                            const std::string& what, double MeanFigures::*figure,
+                            const char* format, const std::vector<bool>* meets) {
   std::string out;
   for (std::size_t learner = 0; learner < kLearners.size(); ++learner) {
-    out += "\n**" + std::string(LearnerName(kLearners[learner])) +
-           " learner**: cells recalled at 0.9 or better (mean of the seeds)\n\n| draw |";
+    out += "\n**" + std::string(LearnerName(kLearners[learner])) + " learner**: " + what +
+           " (mean of the seeds)\n\n| draw |";
     for (int runs = 1; runs <= 2; ++runs) {
       for (int day : days)
         out += " " + std::to_string(runs) + "/day d" + std::to_string(day) + " |";
     }
-    out += " meets the bar |\n|---|";
+    out += meets != nullptr ? " meets the bar |\n|---|" : "\n|---|";
     for (std::size_t i = 0; i < 2 * days.size(); ++i) out += "---:|";
-    out += "---|\n";
+    out += meets != nullptr ? "---|\n" : "\n";
     for (std::size_t p = 0; p < all.size(); ++p) {
       out += "| " + all[p].name + " |";
       for (int runs = 1; runs <= 2; ++runs) {
         const auto mean = MeanOverSeeds(all[p], static_cast<int>(learner), runs);
         for (int day : days) {
           const MeanFigures* f = OnDay(mean, day);
-          out += f == nullptr ? " |" : " " + Format("%.1f", f->known) + " |";
+          out += f == nullptr ? " |" : " " + Format(format, f->*figure) + " |";
         }
       }
-      out += meets[p] ? " yes |\n" : " |\n";
+      if (meets != nullptr) out += (*meets)[p] ? " yes |" : " |";
+      out += "\n";
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string KnownTables(const std::vector<PolicyFigures>& all, const std::vector<int>& days,
+                        const std::vector<bool>& meets) {
+  return ScreeningTables(all, days, "cells recalled at 0.9 or better", &MeanFigures::known, "%.1f",
+                         &meets);
+}
+
+std::string RecallTables(const std::vector<PolicyFigures>& all, const std::vector<int>& days) {
+  return ScreeningTables(all, days, "mean recall over the 176 cells", &MeanFigures::meanRecall,
+                         "%.3f", nullptr);
 }
 
 std::string FullTables(const std::vector<const PolicyFigures*>& shown) {

@@ -36,9 +36,11 @@ bool BeatsAll(const PolicyFigures& policy, const std::vector<const PolicyFigures
               const std::vector<int>& comparedDays);
 
 // Markdown: the cells at 0.9 of every policy on the compared days, a table
-// per learner.
+// per learner, with whether each meets the bar.
 std::string KnownTables(const std::vector<PolicyFigures>& all, const std::vector<int>& days,
                         const std::vector<bool>& meets);
+// Markdown: the mean recall of every policy on the same days.
+std::string RecallTables(const std::vector<PolicyFigures>& all, const std::vector<int>& days);
 // Markdown: every figure of the policies shown, a table per learner and
 // runs a day.
 std::string FullTables(const std::vector<const PolicyFigures*>& shown);
