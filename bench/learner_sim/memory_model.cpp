@@ -1,0 +1,89 @@
+#include "memory_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace el::sim {
+namespace {
+
+constexpr double kMinStability = 0.001;
+
+double ClampDifficulty(double d) {
+  return std::clamp(d, 1.0, 10.0);
+}
+
+double G(Grade grade) {
+  return static_cast<double>(grade);
+}
+
+}  // namespace
+
+double MemoryModel::recall(double elapsedDays, double stability) const {
+  const double factor = std::pow(0.9, -1 / w(20)) - 1;
+  return std::pow(1 + factor * std::max(elapsedDays, 0.0) / stability, -w(20));
+}
+
+double MemoryModel::interval(double stability, double targetRecall) const {
+  const double factor = std::pow(0.9, -1 / w(20)) - 1;
+  return stability / factor * (std::pow(targetRecall, -1 / w(20)) - 1);
+}
+
+double MemoryModel::initialStability(Grade grade) const {
+  return std::max(w(static_cast<int>(grade) - 1), kMinStability);
+}
+
+double MemoryModel::initialDifficulty(Grade grade) const {
+  return ClampDifficulty(w(4) - std::exp(w(5) * (G(grade) - 1)) + 1);
+}
+
+double MemoryModel::nextDifficulty(double difficulty, Grade grade) const {
+  // The step shrinks as the difficulty nears 10, and the result reverts a
+  // little towards the difficulty of a first Easy.
+  const double delta = -w(6) * (G(grade) - 3);
+  const double damped = difficulty + delta * (10 - difficulty) / 9;
+  const double easy = w(4) - std::exp(w(5) * 3) + 1;
+  return ClampDifficulty(w(7) * easy + (1 - w(7)) * damped);
+}
+
+double MemoryModel::stabilityAfterSuccess(const Memory& memory, double recall, Grade grade) const {
+  const double hardPenalty = grade == Grade::Hard ? w(15) : 1;
+  const double easyBonus = grade == Grade::Easy ? w(16) : 1;
+  const double s = memory.stability;
+  return s * (std::exp(w(8)) * (11 - memory.difficulty) * std::pow(s, -w(9)) *
+                  (std::exp(w(10) * (1 - recall)) - 1) * hardPenalty * easyBonus +
+              1);
+}
+
+double MemoryModel::stabilityAfterFailure(const Memory& memory, double recall) const {
+  const double s = memory.stability;
+  const double longTerm = w(11) * std::pow(memory.difficulty, -w(12)) *
+                          (std::pow(s + 1, w(13)) - 1) * std::exp(w(14) * (1 - recall));
+  return std::min(longTerm, s / std::exp(w(17) * w(18)));
+}
+
+double MemoryModel::shortTermStability(double stability, Grade grade) const {
+  double increase = std::exp(w(17) * (G(grade) - 3 + w(18))) * std::pow(stability, -w(19));
+  // A pass on the same day never lowers the stability.
+  if (grade >= Grade::Good) increase = std::max(increase, 1.0);
+  return stability * increase;
+}
+
+Memory MemoryModel::first(Grade grade) const {
+  return {initialStability(grade), initialDifficulty(grade)};
+}
+
+Memory MemoryModel::review(const Memory& memory, double recallNow, bool sameDay,
+                           Grade grade) const {
+  Memory next;
+  if (sameDay) {
+    next.stability = shortTermStability(memory.stability, grade);
+  } else {
+    next.stability = grade == Grade::Again ? stabilityAfterFailure(memory, recallNow)
+                                           : stabilityAfterSuccess(memory, recallNow, grade);
+  }
+  next.stability = std::max(next.stability, kMinStability);
+  next.difficulty = nextDifficulty(memory.difficulty, grade);
+  return next;
+}
+
+}  // namespace el::sim
