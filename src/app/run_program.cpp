@@ -15,9 +15,9 @@ namespace {
 constexpr int kQuestionsPerRun = 20;
 
 void ReadSettings(Program& program) {
-  std::vector<std::string> problems;
-  program.settings = ReadSettingsFile(program.files.settings, problems);
-  for (const std::string& problem : problems) NoteProblem(program.messages, problem);
+  const Result<Settings> read = ReadSettingsFile(program.files.settings);
+  program.settings = *read;
+  for (const std::string& problem : read.problems()) NoteProblem(program.messages, problem);
 }
 
 void RunQuestion(Program& program) {

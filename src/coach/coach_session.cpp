@@ -8,8 +8,10 @@ namespace {
 
 // For standard error: the lines that were skipped, and apart from them
 // those dated after now, which a clock set back makes of sound lines.
-std::vector<std::string> ReadNotes(const std::string& path, const HistoryRead& read) {
+std::vector<std::string> ReadNotes(const std::string& path, const Result<HistoryRead>& history) {
   std::vector<std::string> notes;
+  if (!history) return notes;
+  const HistoryRead& read = *history;
   if (read.skipped > 0) {
     notes.push_back(path + ": " + std::to_string(read.skipped) +
                     (read.skipped == 1 ? " line" : " lines") + " that could not be read " +
@@ -30,23 +32,27 @@ std::string AllInTheFutureText(std::int64_t lines) {
 
 CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& location,
                            std::int64_t now, const ReadProgress& progress)
-    : tables_(tables), path_(location.path) {
-  if (path_.empty()) {
-    NoteProblem(problems_, location.problem);
+    : tables_(tables), path_(location ? *location : std::string()) {
+  if (!location) {
+    NoteProblem(problems_, location.problem());
     return;
   }
   // The boxes are replayed as the lines are read.
-  const HistoryRead history = ReadHistory(
+  const Result<HistoryRead> history = ReadHistory(
       path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
   readNotes_ = ReadNotes(path_, history);
-  future_ = history.future;
-  if (history.problem) {
+  if (!history) {
     boxes_ = CellBoxes();
-    NoteProblem(problems_, *history.problem);
+    NoteProblem(problems_, history.problem());
     return;
   }
-  log_.emplace(path_);
-  if (log_->problem()) NoteProblem(problems_, *log_->problem());
+  future_ = history->future;
+  Result<HistoryLog> log = HistoryLog::Open(path_);
+  if (log) {
+    log_.emplace(std::move(*log));
+  } else {
+    NoteProblem(problems_, log.problem());
+  }
 }
 
 CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
@@ -72,13 +78,13 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   const bool clean = question.wrong == 0 && !question.shown;
   boxes_.record(DenseIndex(question.question.cell), question.time, clean);
   draw_.finished(question.question, !clean, random);
-  if (!log_ || log_->problem()) return;
+  if (!log_) return;
   if (!IsHistoryTime(question.time)) {
     NoteProblem(problems_,
                 "the clock is set before 1970 or after 9999, so the history misses questions of "
                 "this run");
-  } else if (auto problem = log_->append(HistoryLine(tables_, question))) {
-    NoteProblem(problems_, *problem);
+  } else if (const Result<> written = log_->append(HistoryLine(tables_, question)); !written) {
+    NoteProblem(problems_, written.problem());
   }
 }
 
@@ -95,33 +101,33 @@ bool StatsInColour(bool toTerminal, int colours, const char* noColor) {
 StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& location,
                             std::int64_t now, const TextStyle& style) {
   StatsReport report;
-  if (location.path.empty()) {
-    report.errors.push_back(location.problem);
+  if (!location) {
+    report.errors.push_back(location.problem());
     report.out = kNoHistoryText;
     return report;
   }
   CellBoxes boxes;
   MapFigures figures;
   PracticeRecord record(LocalDay(now));
-  const HistoryRead history =
-      ReadHistory(location.path, tables, now, [&](const HistoryEntry& entry) {
+  const Result<HistoryRead> history =
+      ReadHistory(*location, tables, now, [&](const HistoryEntry& entry) {
         boxes.record(entry);
         CountInFigures(tables, entry, figures);
         record.take(entry);
       });
-  if (history.problem) report.errors.push_back(*history.problem);
-  report.failed = history.problem.has_value();
-  for (std::string& note : ReadNotes(location.path, history)) report.errors.push_back(note);
-  if (!history.problem && figures.questions == 0 && history.future > 0) {
-    report.out = AllInTheFutureText(history.future);
+  if (!history) report.errors.push_back(history.problem());
+  report.failed = !history;
+  for (std::string& note : ReadNotes(*location, history)) report.errors.push_back(note);
+  if (history && figures.questions == 0 && history->future > 0) {
+    report.out = AllInTheFutureText(history->future);
     return report;
   }
-  if (history.problem || figures.questions == 0) {
+  if (!history || figures.questions == 0) {
     report.out = kNoHistoryText;
     return report;
   }
   EndingsMap map = BuildEndingsMap(tables, boxes, LocalDay(now), figures, FiguresScope::AllRuns);
-  map.future = history.future;
+  map.future = history->future;
   report.out = EndingsMapText(map, style) + record.text(tables);
   return report;
 }

@@ -152,15 +152,15 @@ int IndexIn(const std::string_view (&codes)[N], std::string_view text) {
 
 HistoryLocation HistoryLocationFrom(const char* stateHome, const char* home) {
   if (stateHome != nullptr && stateHome[0] == '/') {
-    return {std::string(stateHome) + kFolder + kFile, {}};
+    return std::string(stateHome) + kFolder + kFile;
   }
   if (home == nullptr || home[0] == '\0') {
-    return {{}, "HOME is not set, so there is no place for the history"};
+    return Failure{"HOME is not set, so there is no place for the history"};
   }
   if (home[0] != '/') {
-    return {{}, "HOME is not an absolute path, so there is no place for the history"};
+    return Failure{"HOME is not an absolute path, so there is no place for the history"};
   }
-  return {std::string(home) + "/.local/state" + kFolder + kFile, {}};
+  return std::string(home) + "/.local/state" + kFolder + kFile;
 }
 
 std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& question) {
@@ -317,90 +317,76 @@ std::int64_t HistoryReader::finish() {
   return skipped_;
 }
 
-HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
-                        const std::function<void(const HistoryEntry&)>& take,
-                        const ReadProgress& progress) {
-  HistoryRead history;
-  const OpenedHistory file = OpenHistoryFile(path, HistoryAccess::Read);
-  if (!file.problem.empty()) {
-    history.problem = file.problem + "; the history was not read";
-    return history;
-  }
+Result<HistoryRead> ReadHistory(const std::string& path, const GrammarTables& tables,
+                                std::int64_t now,
+                                const std::function<void(const HistoryEntry&)>& take,
+                                const ReadProgress& progress) {
+  constexpr std::string_view kNotRead = "; the history was not read";
   // The descriptor is closed however the read ends, a signal to end the
   // program included.
-  if (file.fd.get() < 0) return history;
+  const Result<OpenedHistory> file = OpenHistoryFile(path, HistoryAccess::Read);
+  if (!file) return Failure{file.problem() + std::string(kNotRead)};
+  if (!file->fd.isOpen()) return HistoryRead{};
   HistoryReader reader(tables, now, take);
   std::string chunk(kReadChunk, '\0');
   for (std::int64_t done = 0;;) {
-    if (progress) progress(done, file.size);
-    const ssize_t n = ::read(file.fd.get(), chunk.data(), chunk.size());
+    if (progress) progress(done, file->size);
+    const ssize_t n = ::read(file->fd.get(), chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      history.problem = path + ": " + std::strerror(errno) + "; the history was not read";
-      return history;
-    }
+    if (n < 0) return Failure{path + ": " + std::strerror(errno) + std::string(kNotRead)};
     if (n == 0) break;
     done += n;
     // A file that grew past the limit while it was read is read no further.
     if (done > kLargestHistory) {
-      history.problem = path + ": " + std::string(kHistoryTooLarge) + "; the history was not read";
-      return history;
+      return Failure{path + ": " + std::string(kHistoryTooLarge) + std::string(kNotRead)};
     }
     reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
   }
-  history.skipped = reader.finish();
-  history.future = reader.future();
-  return history;
+  return HistoryRead{.skipped = reader.finish(), .future = reader.future()};
 }
 
-History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now) {
+Result<History> ReadHistory(const std::string& path, const GrammarTables& tables,
+                            std::int64_t now) {
   History history;
-  const HistoryRead read = ReadHistory(
+  const Result<HistoryRead> read = ReadHistory(
       path, tables, now, [&](const HistoryEntry& entry) { history.entries.push_back(entry); });
-  history.skipped = read.skipped;
-  history.future = read.future;
-  history.problem = read.problem;
-  if (history.problem) history.entries.clear();
+  if (!read) return read.failure();
+  history.skipped = read->skipped;
+  history.future = read->future;
   return history;
 }
 
-HistoryLog::HistoryLog(const std::string& path) : path_(path) {
-  OpenedHistory file = OpenHistoryFile(path, HistoryAccess::Append);
-  if (!file.problem.empty()) {
-    problem_ = file.problem + "; the history is not kept";
-    return;
-  }
-  fd_ = file.fd.release();
-  const AppendLock lock(fd_);
+Result<HistoryLog> HistoryLog::Open(const std::string& path) {
+  Result<OpenedHistory> file = OpenHistoryFile(path, HistoryAccess::Append);
+  if (!file) return Failure{file.problem() + "; the history is not kept"};
+  HistoryLog log(path, std::move(file->fd));
+  const AppendLock lock(log.fd_.get());
   struct stat info {};
-  if (::fstat(fd_, &info) != 0 || info.st_size > 0) return;
-  if (auto error = WriteOnce(fd_, std::string(kHistoryHeader) + '\n')) {
+  if (::fstat(log.fd_.get(), &info) != 0 || info.st_size > 0) return log;
+  if (auto error = WriteOnce(log.fd_.get(), std::string(kHistoryHeader) + '\n')) {
     // A torn header would make the file look like another program's.
-    [[maybe_unused]] const int emptied = ::ftruncate(fd_, 0);
-    problem_ = path + ": " + std::strerror(*error) + "; the history is not kept";
+    [[maybe_unused]] const int emptied = ::ftruncate(log.fd_.get(), 0);
+    return Failure{path + ": " + std::strerror(*error) + "; the history is not kept"};
   }
+  return log;
 }
 
-HistoryLog::~HistoryLog() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-std::optional<std::string> HistoryLog::append(std::string_view line) {
-  if (problem_) return problem_;
-  const AppendLock lock(fd_);
+Result<> HistoryLog::append(std::string_view line) {
+  const int fd = fd_.get();
+  const AppendLock lock(fd);
   // The end of the file as it is now: another run may have torn its last
   // line since this one looked.
   struct stat info {};
   char last = '\n';
-  if (::fstat(fd_, &info) == 0 && info.st_size > 0 &&
-      ::pread(fd_, &last, 1, info.st_size - 1) != 1) {
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) != 1) {
     last = '\n';
   }
   const std::string bytes = last != '\n' ? '\n' + std::string(line) : std::string(line);
-  if (auto error = WriteOnce(fd_, bytes)) {
-    return path_ + ": " + std::strerror(*error) + "; the history misses questions of this run";
+  if (auto error = WriteOnce(fd, bytes)) {
+    return Failure{path_ + ": " + std::strerror(*error) +
+                   "; the history misses questions of this run"};
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace el

@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "coach/cell.h"
+#include "console/file_descriptor.h"
+#include "console/result.h"
 #include "grammar/grammar_tables.h"
 
 namespace el {
 
-// Where the history lives, or why there is no place for it.
-struct HistoryLocation {
-  std::string path;     // empty when there is no place
-  std::string problem;  // empty when there is
-};
+// Where the history lives (its path), or why there is no place for it.
+using HistoryLocation = Result<std::string>;
 
 // $XDG_STATE_HOME/endungslehrer/history.tsv, or under ~/.local/state when
 // XDG_STATE_HOME is unset, empty or not absolute. Takes the two variables'
@@ -110,11 +110,10 @@ class HistoryReader {
   std::int64_t future_ = 0;
 };
 
-// How reading the history went.
+// How reading the history went, when the file could be read.
 struct HistoryRead {
-  std::int64_t skipped = 0;            // lines that did not parse
-  std::int64_t future = 0;             // lines dated after now, left out
-  std::optional<std::string> problem;  // why the file could not be read
+  std::int64_t skipped = 0;  // lines that did not parse
+  std::int64_t future = 0;   // lines dated after now, left out
 };
 
 // Told, before each chunk of the history is read, how many of the file's
@@ -124,21 +123,21 @@ using ReadProgress = std::function<void(std::int64_t done, std::int64_t size)>;
 
 // Reads the history file in chunks and hands each entry to take, in the
 // file's order (but those dated after now), so that memory stays the same however long the history
-// grows. A missing file is an empty history; for a file that cannot be read
-// or is not to be used (OpenHistoryFile), the reason (and take may have seen
-// some of its entries before it: they are to be forgotten).
-HistoryRead ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now,
-                        const std::function<void(const HistoryEntry&)>& take,
-                        const ReadProgress& progress = {});
+// grows. A missing file is an empty history; a file that cannot be read or
+// is not to be used (OpenHistoryFile) fails with the reason (and take may
+// have seen some of its entries before it: they are to be forgotten).
+Result<HistoryRead> ReadHistory(const std::string& path, const GrammarTables& tables,
+                                std::int64_t now,
+                                const std::function<void(const HistoryEntry&)>& take,
+                                const ReadProgress& progress = {});
 
 // The same, the entries kept.
 struct History {
   std::vector<HistoryEntry> entries;  // in the file's order
   std::int64_t skipped = 0;
   std::int64_t future = 0;
-  std::optional<std::string> problem;
 };
-History ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);
+Result<History> ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);
 
 // The history opened for appending: each line with one write on a
 // descriptor in append mode, so lines of two runs at once never mix, under a
@@ -147,23 +146,19 @@ History ReadHistory(const std::string& path, const GrammarTables& tables, std::i
 class HistoryLog {
  public:
   // Opens the file as OpenHistoryFile does, and gives an empty one its
-  // header.
-  explicit HistoryLog(const std::string& path);
-  ~HistoryLog();
-  HistoryLog(const HistoryLog&) = delete;
-  HistoryLog& operator=(const HistoryLog&) = delete;
+  // header; fails with why the history cannot be written.
+  static Result<HistoryLog> Open(const std::string& path);
 
-  // Why the history cannot be written, if it cannot.
-  const std::optional<std::string>& problem() const { return problem_; }
-  // Appends one line; the reason when it was not written. After a torn line
-  // (a crash, a full disk, another run's) it starts with a line end of its
-  // own, so the torn line never swallows it.
-  std::optional<std::string> append(std::string_view line);
+  // Appends one line; fails with the reason when it was not written. After
+  // a torn line (a crash, a full disk, another run's) it starts with a line
+  // end of its own, so the torn line never swallows it.
+  Result<> append(std::string_view line);
 
  private:
+  HistoryLog(std::string path, FileDescriptor fd) : path_(std::move(path)), fd_(std::move(fd)) {}
+
   std::string path_;
-  int fd_ = -1;
-  std::optional<std::string> problem_;
+  FileDescriptor fd_;
 };
 
 }  // namespace el

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "console/file_descriptor.h"
+#include "console/result.h"
 
 namespace el {
 
@@ -21,30 +21,10 @@ inline constexpr std::string_view kHistoryTooLarge =
 
 enum class HistoryAccess { Read, Append };
 
-// A descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
-// The history file, opened.
+// The history file, opened; no descriptor held when it is missing.
 struct OpenedHistory {
-  Descriptor fd;          // open when the file is used
+  FileDescriptor fd;
   std::int64_t size = 0;  // when it was opened
-  std::string problem;    // "name: reason" when it is not used; both empty when it is missing
 };
 
 // Opens the history file at path (".../endungslehrer/history.tsv") the way
@@ -56,6 +36,7 @@ struct OpenedHistory {
 // header line is some other file. For appending, the missing folders are
 // made with mode 0700 and the file with mode 0600, but a folder only inside
 // one of the user's own or root's: never in another user's HOME.
-OpenedHistory OpenHistoryFile(const std::string& path, HistoryAccess access);
+// Fails, with "name: reason", when the file is not to be used.
+Result<OpenedHistory> OpenHistoryFile(const std::string& path, HistoryAccess access);
 
 }  // namespace el

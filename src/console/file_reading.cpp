@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace el {
 
-int OpenToRead(const std::string& path, bool followLink) {
+FileDescriptor OpenToRead(const std::string& path, bool followLink) {
   const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-  return ::open(path.c_str(), flags);
+  return FileDescriptor(::open(path.c_str(), flags));
 }
 
-std::string NotAFile(const struct stat& info) {
+Result<> RegularFile(const struct stat& info) {
   const mode_t type = info.st_mode & S_IFMT;
   if (type == S_IFREG) return {};
   const char* kind = type == S_IFDIR                      ? "a folder"
@@ -22,25 +23,26 @@ std::string NotAFile(const struct stat& info) {
                      : type == S_IFSOCK                   ? "a socket"
                      : type == S_IFLNK                    ? "a link"
                                                           : "something";
-  return std::string(kind) + ", not a file";
+  return Failure{std::string(kind) + ", not a file"};
 }
 
-std::string NotOwnFile(const struct stat& info) {
-  std::string refusal = NotAFile(info);
-  if (refusal.empty() && info.st_uid != ::geteuid()) refusal = "belongs to another user";
-  return refusal;
+Result<> OwnRegularFile(const struct stat& info) {
+  Result<> regular = RegularFile(info);
+  if (regular && info.st_uid != ::geteuid()) return Failure{"belongs to another user"};
+  return regular;
 }
 
-bool ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
+Result<std::string> ReadUpTo(const FileDescriptor& file, std::size_t limit) {
+  std::string bytes;
   char chunk[1 << 14];
   while (bytes.size() < limit) {
-    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
+    const ssize_t n = ::read(file.get(), chunk, std::min(sizeof chunk, limit - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0) return Failure{std::strerror(errno)};
     if (n == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
-  return true;
+  return bytes;
 }
 
 }  // namespace el

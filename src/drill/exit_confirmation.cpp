@@ -7,10 +7,10 @@
 
 namespace el {
 
-std::optional<std::string> WriteSettings(Drill& drill) {
-  std::optional<std::string> failure = WriteSettingsFile(drill.settingsPath, drill.settings);
-  if (failure) NoteProblem(drill.problems, *failure);
-  return failure;
+Result<> WriteSettings(Drill& drill) {
+  Result<> saved = WriteSettingsFile(drill.settingsPath, drill.settings);
+  if (!saved) NoteProblem(drill.problems, saved.problem());
+  return saved;
 }
 
 void ConfirmExit(Drill& drill) {
@@ -19,8 +19,8 @@ void ConfirmExit(Drill& drill) {
   s.selectPages(1, 0);
   // Saved before the question is asked, so also when the learner stays.
   std::optional<std::string> notice;
-  if (std::optional<std::string> failure = WriteSettings(drill)) {
-    notice = " Settings not saved: " + *failure;
+  if (const Result<> saved = WriteSettings(drill); !saved) {
+    notice = " Settings not saved: " + saved.problem();
   } else if (std::optional<std::string> problem = drill.hooks.exitNotice()) {
     notice = " " + *problem;
   }

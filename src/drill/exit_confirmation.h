@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
+#include "console/result.h"
 #include "drill/drill.h"
 
 namespace el {
@@ -11,9 +9,9 @@ namespace el {
 // declines; on "Y" (or ESC) shows the farewell and throws ProgramExit.
 void ConfirmExit(Drill& drill);
 
-// Writes the settings file; a failure is remembered for standard error and
-// its reason returned.
-std::optional<std::string> WriteSettings(Drill& drill);
+// Writes the settings file; a failure is remembered for standard error
+// too, so a caller may leave the result.
+Result<> WriteSettings(Drill& drill);
 
 // Seconds per step of the farewell's sliding letters.
 inline constexpr double kFarewellStepDelay = 0.001;

@@ -1,7 +1,6 @@
 #include "manual/manual_loader.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -72,6 +71,16 @@ std::string StoredLine(std::string_view raw, bool utf8) {
   return line;
 }
 
+// The bytes of the manual opened, but only of a regular file, so that a
+// pipe, a device or a terminal in its place cannot hold the reader up.
+Result<std::string> ReadManualFile(const FileDescriptor& file) {
+  if (!file.isOpen()) return Failure{std::strerror(errno)};
+  struct stat info {};
+  ::fstat(file.get(), &info);
+  if (Result<> regular = RegularFile(info); !regular) return regular.failure();
+  return ReadUpTo(file, kManualMaxBytes);
+}
+
 }  // namespace
 
 ManualText ParseManual(std::string_view bytes) {
@@ -91,23 +100,11 @@ ManualText ParseManual(std::string_view bytes) {
 ManualText LoadManual(const std::string& path, std::string_view builtInManual) {
   // Any owner's manual may be shown (the installed copy is root's): it is
   // shown only to the person running the program, every byte as a glyph.
-  // But only a regular file, so that a pipe, a device or a terminal in its
-  // place cannot hold the reader up.
-  const int fd = OpenToRead(path, true);
-  if (fd < 0 && errno == ENOENT) return ParseManual(builtInManual);
-  std::string reason;
-  std::string bytes;
-  if (fd < 0) {
-    reason = std::strerror(errno);
-  } else {
-    struct stat info {};
-    ::fstat(fd, &info);
-    reason = NotAFile(info);
-    if (reason.empty() && !ReadUpTo(fd, kManualMaxBytes, bytes)) reason = std::strerror(errno);
-    ::close(fd);
-  }
-  if (!reason.empty()) return ParseManual("The manual " + path + " cannot be read: " + reason);
-  return ParseManual(bytes);
+  const FileDescriptor file = OpenToRead(path, true);
+  if (!file.isOpen() && errno == ENOENT) return ParseManual(builtInManual);
+  const Result<std::string> bytes = ReadManualFile(file);
+  if (!bytes) return ParseManual("The manual " + path + " cannot be read: " + bytes.problem());
+  return ParseManual(*bytes);
 }
 
 }  // namespace el

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/file_descriptor.h"
 #include "console/file_reading.h"
 #include "console/format.h"
 #include "settings/delivered_settings.h"
@@ -132,9 +133,10 @@ Settings DeliveredSettings() {
   return delivered;
 }
 
-Settings ParseSettings(std::string_view bytes, std::vector<std::string>& problems) {
+Result<Settings> ParseSettings(std::string_view bytes) {
   const Settings delivered = DeliveredSettings();
   Settings settings;
+  Problems problems;
   ItemReader items(bytes);
   for (const SelectionField& selection : kSelections) {
     std::optional<std::string> item = items.text();
@@ -164,7 +166,9 @@ Settings ParseSettings(std::string_view bytes, std::vector<std::string>& problem
   if (!(before == settings)) {
     problems.push_back("a selection had every item off; its items were switched on");
   }
-  return settings;
+  Result<Settings> parsed(settings);
+  for (const std::string& problem : problems) parsed.note(problem);
+  return parsed;
 }
 
 std::string FormatSettings(const Settings& settings) {
@@ -186,8 +190,8 @@ constexpr int kMostLinks = 8;
 // settings file kept elsewhere (as dotfile managers do) is read and saved
 // where it is. Only a regular file is used.
 struct SettingsFile {
-  std::string path;  // the name, or the file a link of the user's leads to
-  int fd = -1;       // open for reading, when it exists and is used
+  std::string path;   // the name, or the file a link of the user's leads to
+  FileDescriptor fd;  // open for reading, when it exists and is used
   struct stat info {};
   // Why it is not used; an error number when it could not be opened.
   std::string refusal;
@@ -203,12 +207,11 @@ SettingsFile FindSettingsFile(const std::string& path) {
     // the other way round: a look at a name before opening it could see
     // another file than the one opened.
     file.fd = OpenToRead(file.path, false);
-    if (file.fd >= 0) {
-      ::fstat(file.fd, &file.info);
-      file.refusal = NotOwnFile(file.info);
-      if (!file.refusal.empty()) {
-        ::close(file.fd);
-        file.fd = -1;
+    if (file.fd.isOpen()) {
+      ::fstat(file.fd.get(), &file.info);
+      if (Result<> own = OwnRegularFile(file.info); !own) {
+        file.refusal = own.problem();
+        file.fd.close();
       }
       return file;
     }
@@ -218,21 +221,18 @@ SettingsFile FindSettingsFile(const std::string& path) {
     }
     // A link (or a folder on the way that loops). It is looked at through
     // a descriptor of the link itself.
-    const int at = ::open(file.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const FileDescriptor at(::open(file.path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat linkInfo {};
-    if (at < 0 || ::fstat(at, &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode)) {
-      file.error = at < 0 ? errno : ELOOP;
-      if (at >= 0) ::close(at);
+    if (!at.isOpen() || ::fstat(at.get(), &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode)) {
+      file.error = !at.isOpen() ? errno : ELOOP;
       return file;
     }
     if (linkInfo.st_uid != user) {
-      ::close(at);
       file.refusal = "a link that belongs to another user";
       return file;
     }
     char target[4096];
-    const ssize_t length = ::readlinkat(at, "", target, sizeof target);
-    ::close(at);
+    const ssize_t length = ::readlinkat(at.get(), "", target, sizeof target);
     if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) {
       file.error = length < 0 ? errno : ENAMETOOLONG;
       return file;
@@ -258,37 +258,36 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems) {
-  SettingsFile file = FindSettingsFile(path);
+Result<Settings> ReadSettingsFile(const std::string& path) {
+  const SettingsFile file = FindSettingsFile(path);
   if (file.error == ENOENT) return DeliveredSettings();
-  std::string bytes;
-  if (file.fd >= 0 && !ReadUpTo(file.fd, kMaxFileBytes, bytes)) file.error = errno;
-  if (file.fd >= 0) ::close(file.fd);
-  if (file.error != 0 || !file.refusal.empty()) {
-    const std::string reason = file.error != 0 ? std::strerror(file.error) : file.refusal;
-    problems.push_back(file.path + ": " + reason + "; the delivered settings were used");
-    return DeliveredSettings();
+  Result<std::string> bytes = Failure{file.refusal};
+  if (file.error != 0) bytes = Failure{std::strerror(file.error)};
+  if (file.fd.isOpen()) bytes = ReadUpTo(file.fd, kMaxFileBytes);
+  if (!bytes) {
+    Result<Settings> delivered(DeliveredSettings());
+    delivered.note(file.path + ": " + bytes.problem() + "; the delivered settings were used");
+    return delivered;
   }
-  std::vector<std::string> found;
-  Settings settings = ParseSettings(bytes, found);
-  for (const std::string& problem : found) problems.push_back(file.path + ": " + problem);
+  const Result<Settings> parsed = ParseSettings(*bytes);
+  Result<Settings> settings(*parsed);
+  for (const std::string& problem : parsed.problems()) settings.note(file.path + ": " + problem);
   return settings;
 }
 
-std::optional<std::string> WriteSettingsFile(const std::string& path, const Settings& settings) {
+Result<> WriteSettingsFile(const std::string& path, const Settings& settings) {
   // A file that is not used is never replaced: not another user's, and not
   // one that exists but could not be read (its contents would be lost).
   const SettingsFile file = FindSettingsFile(path);
-  const bool exists = file.fd >= 0;
-  if (exists) ::close(file.fd);
-  if (!file.refusal.empty()) return file.path + ": " + file.refusal;
+  const bool exists = file.fd.isOpen();
+  if (!file.refusal.empty()) return Failure{file.path + ": " + file.refusal};
   if (file.error != 0 && file.error != ENOENT) {
-    return file.path + ": cannot be read: " + std::strerror(file.error);
+    return Failure{file.path + ": cannot be read: " + std::strerror(file.error)};
   }
   // A file its owner has made read-only is the owner's word that it stays
   // as it is.
   if (exists && (file.info.st_mode & S_IWUSR) == 0) {
-    return file.path + ": read-only, so it is kept as it is";
+    return Failure{file.path + ": read-only, so it is kept as it is"};
   }
   // The new file keeps the old one's permissions, but never set-user-ID,
   // set-group-ID or sticky; a first file gets what the umask leaves.
@@ -302,49 +301,49 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const Sett
   // In the target's own folder, so that the rename replaces it at once.
   std::string temporary = target + ".XXXXXX";
   auto failure = [&](const char* what) {
-    return target + ": " + what + ": " + std::strerror(errno);
+    return Failure{target + ": " + what + ": " + std::strerror(errno)};
   };
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return failure("cannot be written");
+  FileDescriptor fd(::mkstemp(temporary.data()));
+  if (!fd.isOpen()) return failure("cannot be written");
   // It keeps the old file's group where the user may give it that group;
   // where not, the group's permissions go too, so the file's new group
   // gains nothing the old one had.
-  if (exists && ::fchown(fd, static_cast<uid_t>(-1), file.info.st_gid) != 0) mode &= ~0070;
-  ::fchmod(fd, mode);
+  if (exists && ::fchown(fd.get(), static_cast<uid_t>(-1), file.info.st_gid) != 0) mode &= ~0070;
+  ::fchmod(fd.get(), mode);
   std::size_t written = 0;
   while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
-      std::string reason = failure("cannot be written");
-      ::close(fd);
+      Failure reason = failure("cannot be written");
+      fd.close();
       ::unlink(temporary.c_str());
       return reason;
     }
     written += static_cast<std::size_t>(n);
   }
   int synced;
-  while ((synced = ::fsync(fd)) != 0 && errno == EINTR) {
+  while ((synced = ::fsync(fd.get())) != 0 && errno == EINTR) {
   }
-  int syncError = errno;
-  if (::close(fd) != 0 || synced != 0) {
-    if (synced != 0) errno = syncError;
-    std::string reason = failure("cannot be saved");
+  const int syncError = errno;
+  if (const int closeError = fd.close(); closeError != 0 || synced != 0) {
+    errno = synced != 0 ? syncError : closeError;
+    Failure reason = failure("cannot be saved");
     ::unlink(temporary.c_str());
     return reason;
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::string reason = failure("cannot be replaced");
+    Failure reason = failure("cannot be replaced");
     ::unlink(temporary.c_str());
     return reason;
   }
   // The rename itself reaches the disk with the folder's entry.
-  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  if (const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      dir.isOpen()) {
+    ::fsync(dir.get());
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace el

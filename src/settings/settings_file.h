@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "console/result.h"
 
 namespace el {
 
@@ -41,8 +41,9 @@ Settings DeliveredSettings();
 
 // Reads the five fields from the bytes of a settings file. A missing or
 // damaged field takes its delivered value and a selection that leaves
-// nothing to draw is switched all on; each repair is described in problems.
-Settings ParseSettings(std::string_view bytes, std::vector<std::string>& problems);
+// nothing to draw is switched all on; each repair is one of the result's
+// problems. There is always a value.
+Result<Settings> ParseSettings(std::string_view bytes);
 
 // The exact bytes of a settings file: five lines ended by CR LF.
 std::string FormatSettings(const Settings& settings);
@@ -51,8 +52,8 @@ std::string FormatSettings(const Settings& settings);
 // links. A missing file gives the delivered settings silently; one that is
 // not a regular file, belongs to another user (or is reached through
 // another user's link), cannot be read or is damaged gives them with a
-// problem.
-Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& problems);
+// problem. There is always a value.
+Result<Settings> ReadSettingsFile(const std::string& path);
 
 // Replaces the file at path, or the file the running user's own links lead
 // to, atomically (a temporary file in its folder, flushed to disk, renamed
@@ -60,7 +61,7 @@ Settings ReadSettingsFile(const std::string& path, std::vector<std::string>& pro
 // give it that group, its group; a new file gets 0666 less the umask. A file
 // that the reader would not use (another user's, not a regular file,
 // unreadable) or that its owner has made read-only is left as it is.
-// Returns the reason when the file was not written.
-std::optional<std::string> WriteSettingsFile(const std::string& path, const Settings& settings);
+// Fails, with the reason, when the file was not written.
+Result<> WriteSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace el
