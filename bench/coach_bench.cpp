@@ -108,11 +108,13 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
 
-  const History read = ReadHistory(file.string(), tables, now);
-  if (read.problem || read.skipped != 0 || static_cast<int>(read.entries.size()) != questions) {
+  const Result<History> read = ReadHistory(file.string(), tables, now);
+  if (!read)
+    throw std::runtime_error("the learner's history does not read back: " + read.problem());
+  if (read->skipped != 0 || static_cast<int>(read->entries.size()) != questions) {
     throw std::runtime_error(
-        "the learner's history does not read back whole: " + std::to_string(read.entries.size()) +
-        " lines read, " + std::to_string(read.skipped) + " skipped");
+        "the learner's history does not read back whole: " + std::to_string(read->entries.size()) +
+        " lines read, " + std::to_string(read->skipped) + " skipped");
   }
 }
 

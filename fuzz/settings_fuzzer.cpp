@@ -2,7 +2,6 @@
 // drill draw a question, and must survive being written and read again.
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "drill/question_generation.h"
 #include "fuzz_check.h"
@@ -23,9 +22,8 @@ bool LeavesSomethingToDraw(const std::string& selection, int count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using el::Require;
-  std::vector<std::string> problems;
   const el::Settings settings =
-      el::ParseSettings(std::string_view(reinterpret_cast<const char*>(data), size), problems);
+      *el::ParseSettings(std::string_view(reinterpret_cast<const char*>(data), size));
 
   Require(LeavesSomethingToDraw(settings.CaseSelection, 4), "a case is left to draw");
   Require(LeavesSomethingToDraw(settings.GenderSelection, 3), "a noun gender is left to draw");
@@ -33,9 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(settings.OptionSelection.size() >= 3, "the three switches are present");
   Require(settings.FlagSpeed > 0 && settings.FlagSpeed <= 256, "the flag speed is in range");
 
-  std::vector<std::string> again;
-  Require(el::ParseSettings(el::FormatSettings(settings), again) == settings,
-          "the written file reads back as the same settings");
-  Require(again.empty(), "the written file needs no repair");
+  const el::Result<el::Settings> again = el::ParseSettings(el::FormatSettings(settings));
+  Require(*again == settings, "the written file reads back as the same settings");
+  Require(again.problems().empty(), "the written file needs no repair");
   return 0;
 }

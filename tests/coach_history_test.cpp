@@ -12,6 +12,8 @@
 #include <iterator>
 
 #include "coach/history.h"
+#include "console/file_descriptor.h"
+#include "support/result_text.h"
 
 namespace el {
 namespace {
@@ -85,8 +87,8 @@ TEST(CoachHistoryLocation, FollowsXdgStateHomeThenHome) {
   };
   for (const Case& c : cases) {
     const HistoryLocation location = HistoryLocationFrom(c.stateHome, c.home);
-    EXPECT_EQ(location.path, c.path);
-    EXPECT_EQ(location.problem, c.problem);
+    EXPECT_EQ(location ? *location : "", c.path);
+    EXPECT_EQ(location ? "" : location.problem(), c.problem);
   }
 }
 
@@ -174,12 +176,12 @@ TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
         "2026-12-23T19:51:32Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n" +
         "2027-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n" +
         "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein");  // torn at the end
-  const History history = ReadHistory(path, tables, kNow);
-  EXPECT_FALSE(history.problem);
-  EXPECT_EQ(history.entries.size(), 3u);
-  EXPECT_EQ(history.skipped, 3);
-  EXPECT_EQ(history.future, 2);
-  for (const HistoryEntry& entry : history.entries) EXPECT_EQ(entry.cell, DenseIndex({4, 1, 3}));
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  EXPECT_TRUE(history);
+  EXPECT_EQ(history->entries.size(), 3u);
+  EXPECT_EQ(history->skipped, 3);
+  EXPECT_EQ(history->future, 2);
+  for (const HistoryEntry& entry : history->entries) EXPECT_EQ(entry.cell, DenseIndex({4, 1, 3}));
 }
 
 TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
@@ -191,28 +193,28 @@ TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
     text += HistoryLine(tables, q);
   }
   write(text);
-  const History history = ReadHistory(path, tables, kNow);
-  ASSERT_EQ(history.entries.size(), 20000u);
-  EXPECT_EQ(history.skipped, 0);
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  ASSERT_EQ(history->entries.size(), 20000u);
+  EXPECT_EQ(history->skipped, 0);
   for (int i = 0; i < 20000; ++i) {
-    EXPECT_EQ(history.entries[i].cell, i % kGrammarCells);
-    EXPECT_EQ(history.entries[i].time, kNow - i);
+    EXPECT_EQ(history->entries[i].cell, i % kGrammarCells);
+    EXPECT_EQ(history->entries[i].time, kNow - i);
   }
 }
 
 TEST_F(CoachHistoryFile, MissingFileIsAnEmptyHistory) {
-  const History history = ReadHistory(path, tables, kNow);
-  EXPECT_TRUE(history.entries.empty());
-  EXPECT_EQ(history.skipped, 0);
-  EXPECT_FALSE(history.problem);
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  EXPECT_TRUE(history->entries.empty());
+  EXPECT_EQ(history->skipped, 0);
+  EXPECT_TRUE(history);
 }
 
 TEST_F(CoachHistoryFile, LogCreatesPrivateFoldersAndFileWithItsHeader) {
   const mode_t old = ::umask(022);
   {
-    HistoryLog log(path);
-    EXPECT_FALSE(log.problem());
-    EXPECT_FALSE(log.append(HistoryLine(tables, DativeMan())));
+    Result<HistoryLog> log = HistoryLog::Open(path);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->append(HistoryLine(tables, DativeMan())));
   }
   ::umask(old);
   EXPECT_EQ(read(), Header() + HistoryLine(tables, DativeMan()));
@@ -222,8 +224,9 @@ TEST_F(CoachHistoryFile, LogCreatesPrivateFoldersAndFileWithItsHeader) {
   }
   // A later run appends, without a second header.
   {
-    HistoryLog log(path);
-    EXPECT_FALSE(log.append(HistoryLine(tables, DativeMan())));
+    Result<HistoryLog> log = HistoryLog::Open(path);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->append(HistoryLine(tables, DativeMan())));
   }
   EXPECT_EQ(read(), Header() + HistoryLine(tables, DativeMan()) + HistoryLine(tables, DativeMan()));
 }
@@ -232,14 +235,15 @@ TEST_F(CoachHistoryFile, AfterATornLineTheNextLineStartsOnItsOwn) {
   const std::string line = HistoryLine(tables, DativeMan());
   write(Header() + line + line.substr(0, 30));
   {
-    HistoryLog log(path);
-    EXPECT_FALSE(log.append(line));
-    EXPECT_FALSE(log.append(line));
+    Result<HistoryLog> log = HistoryLog::Open(path);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->append(line));
+    EXPECT_TRUE(log->append(line));
   }
   EXPECT_EQ(read(), Header() + line + line.substr(0, 30) + "\n" + line + line);
-  const History history = ReadHistory(path, tables, kNow);
-  EXPECT_EQ(history.entries.size(), 3u);
-  EXPECT_EQ(history.skipped, 1);
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  EXPECT_EQ(history->entries.size(), 3u);
+  EXPECT_EQ(history->skipped, 1);
 }
 
 TEST_F(CoachHistoryFile, TwoRunsAppendingAtOnceKeepEveryLine) {
@@ -249,12 +253,12 @@ TEST_F(CoachHistoryFile, TwoRunsAppendingAtOnceKeepEveryLine) {
     runs[run] = ::fork();
     ASSERT_GE(runs[run], 0);
     if (runs[run] == 0) {
-      HistoryLog log(path);
+      Result<HistoryLog> log = HistoryLog::Open(path);
       FinishedQuestion q = DativeMan();
-      int failures = log.problem() ? 1 : 0;
-      for (int i = 0; i < kLines; ++i) {
+      int failures = log ? 0 : 1;
+      for (int i = 0; log && i < kLines; ++i) {
         q.question.cell = CellAt(run * 100 + i % 50);
-        failures += log.append(HistoryLine(tables, q)) ? 1 : 0;
+        failures += log->append(HistoryLine(tables, q)) ? 0 : 1;
       }
       ::_exit(failures == 0 ? 0 : 1);
     }
@@ -264,11 +268,11 @@ TEST_F(CoachHistoryFile, TwoRunsAppendingAtOnceKeepEveryLine) {
     ASSERT_EQ(::waitpid(run, &status, 0), run);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  const History history = ReadHistory(path, tables, kNow);
-  EXPECT_EQ(history.skipped, 0);
-  ASSERT_EQ(history.entries.size(), 2u * kLines);
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  EXPECT_EQ(history->skipped, 0);
+  ASSERT_EQ(history->entries.size(), 2u * kLines);
   int fromFirst = 0;
-  for (const HistoryEntry& entry : history.entries) fromFirst += entry.cell < 100 ? 1 : 0;
+  for (const HistoryEntry& entry : history->entries) fromFirst += entry.cell < 100 ? 1 : 0;
   EXPECT_EQ(fromFirst, kLines);
 }
 
@@ -286,13 +290,10 @@ class CoachUnusableHistory : public CoachHistoryFile,
 TEST_P(CoachUnusableHistory, IsNeitherReadNorWrittenAndSaysWhy) {
   fs::create_directories(fs::path(path).parent_path());
   GetParam().make(path);
-  const History history = ReadHistory(path, tables, kNow);
-  ASSERT_TRUE(history.problem);
-  EXPECT_EQ(*history.problem, path + ": " + GetParam().reason + "; the history was not read");
-  HistoryLog log(path);
-  ASSERT_TRUE(log.problem());
-  EXPECT_EQ(*log.problem(), path + ": " + GetParam().reason + "; the history is not kept");
-  EXPECT_EQ(log.append(HistoryLine(tables, DativeMan())), log.problem());
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  EXPECT_EQ(FailureOf(history), path + ": " + GetParam().reason + "; the history was not read");
+  EXPECT_EQ(FailureOf(HistoryLog::Open(path)),
+            path + ": " + GetParam().reason + "; the history is not kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,29 +315,26 @@ TEST_F(CoachHistoryFile, AFileOfAnotherUserIsNotUsed) {
   write(Header());
   if (::chown(path.c_str(), 4321, 4321) != 0)
     GTEST_SKIP() << "files can only be given away by root";
-  EXPECT_EQ(ReadHistory(path, tables, kNow).problem,
+  EXPECT_EQ(FailureOf(ReadHistory(path, tables, kNow)),
             path + ": belongs to another user; the history was not read");
-  HistoryLog log(path);
-  EXPECT_EQ(log.problem(), path + ": belongs to another user; the history is not kept");
+  Result<HistoryLog> log = HistoryLog::Open(path);
+  EXPECT_EQ(FailureOf(log), path + ": belongs to another user; the history is not kept");
 }
 
 TEST_F(CoachHistoryFile, AFolderThatCannotBeMadeIsReported) {
   // A file where a folder of the path should be: no one can make the folder.
   std::ofstream((folder / "state").string()) << "";
-  HistoryLog log(path);
-  ASSERT_TRUE(log.problem());
-  EXPECT_EQ(*log.problem(),
+  EXPECT_EQ(FailureOf(HistoryLog::Open(path)),
             (folder / "state").string() + ": Not a directory; the history is not kept");
-  EXPECT_TRUE(log.append(HistoryLine(tables, DativeMan())));
 }
 
 TEST_F(CoachHistoryFile, AReadOnlyFolderIsReported) {
   fs::create_directories(fs::path(path).parent_path());
   fs::permissions(fs::path(path).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  HistoryLog log(path);
+  Result<HistoryLog> log = HistoryLog::Open(path);
   fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all);
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  EXPECT_EQ(log.problem(), path + ": Permission denied; the history is not kept");
+  EXPECT_EQ(FailureOf(log), path + ": Permission denied; the history is not kept");
 }
 
 // Places for the history that another user, nobody, prepared or could
@@ -364,11 +362,9 @@ struct CoachHistoryOfAnotherUser : CoachHistoryFile {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void expectRefused(const std::string& reason) {
-    const History history = ReadHistory(path, tables, kNow);
-    EXPECT_EQ(history.problem, reason + "; the history was not read");
-    HistoryLog log(path);
-    EXPECT_EQ(log.problem(), reason + "; the history is not kept");
-    EXPECT_TRUE(log.append(HistoryLine(tables, DativeMan())));
+    const Result<History> history = ReadHistory(path, tables, kNow);
+    EXPECT_EQ(FailureOf(history), reason + "; the history was not read");
+    EXPECT_EQ(FailureOf(HistoryLog::Open(path)), reason + "; the history is not kept");
   }
 };
 
@@ -395,16 +391,16 @@ TEST_F(CoachHistoryOfAnotherUser, NoFolderIsMadeUnderAHomeOfAnotherUser) {
   // Root with nobody's HOME, as sudo may keep it.
   const fs::path home = folder / "home";
   nobodysFolder(home);
-  path = HistoryLocationFrom(nullptr, home.c_str()).path;
-  HistoryLog log(path);
-  EXPECT_EQ(log.problem(), home.string() +
-                               ": belongs to another user, so no folder is made in it; the "
-                               "history is not kept");
+  path = *HistoryLocationFrom(nullptr, home.c_str());
+  Result<HistoryLog> log = HistoryLog::Open(path);
+  EXPECT_EQ(FailureOf(log), home.string() +
+                                ": belongs to another user, so no folder is made in it; the "
+                                "history is not kept");
   EXPECT_FALSE(fs::exists(home / ".local"));
   // Nor in nobody's state root: the history's folder would be root's there.
   nobodysFolder(state());
   path = (state() / "endungslehrer" / "history.tsv").string();
-  EXPECT_EQ(HistoryLog(path).problem(),
+  EXPECT_EQ(FailureOf(HistoryLog::Open(path)),
             state().string() +
                 ": belongs to another user, so no folder is made in it; the history is not kept");
   EXPECT_FALSE(fs::exists(state() / "endungslehrer"));
@@ -438,15 +434,15 @@ TEST_F(CoachHistoryFile, AFileWithAnotherNameOrContentsIsNotTheHistory) {
     } else {
       fs::rename(other, path);
     }
-    EXPECT_EQ(ReadHistory(path, tables, kNow).problem,
+    EXPECT_EQ(FailureOf(ReadHistory(path, tables, kNow)),
               path + ": " + c.reason + "; the history was not read");
-    HistoryLog log(path);
-    EXPECT_EQ(log.problem(), path + ": " + c.reason + "; the history is not kept");
+    Result<HistoryLog> log = HistoryLog::Open(path);
+    EXPECT_EQ(FailureOf(log), path + ": " + c.reason + "; the history is not kept");
     EXPECT_EQ(read(), c.contents);
   }
   // A header ended by CR LF, as an editor may save it, is the history's.
   write(std::string(kHistoryHeader) + "\r\n");
-  EXPECT_FALSE(HistoryLog(path).problem());
+  EXPECT_TRUE(HistoryLog::Open(path));
 }
 
 TEST_F(CoachHistoryFile, TheUsersOwnLinkToTheFolderIsFollowed) {
@@ -456,40 +452,43 @@ TEST_F(CoachHistoryFile, TheUsersOwnLinkToTheFolderIsFollowed) {
   fs::create_directories(folder / "state");
   fs::create_directory_symlink("../dotfiles/endungslehrer", folder / "state" / "endungslehrer");
   {
-    HistoryLog log(path);
-    EXPECT_FALSE(log.problem());
-    EXPECT_FALSE(log.append(HistoryLine(tables, DativeMan())));
+    Result<HistoryLog> log = HistoryLog::Open(path);
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->append(HistoryLine(tables, DativeMan())));
   }
-  EXPECT_EQ(ReadHistory(path, tables, kNow).entries.size(), 1u);
+  EXPECT_EQ(ReadHistory(path, tables, kNow)->entries.size(), 1u);
   EXPECT_TRUE(fs::is_regular_file(kept / "history.tsv"));
 }
 
 TEST_F(CoachHistoryFile, ALineTornByAnotherRunAfterThisOneOpenedIsNotJoined) {
   const std::string line = HistoryLine(tables, DativeMan());
   write(Header());
-  HistoryLog first(path);
-  HistoryLog second(path);
+  Result<HistoryLog> first = HistoryLog::Open(path);
+  Result<HistoryLog> second = HistoryLog::Open(path);
+  ASSERT_TRUE(first && second);
   // Another run, its disk full, leaves a torn line after both opened.
   std::ofstream(path, std::ios::binary | std::ios::app) << line.substr(0, 30);
-  EXPECT_FALSE(first.append(line));
+  EXPECT_TRUE(first->append(line));
   // A run that opened the file while it ended in a torn line, once another
   // has ended it, adds no empty line.
-  EXPECT_FALSE(second.append(line));
+  EXPECT_TRUE(second->append(line));
   EXPECT_EQ(read(), Header() + line.substr(0, 30) + "\n" + line + line);
-  const History history = ReadHistory(path, tables, kNow);
-  EXPECT_EQ(history.entries.size(), 2u);
-  EXPECT_EQ(history.skipped, 1);
+  const Result<History> history = ReadHistory(path, tables, kNow);
+  EXPECT_EQ(history->entries.size(), 2u);
+  EXPECT_EQ(history->skipped, 1);
 }
 
 TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
   const std::string line = HistoryLine(tables, DativeMan());
-  HistoryLog log(path);
-  EXPECT_FALSE(log.append(line));
+  Result<HistoryLog> log = HistoryLog::Open(path);
+  ASSERT_TRUE(log);
+  EXPECT_TRUE(log->append(line));
   // Between appends another run can take the lock at once.
-  const int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(other, 0);
-  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-  ::close(other);
+  {
+    const FileDescriptor other(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(other.isOpen());
+    EXPECT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+  }
   // A run that died holding it leaves it free.
   const pid_t run = ::fork();
   ASSERT_GE(run, 0);
@@ -500,15 +499,15 @@ TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
   int status = 0;
   ASSERT_EQ(::waitpid(run, &status, 0), run);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_FALSE(log.append(line));
+  EXPECT_TRUE(log->append(line));
   EXPECT_EQ(read(), Header() + line + line);
   // A run stopped while it holds the lock (here: held to the test's end)
   // delays the line a little, but neither loses it nor hangs.
-  const int stopped = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(stopped, 0);
-  ASSERT_EQ(::flock(stopped, LOCK_EX | LOCK_NB), 0);
-  EXPECT_FALSE(log.append(line));
-  ::close(stopped);
+  FileDescriptor stopped(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_TRUE(stopped.isOpen());
+  ASSERT_EQ(::flock(stopped.get(), LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(log->append(line));
+  stopped.close();
   EXPECT_EQ(read(), Header() + line + line + line);
 }
 

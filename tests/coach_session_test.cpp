@@ -14,6 +14,7 @@
 #include "coach/history_file.h"
 #include "console/program_exit.h"
 #include "support/coach_zone.h"
+#include "support/result_text.h"
 #include "support/scripted_terminal.h"
 
 namespace el {
@@ -26,21 +27,21 @@ const Selections kEverything{"1111", "1111", "11111111111"};
 struct CoachSessionFile : ::testing::Test {
   FixedZone zone{"UTC0"};
   GrammarTables tables;
-  fs::path folder;
-  HistoryLocation location;
+  fs::path folder = MadeFolder();
+  HistoryLocation location = HistoryLocationFrom(folder.c_str(), nullptr);
+  std::string path = *location;
 
-  CoachSessionFile() {
-    LoadGrammarTables(tables);
+  CoachSessionFile() { LoadGrammarTables(tables); }
+  static fs::path MadeFolder() {
     std::string pattern = (fs::temp_directory_path() / "el-session-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    location = HistoryLocationFrom(folder.c_str(), nullptr);
+    return ::mkdtemp(pattern.data());
   }
   ~CoachSessionFile() override {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
   std::string onDisk() const {
-    std::ifstream in(location.path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   int linesOnDisk() const {
@@ -82,7 +83,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   for (int day = 21; day <= 27; ++day) {
     // What the file says is due this morning, taken before the never asked:
     // the misses (box 1) and the cells whose days have passed.
-    const History before = ReadHistory(location.path, tables, Noon(day));
+    const History before = *ReadHistory(path, tables, Noon(day));
     const CellBoxes boxes = ReplayBoxes(before.entries);
     std::set<int> due;
     for (int cell = 0; cell < kGrammarCells; ++cell) {
@@ -105,8 +106,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   again.seed(16);
   CoachSession sunday(tables, location, Noon(28));
   PlayRun(tables, sunday, Noon(28), again);
-  const CellBoxes replayed =
-      ReplayBoxes(ReadHistory(location.path, tables, Noon(28) + 3600).entries);
+  const CellBoxes replayed = ReplayBoxes(ReadHistory(path, tables, Noon(28) + 3600)->entries);
   const EndingsMap map = sunday.map({20, 15, 90, 100}, Noon(28));
   for (int cell = 0; cell < kGrammarCells; ++cell) EXPECT_EQ(map.boxes[cell], replayed[cell].box);
   EXPECT_EQ(map.scope, FiguresScope::ThisRun);
@@ -140,38 +140,35 @@ TEST_F(CoachSessionFile, WithoutAPlaceForTheHistoryTheDrillGoesOn) {
 }
 
 TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
-  fs::create_directories(location.path);
+  fs::create_directories(path);
   Random random;
   random.seed(14);
   CoachSession session(tables, location, Noon(21));
   PlayRun(tables, session, Noon(21), random);
-  EXPECT_EQ(
-      session.problems(),
-      std::vector<std::string>{location.path + ": a folder, not a file; the history was not read"});
+  EXPECT_EQ(session.problems(),
+            std::vector<std::string>{path + ": a folder, not a file; the history was not read"});
 }
 
 TEST_F(CoachSessionFile, SkippedLinesAreCounted) {
-  fs::create_directories(fs::path(location.path).parent_path());
-  std::ofstream(location.path)
-      << kHistoryHeader << "\nnot a line\n"
-      << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
-      << "2026-12-20T10:00:01Z\tkein\tnom";
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path) << kHistoryHeader << "\nnot a line\n"
+                      << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
+                      << "2026-12-20T10:00:01Z\tkein\tnom";
   CoachSession session(tables, location, Noon(21));
   EXPECT_TRUE(session.problems().empty());
-  EXPECT_EQ(
-      session.readNotes(),
-      std::vector<std::string>{location.path + ": 2 lines that could not be read were skipped"});
+  EXPECT_EQ(session.readNotes(),
+            std::vector<std::string>{path + ": 2 lines that could not be read were skipped"});
 }
 
 // A clock set back: sound lines dated after now are neither read nor taken
 // for damage, and both the map and the report say how many there are.
 TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
-  fs::create_directories(fs::path(location.path).parent_path());
+  fs::create_directories(fs::path(path).parent_path());
   const std::string line = "\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n";
-  std::ofstream(location.path) << kHistoryHeader << "\n"
-                               << "2026-12-20T10:00:00Z" << line << "2026-12-23T10:00:00Z" << line
-                               << "2026-12-24T10:00:00Z" << line;
-  const std::string note = location.path + ": 2 lines dated in the future, left out";
+  std::ofstream(path) << kHistoryHeader << "\n"
+                      << "2026-12-20T10:00:00Z" << line << "2026-12-23T10:00:00Z" << line
+                      << "2026-12-24T10:00:00Z" << line;
+  const std::string note = path + ": 2 lines dated in the future, left out";
   {
     CoachSession session(tables, location, Noon(21));
     EXPECT_TRUE(session.problems().empty());
@@ -239,8 +236,8 @@ TEST_F(CoachSessionFile, CountsOfAnyHistoryStayTrue) {
   // Wrong-letter counts far past what anyone types, and a skipped-line
   // count that a 32-bit counter would wrap: the figures stay whole numbers
   // in range, and the note is there.
-  fs::create_directories(fs::path(location.path).parent_path());
-  std::ofstream file(location.path);
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream file(path);
   file << kHistoryHeader << "\n";
   for (int i = 0; i < 3; ++i) {
     file << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t999999999\t0\t2.0\n";
@@ -291,7 +288,7 @@ void MakeLongHistory(const std::string& path, std::int64_t bytes) {
 }
 
 TEST_F(CoachSessionFile, ASignalDuringTheReadEndsItAtTheNextChunk) {
-  MakeLongHistory(location.path, 20 * kMegabyte);
+  MakeLongHistory(path, 20 * kMegabyte);
   SignalledTerminal terminal(3);
   TextScreen screen(terminal);
   EXPECT_THROW(Coach(
@@ -305,7 +302,7 @@ TEST_F(CoachSessionFile, ASignalDuringTheReadEndsItAtTheNextChunk) {
 }
 
 TEST_F(CoachSessionFile, OnlyALongReadIsAnnounced) {
-  MakeLongHistory(location.path, 15 * kMegabyte);
+  MakeLongHistory(path, 15 * kMegabyte);
   SignalledTerminal terminal(0);
   TextScreen screen(terminal);
   const Coach coach(
@@ -317,45 +314,45 @@ TEST_F(CoachSessionFile, OnlyALongReadIsAnnounced) {
 }
 
 TEST_F(CoachSessionFile, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
-  MakeLongHistory(location.path, kLargestHistory + 1);
+  MakeLongHistory(path, kLargestHistory + 1);
   SignalledTerminal terminal(0);
   TextScreen screen(terminal);
   const Coach coach(
       location, [] { return kNow; }, ReadingOnScreen(screen));
   EXPECT_EQ(terminal.polls, 0);
-  EXPECT_EQ(coach.exitNotice(), location.path +
+  EXPECT_EQ(coach.exitNotice(), path +
                                     ": is over 256 MB, far more than any learner's history; the "
                                     "history was not read");
-  EXPECT_EQ(fs::file_size(location.path), static_cast<std::uintmax_t>(kLargestHistory + 1));
+  EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(kLargestHistory + 1));
   // The largest size itself is read.
-  MakeLongHistory(location.path, kLargestHistory);
-  EXPECT_FALSE(ReadHistory(location.path, tables, kNow).problem);
+  MakeLongHistory(path, kLargestHistory);
+  EXPECT_TRUE(ReadHistory(path, tables, kNow));
 }
 
 TEST_F(CoachSessionFile, AHistoryThatGrowsPastTheLargestSizeWhileReadIsReadNoFurther) {
-  MakeLongHistory(location.path, kMegabyte);
+  MakeLongHistory(path, kMegabyte);
   std::int64_t lastDone = 0;
-  const HistoryRead read = ReadHistory(
-      location.path, tables, kNow, [](const HistoryEntry&) {},
+  const Result<HistoryRead> read = ReadHistory(
+      path, tables, kNow, [](const HistoryEntry&) {},
       [&](std::int64_t done, std::int64_t) {
         // Another program makes it huge once the read has begun.
-        if (done == 0) fs::resize_file(location.path, 4 * kLargestHistory);
+        if (done == 0) fs::resize_file(path, 4 * kLargestHistory);
         lastDone = done;
       });
-  EXPECT_EQ(read.problem, location.path +
-                              ": is over 256 MB, far more than any learner's history; the "
-                              "history was not read");
+  EXPECT_EQ(FailureOf(read), path +
+                                 ": is over 256 MB, far more than any learner's history; the "
+                                 "history was not read");
   EXPECT_EQ(lastDone, kLargestHistory);
 }
 
 TEST_F(CoachSessionFile, StatsOfAHistoryThatCannotBeReadFail) {
   // A folder in the file's place cannot be read, by root either.
-  fs::create_directories(location.path);
+  fs::create_directories(path);
   const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
   EXPECT_TRUE(report.failed);
   EXPECT_EQ(report.out, kNoHistoryText);
   ASSERT_EQ(report.errors.size(), 1u);
-  EXPECT_NE(report.errors[0].find(location.path), std::string::npos) << report.errors[0];
+  EXPECT_NE(report.errors[0].find(path), std::string::npos) << report.errors[0];
 }
 
 TEST(CoachStats, ColourOnlyOnATerminalWithColoursWithoutNoColor) {

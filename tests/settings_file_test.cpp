@@ -16,15 +16,22 @@
 
 #include "settings/delivered_settings.h"
 #include "support/program_fixture.h"
+#include "support/result_text.h"
 
 namespace el {
 namespace {
 
 Settings Parse(std::string_view bytes, std::vector<std::string>* problemsOut = nullptr) {
-  std::vector<std::string> problems;
-  Settings s = ParseSettings(bytes, problems);
-  if (problemsOut) *problemsOut = problems;
-  return s;
+  const Result<Settings> parsed = ParseSettings(bytes);
+  if (problemsOut) *problemsOut = parsed.problems();
+  return *parsed;
+}
+
+// The settings read, their problems added to problems.
+Settings Read(const std::string& path, std::vector<std::string>& problems) {
+  const Result<Settings> read = ReadSettingsFile(path);
+  problems.insert(problems.end(), read.problems().begin(), read.problems().end());
+  return *read;
 }
 
 TEST(SettingsFile, DeliveredFileIsCompleteAndParsesWithoutRepairs) {
@@ -141,20 +148,20 @@ struct SettingsOnDisk : ProgramFixture {};
 
 TEST_F(SettingsOnDisk, MissingFileGivesTheDeliveredSettingsSilently) {
   std::vector<std::string> problems;
-  EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
+  EXPECT_EQ(Read(program.files.settings, problems), DeliveredSettings());
   EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(SettingsOnDisk, UnreadableOrDamagedFileIsReportedByName) {
   std::vector<std::string> problems;
   std::filesystem::create_directory(program.files.settings);  // a folder in its place
-  EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
+  EXPECT_EQ(Read(program.files.settings, problems), DeliveredSettings());
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("adjdef"), std::string::npos);
   std::filesystem::remove(program.files.settings);
   problems.clear();
   writeFile(program.files.settings, "11\n");
-  ReadSettingsFile(program.files.settings, problems);
+  Read(program.files.settings, problems);
   ASSERT_FALSE(problems.empty());
   EXPECT_NE(problems[0].find("adjdef: the case selection"), std::string::npos);
 }
@@ -163,10 +170,10 @@ TEST_F(SettingsOnDisk, UnreadableOrDamagedFileIsReportedByName) {
 TEST_F(SettingsOnDisk, APipeInThePlaceOfTheFileDoesNotHoldUpTheStart) {
   ASSERT_EQ(::mkfifo(program.files.settings.c_str(), 0600), 0);
   std::vector<std::string> problems;
-  EXPECT_EQ(ReadSettingsFile(program.files.settings, problems), DeliveredSettings());
+  EXPECT_EQ(Read(program.files.settings, problems), DeliveredSettings());
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("adjdef: a named pipe, not a file"), std::string::npos) << problems[0];
-  EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()),
+  EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, DeliveredSettings())),
             program.files.settings + ": a named pipe, not a file");
   EXPECT_TRUE(std::filesystem::is_fifo(program.files.settings));
 }
@@ -177,7 +184,7 @@ TEST_F(SettingsOnDisk, WriteReplacesTheFileAtomicallyAndKeepsItsMode) {
   // gets under any usual umask, so only a mode carried over can pass.
   ::chmod(program.files.settings.c_str(), 0604);
   Settings s{"1101", "1111", "11111111111", "101", 4};
-  EXPECT_EQ(WriteSettingsFile(program.files.settings, s), std::nullopt);
+  EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, s)), std::nullopt);
   EXPECT_EQ(settingsOnDisk(), "1101\r\n1111\r\n11111111111\r\n101\r\n 4 \r\n");
   struct stat info {};
   ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
@@ -192,7 +199,8 @@ TEST_F(SettingsOnDisk, WriteToAReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile)
   if (::geteuid() == 0) {
     // Root writes anywhere; a path through a regular file fails for everyone.
     writeFile((folder / "plain").string(), "x");
-    auto failure = WriteSettingsFile((folder / "plain" / "adjdef").string(), DeliveredSettings());
+    auto failure =
+        FailureOf(WriteSettingsFile((folder / "plain" / "adjdef").string(), DeliveredSettings()));
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("adjdef"), std::string::npos);
     EXPECT_NE(failure->find("Not a directory"), std::string::npos);
@@ -201,7 +209,7 @@ TEST_F(SettingsOnDisk, WriteToAReadOnlyFolderFailsWithAReasonAndKeepsTheOldFile)
   writeFile(program.files.settings, "old");
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  auto failure = WriteSettingsFile(program.files.settings, DeliveredSettings());
+  auto failure = FailureOf(WriteSettingsFile(program.files.settings, DeliveredSettings()));
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("Permission denied"), std::string::npos);
   EXPECT_EQ(settingsOnDisk(), "old");
@@ -228,7 +236,7 @@ TEST_F(SettingsOnDisk, WriteToAFullDiskFailsWithAReasonAndKeepsTheOldFile) {
     while (filler.write(block.data(), block.size())) {
     }
   }
-  auto failure = WriteSettingsFile(path, DeliveredSettings());
+  auto failure = FailureOf(WriteSettingsFile(path, DeliveredSettings()));
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("No space left on device"), std::string::npos) << *failure;
   EXPECT_EQ(readFile(path), "old");
@@ -245,7 +253,8 @@ TEST_F(SettingsOnDisk, ANewFileGetsWhatTheUmaskLeaves) {
     SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
     std::filesystem::remove(program.files.settings);
     ::umask(mask);
-    EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()), std::nullopt);
+    EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, DeliveredSettings())),
+              std::nullopt);
     struct stat info {};
     ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode);
@@ -261,7 +270,8 @@ TEST_F(SettingsOnDisk, AReplacedFileKeepsOnlyItsPermissionBits) {
     SCOPED_TRACE(testing::Message() << "mode " << std::oct << old);
     writeFile(program.files.settings, "1111\n1111\n11111111111\n111\n1\n");
     ASSERT_EQ(::chmod(program.files.settings.c_str(), old), 0);
-    EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()), std::nullopt);
+    EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, DeliveredSettings())),
+              std::nullopt);
     struct stat info {};
     ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, kept);
@@ -274,7 +284,7 @@ TEST_F(SettingsOnDisk, AReadOnlyFileIsNotReplaced) {
     SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
     writeFile(program.files.settings, "old");
     ASSERT_EQ(::chmod(program.files.settings.c_str(), mode), 0);
-    EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()),
+    EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, DeliveredSettings())),
               program.files.settings + ": read-only, so it is kept as it is");
     ASSERT_EQ(::chmod(program.files.settings.c_str(), 0600), 0);
     EXPECT_EQ(settingsOnDisk(), "old");
@@ -291,7 +301,8 @@ TEST_F(SettingsOnDisk, AReplacedFileKeepsItsGroupWhereTheUserMaySetIt) {
   writeFile(program.files.settings, "old");
   ASSERT_EQ(::chown(program.files.settings.c_str(), 0, nobody->pw_gid), 0);
   ASSERT_EQ(::chmod(program.files.settings.c_str(), 0664), 0);
-  EXPECT_EQ(WriteSettingsFile(program.files.settings, DeliveredSettings()), std::nullopt);
+  EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, DeliveredSettings())),
+            std::nullopt);
   struct stat info {};
   ASSERT_EQ(::stat(program.files.settings.c_str(), &info), 0);
   EXPECT_EQ(info.st_gid, nobody->pw_gid);
@@ -305,7 +316,7 @@ TEST_F(SettingsOnDisk, AReplacedFileKeepsItsGroupWhereTheUserMaySetIt) {
   if (child == 0) {
     const bool wrote = ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
                        ::setuid(nobody->pw_uid) == 0 &&
-                       !WriteSettingsFile(program.files.settings, DeliveredSettings());
+                       WriteSettingsFile(program.files.settings, DeliveredSettings()).ok();
     ::_exit(wrote ? 0 : 1);
   }
   int status = 0;
@@ -344,10 +355,10 @@ TEST_F(SettingsOnDisk, TheUsersOwnLinkIsFollowedAndStaysALink) {
     writeFile(c.file.string(), "1000\n0100\n10000000000\n010\n2\n");
     ASSERT_EQ(::chmod(c.file.c_str(), 0640), 0);
     std::vector<std::string> problems;
-    EXPECT_EQ(ReadSettingsFile(program.files.settings, problems).CaseSelection, "1000");
+    EXPECT_EQ(Read(program.files.settings, problems).CaseSelection, "1000");
     EXPECT_TRUE(problems.empty()) << problems[0];
     Settings s{"1101", "1111", "11111111111", "101", 4};
-    EXPECT_EQ(WriteSettingsFile(program.files.settings, s), std::nullopt);
+    EXPECT_EQ(FailureOf(WriteSettingsFile(program.files.settings, s)), std::nullopt);
     for (const auto& [name, target] : c.links) {
       EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
       EXPECT_EQ(std::filesystem::read_symlink(folder / name), target);

@@ -318,10 +318,9 @@ TEST(SettingsFile, HostileFilesNeitherBreakTheProgramNorReachTheTerminal) {
     EXPECT_THAT(ForeignSequences(session.received()), testing::IsEmpty());
 
     const std::string written = session.readFile("adjdef");
-    std::vector<std::string> problems;
-    const Settings settings = ParseSettings(written, problems);
-    EXPECT_THAT(problems, testing::IsEmpty());
-    EXPECT_EQ(FormatSettings(settings), written);
+    const Result<Settings> settings = ParseSettings(written);
+    EXPECT_THAT(settings.problems(), testing::IsEmpty());
+    EXPECT_EQ(FormatSettings(*settings), written);
   }
 }
 
