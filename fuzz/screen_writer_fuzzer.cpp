@@ -58,7 +58,7 @@ const std::vector<el::TerminfoStrings>& Descriptions() {
     std::vector<el::TerminfoStrings> all;
     for (const Kind& kind : kKinds) {
       ::setenv("TERM", kind.term, 1);
-      all.push_back(el::ReadTerminfoStrings());
+      all.push_back(*el::ReadTerminfoStrings());
     }
     return all;
   }();

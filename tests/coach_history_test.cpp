@@ -507,7 +507,7 @@ TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
   ASSERT_TRUE(stopped.isOpen());
   ASSERT_EQ(::flock(stopped.get(), LOCK_EX | LOCK_NB), 0);
   EXPECT_TRUE(log->append(line));
-  stopped.close();
+  stopped.reset();
   EXPECT_EQ(read(), Header() + line + line + line);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_descriptor.h"
 #include "support/program_fixture.h"
 
 namespace el {
@@ -120,12 +121,12 @@ TEST_F(ManualFile, WhatIsNoFileIsNamedAndNeverWaitedFor) {
        [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); }, "a device"},
       {"socket",
        [](const std::string& at) {
-         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM, 0));
          sockaddr_un address{};
          address.sun_family = AF_UNIX;
          at.copy(address.sun_path, sizeof address.sun_path - 1);
-         ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-         ::close(listener);
+         ASSERT_EQ(::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address),
+                   0);
        },
        "No such device or address"},
   };

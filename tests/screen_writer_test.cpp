@@ -15,7 +15,7 @@ namespace {
 
 TerminfoStrings StringsOf(const char* term) {
   setenv("TERM", term, 1);
-  return ReadTerminfoStrings();
+  return *ReadTerminfoStrings();
 }
 
 void ExpectShows(const Emulator& emulator, int row, int col, const Cell& cell, bool utf8,

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,8 +81,12 @@ std::int64_t Now() {
 // once the terminal is back to normal (it is when this returns).
 int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
   try {
-    el::TerminfoTerminal terminal;
-    el::TextScreen screen(terminal);
+    el::Result<std::unique_ptr<el::TerminfoTerminal>> terminal = el::TerminfoTerminal::Open();
+    if (!terminal) {
+      messages.push_back(terminal.problem());
+      return 1;
+    }
+    el::TextScreen screen(**terminal);
     std::optional<el::Coach> coach;
     try {
       if (coachMode) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));

@@ -6,7 +6,7 @@
 
 namespace el {
 
-int FileDescriptor::close() noexcept {
+int FileDescriptor::closeChecked() noexcept {
   const int fd = release();
   if (fd < 0) return 0;
   // The descriptor is gone even when close() fails (also on EINTR, on
@@ -16,7 +16,7 @@ int FileDescriptor::close() noexcept {
 
 void FileDescriptor::reset() noexcept {
   const int savedErrno = errno;
-  close();
+  closeChecked();
   // A descriptor let go on a failed path keeps that failure's errno.
   errno = savedErrno;
 }

@@ -28,14 +28,16 @@ class FileDescriptor {
   int get() const { return fd_; }
   // Hands the descriptor over; this one holds none after.
   int release() noexcept { return std::exchange(fd_, -1); }
-  // Closes it now; errno from close(), or 0 when it closed or there was
-  // none. What was written is only known to be stored when this is 0 (a
-  // file system may report a failed write only here).
-  int close() noexcept;
+  // Closes it now, if it holds one; errno stays as it was, so a failure
+  // being reported keeps its reason.
+  void reset() noexcept;
+  // Closes it now and says how that went: the errno of the close, or 0
+  // when it closed or there was none. What was written is only known to be
+  // stored when this is 0 (a file system may report a failed write only
+  // here).
+  int closeChecked() noexcept;
 
  private:
-  void reset() noexcept;
-
   int fd_ = -1;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -26,9 +26,7 @@ template <class T = std::monostate>
 class Result {
  public:
   // Done, with nothing to give: Result<>'s success.
-  Result()
-    requires std::is_same_v<T, std::monostate>
-  : value_(T{}) {}
+  Result() requires std::is_same_v<T, std::monostate> : value_(T{}) {}
   Result(T value) : value_(std::move(value)) {}
   Result(Failure failure) { note(std::move(failure.problem)); }
 

@@ -211,7 +211,7 @@ SettingsFile FindSettingsFile(const std::string& path) {
       ::fstat(file.fd.get(), &file.info);
       if (Result<> own = OwnRegularFile(file.info); !own) {
         file.refusal = own.problem();
-        file.fd.close();
+        file.fd.reset();
       }
       return file;
     }
@@ -317,7 +317,7 @@ Result<> WriteSettingsFile(const std::string& path, const Settings& settings) {
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
       Failure reason = failure("cannot be written");
-      fd.close();
+      fd.reset();
       ::unlink(temporary.c_str());
       return reason;
     }
@@ -327,7 +327,7 @@ Result<> WriteSettingsFile(const std::string& path, const Settings& settings) {
   while ((synced = ::fsync(fd.get())) != 0 && errno == EINTR) {
   }
   const int syncError = errno;
-  if (const int closeError = fd.close(); closeError != 0 || synced != 0) {
+  if (const int closeError = fd.closeChecked(); closeError != 0 || synced != 0) {
     errno = synced != 0 ? syncError : closeError;
     Failure reason = failure("cannot be saved");
     ::unlink(temporary.c_str());

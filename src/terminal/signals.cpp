@@ -7,14 +7,15 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <stdexcept>
+#include <utility>
 
 namespace el {
 namespace {
 
 // What the handlers reach, and nothing else: the write end of the pipe and
-// what a crash needs to put the terminal back.
-int gPipe[2] = {-1, -1};
+// what a crash needs to put the terminal back. The pipe itself belongs to
+// SignalHandling; this is its number, for the handlers.
+volatile sig_atomic_t gPipeWriteEnd = -1;
 volatile sig_atomic_t gEndRequested = 0;
 char gCrashBytes[512];
 std::size_t gCrashLength = 0;
@@ -35,7 +36,7 @@ void Notify(int signal) {
   const unsigned char byte = static_cast<unsigned char>(signal);
   // A full pipe already wakes the wait; the byte may be lost then, but the
   // signals that matter arrive one at a time.
-  if (write(gPipe[1], &byte, 1) < 0) {
+  if (write(gPipeWriteEnd, &byte, 1) < 0) {
   }
   errno = savedErrno;
 }
@@ -66,10 +67,16 @@ void Install(int signal, void (*handler)(int), int flags, struct sigaction* prev
 
 }  // namespace
 
-SignalHandling::SignalHandling() {
-  if (pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-    throw std::runtime_error(std::string("cannot create a pipe: ") + std::strerror(errno));
+Result<SignalPipe> MakeSignalPipe() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+    return Failure{std::string("cannot create a pipe: ") + std::strerror(errno)};
   }
+  return SignalPipe{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
+}
+
+SignalHandling::SignalHandling(SignalPipe pipe) : pipe_(std::move(pipe)) {
+  gPipeWriteEnd = pipe_.writeEnd.get();
   std::size_t i = 0;
   gEndRequested = 0;
   // Not restarted: a signal cuts short whatever the program is blocked in,
@@ -87,13 +94,12 @@ SignalHandling::~SignalHandling() {
   for (int signal : kFatal) sigaction(signal, &previous_[i++], nullptr);
   sigaction(SIGXFSZ, &previous_[i++], nullptr);
   gCrashRestoreReady = 0;
-  close(gPipe[0]);
-  close(gPipe[1]);
-  gPipe[0] = gPipe[1] = -1;
+  // The pipe closes after this, its number no longer the handlers' to use.
+  gPipeWriteEnd = -1;
 }
 
 int SignalHandling::fd() const {
-  return gPipe[0];
+  return pipe_.readEnd.get();
 }
 
 bool SignalHandling::endRequested() const {
@@ -104,7 +110,7 @@ std::vector<int> SignalHandling::take() {
   std::vector<int> signals;
   unsigned char bytes[64];
   for (;;) {
-    const ssize_t n = read(gPipe[0], bytes, sizeof bytes);
+    const ssize_t n = read(pipe_.readEnd.get(), bytes, sizeof bytes);
     if (n <= 0) break;
     signals.insert(signals.end(), bytes, bytes + n);
   }

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/file_descriptor.h"
+#include "console/result.h"
+
 namespace el {
 
 // The program's signal handlers, for as long as the object lives. A handler
@@ -22,9 +25,17 @@ namespace el {
 // the program.
 inline constexpr std::size_t kHandledSignals = 25;
 
+// The pipe the handlers write into, made before they are installed.
+struct SignalPipe {
+  FileDescriptor readEnd;
+  FileDescriptor writeEnd;
+};
+// Fails with "cannot create a pipe: " and the reason.
+Result<SignalPipe> MakeSignalPipe();
+
 class SignalHandling {
  public:
-  SignalHandling();
+  explicit SignalHandling(SignalPipe pipe);
   ~SignalHandling();
   SignalHandling(const SignalHandling&) = delete;
   SignalHandling& operator=(const SignalHandling&) = delete;
@@ -48,6 +59,7 @@ class SignalHandling {
   void stopProgram();
 
  private:
+  SignalPipe pipe_;
   std::array<struct sigaction, kHandledSignals> previous_{};
 };
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 namespace el {
 namespace {
@@ -30,12 +29,12 @@ std::string WithoutPadding(const char* value) {
 
 }  // namespace
 
-TerminfoStrings ReadTerminfoStrings() {
+Result<TerminfoStrings> ReadTerminfoStrings() {
   const char* term = std::getenv("TERM");
   const std::string name = term != nullptr ? term : "";
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
-    throw std::runtime_error("cannot use the terminal type \"" + name + "\"");
+    return Failure{"cannot use the terminal type \"" + name + "\""};
   }
   // The description's capabilities are read directly, not looked up by
   // name, which would build a table of every name.
@@ -80,7 +79,7 @@ TerminfoStrings ReadTerminfoStrings() {
   del_curterm(cur_term);
   // A terminal that cannot move its cursor (TERM=dumb) would show nothing.
   if (strings.cursorAddress.empty()) {
-    throw std::runtime_error("the terminal type \"" + name + "\" cannot place text on the screen");
+    return Failure{"the terminal type \"" + name + "\" cannot place text on the screen"};
   }
   return strings;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/result.h"
+
 namespace el {
 
 // What the terminal's description says about the terminal, for the output
@@ -43,9 +45,9 @@ struct TerminfoStrings {
   std::string restore;            // sgr0, cnorm and rmcup: plain text, cursor, main screen
 };
 
-// Reads the description of $TERM; throws std::runtime_error when there is
-// none, or when it cannot place text on the screen (TERM=dumb).
-TerminfoStrings ReadTerminfoStrings();
+// Reads the description of $TERM; fails when there is none, or when it
+// cannot place text on the screen (TERM=dumb).
+Result<TerminfoStrings> ReadTerminfoStrings();
 
 // How many colours the description of $TERM gives a terminal that takes
 // ANSI colour sequences (setaf); 0 when TERM is unset or unknown, or the

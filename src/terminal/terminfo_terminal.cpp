@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/keys.h"
@@ -61,14 +61,6 @@ void MakeRaw() {
   tcsetattr(STDIN_FILENO, TCSANOW, &mode);
 }
 
-// The terminal's description, once it is sure there is a terminal.
-TerminfoStrings OpenTerminal(termios& original) {
-  if (tcgetattr(STDIN_FILENO, &original) != 0) {
-    throw std::runtime_error("standard input is not a terminal");
-  }
-  return ReadTerminfoStrings();
-}
-
 }  // namespace
 
 MonotonicClock::time_point MonotonicClock::now() {
@@ -77,11 +69,29 @@ MonotonicClock::time_point MonotonicClock::now() {
   return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
 }
 
-TerminfoTerminal::TerminfoTerminal()
-    : utf8_(UseUserLocale()),
+Result<std::unique_ptr<TerminfoTerminal>> TerminfoTerminal::Open() {
+  const bool utf8 = UseUserLocale();
+  Result<SignalPipe> pipe = MakeSignalPipe();
+  if (!pipe) return pipe.failure();
+  // The terminal's description, once it is sure there is a terminal.
+  termios original{};
+  if (tcgetattr(STDIN_FILENO, &original) != 0) {
+    return Failure{"standard input is not a terminal"};
+  }
+  Result<TerminfoStrings> strings = ReadTerminfoStrings();
+  if (!strings) return strings.failure();
+  return std::unique_ptr<TerminfoTerminal>(
+      new TerminfoTerminal(utf8, std::move(*pipe), original, std::move(*strings)));
+}
+
+TerminfoTerminal::TerminfoTerminal(bool utf8, SignalPipe pipe, const termios& original,
+                                   TerminfoStrings strings)
+    : original_(original),
+      utf8_(utf8),
+      signals_(std::move(pipe)),
       decoder_(utf8_),
       escapeDelay_(std::chrono::milliseconds(EscapeDelayMs(std::getenv("ESCDELAY")))),
-      writer_(OpenTerminal(original_), utf8_) {
+      writer_(std::move(strings), utf8_) {
   const char* term = std::getenv("TERM");
   xtermLike_ = term != nullptr && std::strncmp(term, "xterm", 5) == 0;
   readWindowSize();

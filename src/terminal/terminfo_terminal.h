@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "console/result.h"
 #include "console/terminal.h"
 #include "terminal/key_decoder.h"
 #include "terminal/screen_writer.h"
@@ -33,8 +35,9 @@ struct MonotonicClock {
 // it was.
 class TerminfoTerminal : public Terminal {
  public:
-  // Throws std::runtime_error when the terminal cannot be used.
-  TerminfoTerminal();
+  // Takes the terminal over; fails, with the reason, when it cannot be
+  // used.
+  static Result<std::unique_ptr<TerminfoTerminal>> Open();
   ~TerminfoTerminal() override;
   TerminfoTerminal(const TerminfoTerminal&) = delete;
   TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
@@ -50,6 +53,8 @@ class TerminfoTerminal : public Terminal {
  private:
   using Clock = MonotonicClock;
   enum class Wake { Input, Signal, Timeout };
+
+  TerminfoTerminal(bool utf8, SignalPipe pipe, const termios& original, TerminfoStrings strings);
 
   // Blocks until a signal, keyboard input (when watched) or the deadline.
   Wake block(bool watchInput, std::optional<Clock::time_point> deadline);

@@ -309,7 +309,9 @@ PtySession::PtySession(const Options& options)
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(cols_);
 
-  child_ = ::forkpty(&master_, nullptr, nullptr, &size);
+  int master = -1;
+  child_ = ::forkpty(&master, nullptr, nullptr, &size);
+  master_ = FileDescriptor(master);
   if (child_ < 0) throw std::runtime_error("forkpty failed");
   if (child_ == 0) {
     // A program killed by a signal in a test must not leave a core file.
@@ -325,8 +327,8 @@ PtySession::PtySession(const Options& options)
     if (::chdir(folder.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
-  ::fcntl(master_, F_SETFD, FD_CLOEXEC);
-  if (const char* path = ::ptsname(master_)) terminalPath_ = path;
+  ::fcntl(master_.get(), F_SETFD, FD_CLOEXEC);
+  if (const char* path = ::ptsname(master_.get())) terminalPath_ = path;
 }
 
 PtySession::~PtySession() {
@@ -336,15 +338,15 @@ PtySession::~PtySession() {
     while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  if (master_ >= 0) ::close(master_);
+  master_.reset();
   vterm_free(vterm_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
 
 void PtySession::send(std::string_view bytes) {
-  while (master_ >= 0 && !bytes.empty()) {
-    const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+  while (master_.isOpen() && !bytes.empty()) {
+    const ssize_t written = ::write(master_.get(), bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return;  // the program has gone; the test sees it in what it waits for
@@ -354,12 +356,12 @@ void PtySession::send(std::string_view bytes) {
 }
 
 int PtySession::pump(int timeoutMs) {
-  if (outputClosed_ || master_ < 0) return -1;
-  pollfd poller{master_, POLLIN, 0};
+  if (outputClosed_ || !master_.isOpen()) return -1;
+  pollfd poller{master_.get(), POLLIN, 0};
   const int ready = ::poll(&poller, 1, timeoutMs);
   if (ready <= 0) return 0;
   char buffer[4096];
-  const ssize_t count = ::read(master_, buffer, sizeof buffer);
+  const ssize_t count = ::read(master_.get(), buffer, sizeof buffer);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return 0;
   if (count <= 0) {
     // Every copy of the terminal's other end is closed: the program is gone.
@@ -428,11 +430,11 @@ bool PtySession::waitsForKey(bool untimed) const {
   // The kernel passes bytes written to a terminal on a moment later; a poll
   // on the program's side has it pass them at once, so a program that still
   // waits after that has nothing left to read.
-  const int typed = ::open(terminalPath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (typed >= 0) {
-    pollfd poller{typed, POLLIN, 0};
+  const FileDescriptor typed(
+      ::open(terminalPath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (typed.isOpen()) {
+    pollfd poller{typed.get(), POLLIN, 0};
     ::poll(&poller, 1, 0);
-    ::close(typed);
   }
   // A key, a signal or a resize that reaches the program wakes it, and a
   // woken program is reported as running.
@@ -488,7 +490,7 @@ void PtySession::resize(int rows, int cols) {
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
   // The kernel tells the program with SIGWINCH, as for a real window.
-  ::ioctl(master_, TIOCSWINSZ, &size);
+  ::ioctl(master_.get(), TIOCSWINSZ, &size);
 }
 
 void PtySession::kill(int signal) {
@@ -536,8 +538,7 @@ bool PtySession::endsUnread(double seconds) {
 }
 
 void PtySession::hangUp() {
-  if (master_ >= 0) ::close(master_);
-  master_ = -1;
+  master_.reset();
 }
 
 namespace {
@@ -563,27 +564,25 @@ std::string PtySession::modesReport() const {
 }
 
 std::string PtySession::freshModesReport(int rows, int cols) {
-  int master = -1;
-  int slave = -1;
+  int ends[2] = {-1, -1};
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
-  if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) return {};
-  const char* path = ::ptsname(master);
-  std::string report = SttyReport(path != nullptr ? path : "");
-  ::close(slave);
-  ::close(master);
-  return report;
+  if (::openpty(&ends[0], &ends[1], nullptr, nullptr, &size) != 0) return {};
+  const FileDescriptor master(ends[0]);
+  const FileDescriptor slave(ends[1]);
+  const char* path = ::ptsname(master.get());
+  return SttyReport(path != nullptr ? path : "");
 }
 
 termios PtySession::terminalModes() const {
   termios modes{};
-  ::tcgetattr(master_, &modes);
+  ::tcgetattr(master_.get(), &modes);
   return modes;
 }
 
 void PtySession::setTerminalModes(const termios& modes) {
-  ::tcsetattr(master_, TCSANOW, &modes);
+  ::tcsetattr(master_.get(), TCSANOW, &modes);
 }
 
 int PtySession::cursorRow() const {

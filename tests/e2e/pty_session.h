@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/file_descriptor.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -152,7 +154,7 @@ class PtySession {
   std::string systemCall() const;
 
   std::filesystem::path folder_;
-  int master_ = -1;
+  FileDescriptor master_;
   std::string terminalPath_;
   pid_t child_ = -1;
   std::optional<int> exitStatus_;

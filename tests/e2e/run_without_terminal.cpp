@@ -8,17 +8,30 @@
 
 #include <cstring>
 
+#include "console/file_descriptor.h"
+
 namespace el {
 namespace {
 
-std::string ReadAll(int fd) {
+std::string ReadAll(const FileDescriptor& fd) {
   std::string text;
   char buffer[1024];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+  for (ssize_t n; (n = ::read(fd.get(), buffer, sizeof buffer)) > 0;) {
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
   return text;
+}
+
+// A pipe's two ends: what the program writes, and where it is read.
+struct Pipe {
+  FileDescriptor readEnd;
+  FileDescriptor writeEnd;
+};
+
+Pipe MakePipe() {
+  int ends[2] = {-1, -1};
+  EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  return {FileDescriptor(ends[0]), FileDescriptor(ends[1])};
 }
 
 }  // namespace
@@ -26,18 +39,17 @@ std::string ReadAll(int fd) {
 Finished RunWithoutTerminal(const std::vector<std::string>& arguments,
                             const std::vector<std::pair<std::string, std::string>>& environment,
                             const char* outputFile) {
-  int out[2], err[2];
-  EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
-  EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+  Pipe out = MakePipe();
+  Pipe err = MakePipe();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   if (outputFile != nullptr) {
     posix_spawn_file_actions_addopen(&actions, 1, outputFile, O_WRONLY, 0);
   } else {
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out.writeEnd.get(), 1);
   }
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  posix_spawn_file_actions_adddup2(&actions, err.writeEnd.get(), 2);
   std::vector<std::string> words = {EL_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -57,11 +69,11 @@ Finished RunWithoutTerminal(const std::vector<std::string>& arguments,
   pid_t child = -1;
   EXPECT_EQ(::posix_spawn(&child, EL_BINARY, &actions, nullptr, argv.data(), envp.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  ::close(err[1]);
+  out.writeEnd.reset();
+  err.writeEnd.reset();
   Finished finished;
-  finished.out = ReadAll(out[0]);
-  finished.err = ReadAll(err[0]);
+  finished.out = ReadAll(out.readEnd);
+  finished.err = ReadAll(err.readEnd);
   int status = 0;
   ::waitpid(child, &status, 0);
   finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
