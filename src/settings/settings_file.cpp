@@ -135,8 +135,8 @@ Settings DeliveredSettings() {
 
 Result<Settings> ParseSettings(std::string_view bytes) {
   const Settings delivered = DeliveredSettings();
-  Settings settings;
-  Problems problems;
+  Result<Settings> parsed = Settings{};
+  Settings& settings = *parsed;
   ItemReader items(bytes);
   for (const SelectionField& selection : kSelections) {
     std::optional<std::string> item = items.text();
@@ -144,9 +144,8 @@ Result<Settings> ParseSettings(std::string_view bytes) {
       settings.*selection.field = *item;
     } else {
       settings.*selection.field = delivered.*selection.field;
-      problems.push_back(std::string("the ") + selection.name +
-                         (item ? " was too short" : " was missing") +
-                         "; the delivered value was used");
+      parsed.note(std::string("the ") + selection.name +
+                  (item ? " was too short" : " was missing") + "; the delivered value was used");
     }
   }
   std::optional<std::string> speedItem = items.number();
@@ -155,19 +154,17 @@ Result<Settings> ParseSettings(std::string_view bytes) {
     settings.FlagSpeed = *speed;
   } else {
     settings.FlagSpeed = delivered.FlagSpeed;
-    problems.push_back(std::string("the flag speed (line 5) ") +
-                       (speedItem ? "was not a number from above 0 to 256" : "was missing") +
-                       "; the delivered value was used");
+    parsed.note(std::string("the flag speed (line 5) ") +
+                (speedItem ? "was not a number from above 0 to 256" : "was missing") +
+                "; the delivered value was used");
   }
   const Settings before = settings;
   SwitchOnIfAllOff(settings.CaseSelection, 4);
   SwitchOnIfAllOff(settings.GenderSelection, 3);
   SwitchOnIfAllOff(settings.ArticleSelection, 11);
   if (!(before == settings)) {
-    problems.push_back("a selection had every item off; its items were switched on");
+    parsed.note("a selection had every item off; its items were switched on");
   }
-  Result<Settings> parsed(settings);
-  for (const std::string& problem : problems) parsed.note(problem);
   return parsed;
 }
 
@@ -188,17 +185,16 @@ constexpr int kMostLinks = 8;
 // owns it could have put anything there, a set-user-ID program or a link to
 // another user's private file. A link of the user's own is followed, so a
 // settings file kept elsewhere (as dotfile managers do) is read and saved
-// where it is. Only a regular file is used.
+// where it is. Only a regular file is used; one that is not to be used
+// fails with "name: reason".
 struct SettingsFile {
   std::string path;   // the name, or the file a link of the user's leads to
-  FileDescriptor fd;  // open for reading, when it exists and is used
+  FileDescriptor fd;  // open for reading, when it exists
   struct stat info {};
-  // Why it is not used; an error number when it could not be opened.
-  std::string refusal;
-  int error = 0;
+  int error = 0;  // why it could not be opened (ENOENT: it is missing)
 };
 
-SettingsFile FindSettingsFile(const std::string& path) {
+Result<SettingsFile> FindSettingsFile(const std::string& path) {
   SettingsFile file;
   file.path = path;
   const uid_t user = ::geteuid();
@@ -210,8 +206,7 @@ SettingsFile FindSettingsFile(const std::string& path) {
     if (file.fd.isOpen()) {
       ::fstat(file.fd.get(), &file.info);
       if (Result<> own = OwnRegularFile(file.info); !own) {
-        file.refusal = own.problem();
-        file.fd.reset();
+        return Failure{file.path + ": " + own.problem()};
       }
       return file;
     }
@@ -228,8 +223,7 @@ SettingsFile FindSettingsFile(const std::string& path) {
       return file;
     }
     if (linkInfo.st_uid != user) {
-      file.refusal = "a link that belongs to another user";
-      return file;
+      return Failure{file.path + ": a link that belongs to another user"};
     }
     char target[4096];
     const ssize_t length = ::readlinkat(at.get(), "", target, sizeof target);
@@ -256,31 +250,39 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// The bytes of the settings file found; "name: reason" when it is not read.
+Result<std::string> BytesOf(const Result<SettingsFile>& file) {
+  if (!file) return file.failure();
+  if (file->error != 0) return Failure{file->path + ": " + std::strerror(file->error)};
+  Result<std::string> bytes = ReadUpTo(file->fd, kMaxFileBytes);
+  if (!bytes) return Failure{file->path + ": " + bytes.problem()};
+  return bytes;
+}
+
 }  // namespace
 
 Result<Settings> ReadSettingsFile(const std::string& path) {
-  const SettingsFile file = FindSettingsFile(path);
-  if (file.error == ENOENT) return DeliveredSettings();
-  Result<std::string> bytes = Failure{file.refusal};
-  if (file.error != 0) bytes = Failure{std::strerror(file.error)};
-  if (file.fd.isOpen()) bytes = ReadUpTo(file.fd, kMaxFileBytes);
+  const Result<SettingsFile> file = FindSettingsFile(path);
+  if (file && file->error == ENOENT) return DeliveredSettings();
+  const Result<std::string> bytes = BytesOf(file);
   if (!bytes) {
     Result<Settings> delivered(DeliveredSettings());
-    delivered.note(file.path + ": " + bytes.problem() + "; the delivered settings were used");
+    delivered.note(bytes.problem() + "; the delivered settings were used");
     return delivered;
   }
   const Result<Settings> parsed = ParseSettings(*bytes);
   Result<Settings> settings(*parsed);
-  for (const std::string& problem : parsed.problems()) settings.note(file.path + ": " + problem);
+  for (const std::string& problem : parsed.problems()) settings.note(file->path + ": " + problem);
   return settings;
 }
 
 Result<> WriteSettingsFile(const std::string& path, const Settings& settings) {
   // A file that is not used is never replaced: not another user's, and not
   // one that exists but could not be read (its contents would be lost).
-  const SettingsFile file = FindSettingsFile(path);
+  const Result<SettingsFile> found = FindSettingsFile(path);
+  if (!found) return found.failure();
+  const SettingsFile& file = *found;
   const bool exists = file.fd.isOpen();
-  if (!file.refusal.empty()) return Failure{file.path + ": " + file.refusal};
   if (file.error != 0 && file.error != ENOENT) {
     return Failure{file.path + ": cannot be read: " + std::strerror(file.error)};
   }
