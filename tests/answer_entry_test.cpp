@@ -120,7 +120,7 @@ TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
   program.flags.SoundBeep = false;
   terminal.type("x");
   terminal.press(ExtendedKey(scan::F10));
-  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::AnswerShown);
+  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Shown);
   EXPECT_TRUE(terminal.bells().empty());
   for (const auto& frame : terminal.frames()) EXPECT_NE(frame.page[CellIndex(14, 49)].ch, 'x');
   EXPECT_EQ(row(14), "    die gute Frau");
