@@ -35,8 +35,8 @@ inline bool IsKey(const Key& key, char ch) {
 }
 
 // The function keys that open the items of the menu bar, in the bar's order:
-// Help, Dictionary, Cases, Articles, Gender, Options. The drill hands them to
-// the menus, which also move between their items with them.
+// Help, Dictionary, Cases, Articles, Gender, Options. The answer entry ends
+// at them, and the menus move from item to item with them.
 inline constexpr std::array<int, 6> kMenuKeys = {scan::F1, scan::F2, scan::F4,
                                                  scan::F5, scan::F6, scan::F8};
 
