@@ -120,12 +120,42 @@ TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
   program.flags.SoundBeep = false;
   terminal.type("x");
   terminal.press(ExtendedKey(scan::F10));
-  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::AnswerShown);
+  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Shown);
   EXPECT_TRUE(terminal.bells().empty());
   for (const auto& frame : terminal.frames()) EXPECT_NE(frame.page[CellIndex(14, 49)].ch, 'x');
   EXPECT_EQ(row(14), "    die gute Frau");
   EXPECT_EQ(program.counters.totalKeystrokes, 1);
   EXPECT_EQ(program.counters.correctKeystrokes, 0);
+}
+
+// The entry only says how it ended: a menu key or ESC leaves the drill
+// screen as the letters left it, opens nothing and takes no further key.
+TEST_F(AnswerEntry, MenuKeysAndEscEndTheEntryWithoutOpeningAnything) {
+  struct Case {
+    Key key;
+    AnswerEnd end;
+    int menuItem;
+  };
+  const Case cases[] = {
+      {ExtendedKey(scan::F1), AnswerEnd::Menu, 1}, {ExtendedKey(scan::F2), AnswerEnd::Menu, 2},
+      {ExtendedKey(scan::F4), AnswerEnd::Menu, 3}, {ExtendedKey(scan::F5), AnswerEnd::Menu, 4},
+      {ExtendedKey(scan::F6), AnswerEnd::Menu, 5}, {ExtendedKey(scan::F8), AnswerEnd::Menu, 6},
+      {Key(1, kEsc), AnswerEnd::Escape, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menuItem);
+    ask(2, 1, 1, 1, 1);  // "die gute Frau"
+    // F3, F7 and F9 open nothing and are passed over.
+    terminal.type("d").press(ExtendedKey(scan::F3)).press(ExtendedKey(scan::F7));
+    terminal.press(ExtendedKey(scan::F9)).press(c.key).type("i");
+    const Answer answer = TakeAnswer(program.drill);
+    EXPECT_EQ(answer.end, c.end);
+    EXPECT_EQ(answer.menuItem, c.menuItem);
+    EXPECT_EQ(terminal.keysLeft(), 1u);
+    EXPECT_EQ(screen.visiblePage(), 0);
+    EXPECT_EQ(row(14), "    d__ gut_ Frau");
+    EXPECT_EQ(screen.waitKey(), "i");
+  }
 }
 
 TEST_F(AnswerEntry, ShowAnswerKeepsTheNounOnItsRow) {

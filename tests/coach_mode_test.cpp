@@ -22,6 +22,7 @@
 #include "drill/drill_screen.h"
 #include "drill/feedback_flag.h"
 #include "drill/phrase.h"
+#include "menu/menu_bar.h"
 #include "reference/title_screen.h"
 #include "support/coach_zone.h"
 #include "support/learner_terminal.h"
@@ -82,7 +83,12 @@ struct CoachMode : ::testing::Test {
   void ask(const CurrentQuestion& q) {
     program->question = q;
     DrawDrillScreen(screen);
+    show();
+  }
+  // The question shown, as the run loop shows it, again after a menu too.
+  void show() {
     ShowQuestion(program->drill);
+    coach->questionShown(program->drill);
   }
   Phrase phrase() const { return CurrentPhrase(program->tables, program->question); }
 
@@ -153,7 +159,7 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
   ask(q);
   terminal.type("dx").press(ExtendedKey(scan::F10));
   const Answer answer = TakeAnswer(program->drill);
-  ASSERT_EQ(answer.end, AnswerEnd::AnswerShown);
+  ASSERT_EQ(answer.end, AnswerEnd::Shown);
   EXPECT_DOUBLE_EQ(coach->questionFinished(program->drill, answer), 4);
   const ReasonLines whole = ExplainAnswer(program->tables, {1, 1, 3}, 9);
   EXPECT_EQ(screen.text(0, 23, 3, kReasonWidth), BandText(whole.first));
@@ -176,11 +182,13 @@ TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
   start();
   ASSERT_TRUE(coach->drawQuestion(program->drill));
   DrawDrillScreen(screen);
-  ShowQuestion(program->drill);
+  show();
   const Phrase p = phrase();
   terminal.type("#").press(ExtendedKey(scan::F2)).type("\x1b");
-  ASSERT_EQ(TakeAnswer(program->drill).end, AnswerEnd::SamePhrase);
-  ShowQuestion(program->drill);
+  const Answer menu = TakeAnswer(program->drill);
+  ASSERT_EQ(menu.end, AnswerEnd::Menu);
+  ASSERT_FALSE(DrawsNewPhrase(MenuBar(program->menu, menu.menuItem)));
+  show();
   terminal.type(p.article + p.ending);
   const Answer answer = TakeAnswer(program->drill);
   ASSERT_EQ(answer.end, AnswerEnd::Completed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/run_program.h"
 #include "console/program_exit.h"
 #include "drill/drill_screen.h"
 #include "support/program_fixture.h"
@@ -14,7 +15,7 @@ struct ExitBox : ProgramFixture {
   ExitBox() { DrawDrillScreen(screen); }
   int confirm() {
     try {
-      ConfirmExit(program.drill);
+      ConfirmExit(program);
     } catch (const ProgramExit& exit) {
       return exit.status;
     }

@@ -163,22 +163,18 @@ TEST_F(MenuBarTest, TheDrillKeepsItsPhraseOnlyWhenHelpOrTheDictionaryWasOpenLast
   struct Case {
     const char* what;
     std::vector<Key> keys;
-    AnswerEnd end;
+    bool newPhrase;
   };
   const Case cases[] = {
-      {"F1, ESC", {Ext(scan::F1), kEscKey}, AnswerEnd::SamePhrase},
-      {"F2, ENTER", {Ext(scan::F2), kEnterKey}, AnswerEnd::SamePhrase},
-      {"F4, ESC: nothing changed", {Ext(scan::F4), kEscKey}, AnswerEnd::NewPhrase},
-      {"F5, ESC", {Ext(scan::F5), kEscKey}, AnswerEnd::NewPhrase},
-      {"F6, ENTER", {Ext(scan::F6), kEnterKey}, AnswerEnd::NewPhrase},
-      {"F8, ESC", {Ext(scan::F8), kEscKey}, AnswerEnd::NewPhrase},
+      {"F1, ESC", {Ext(scan::F1), kEscKey}, false},
+      {"F2, ENTER", {Ext(scan::F2), kEnterKey}, false},
+      {"F4, ESC: nothing changed", {Ext(scan::F4), kEscKey}, true},
+      {"F5, ESC", {Ext(scan::F5), kEscKey}, true},
+      {"F6, ENTER", {Ext(scan::F6), kEnterKey}, true},
+      {"F8, ESC", {Ext(scan::F8), kEscKey}, true},
       // Only the item open last counts.
-      {"F4, Left to the dictionary, ESC",
-       {Ext(scan::F4), Ext(scan::Left), kEscKey},
-       AnswerEnd::SamePhrase},
-      {"F2, Right to the cases, ESC",
-       {Ext(scan::F2), Ext(scan::Right), kEscKey},
-       AnswerEnd::NewPhrase},
+      {"F4, Left to the dictionary, ESC", {Ext(scan::F4), Ext(scan::Left), kEscKey}, false},
+      {"F2, Right to the cases, ESC", {Ext(scan::F2), Ext(scan::Right), kEscKey}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,7 +182,9 @@ TEST_F(MenuBarTest, TheDrillKeepsItsPhraseOnlyWhenHelpOrTheDictionaryWasOpenLast
     drill = screen.page(0);
     terminal.type("d");  // the first letter of "den", then the menu
     for (const Key& key : c.keys) terminal.press(key);
-    EXPECT_EQ(TakeAnswer(program.drill).end, c.end);
+    const Answer answer = TakeAnswer(program.drill);
+    ASSERT_EQ(answer.end, AnswerEnd::Menu);
+    EXPECT_EQ(DrawsNewPhrase(MenuBar(program.menu, answer.menuItem)), c.newPhrase);
     EXPECT_EQ(terminal.keysLeft(), 0u);
     EXPECT_EQ(screen.visiblePage(), 0);
     // Page 0 is as the letter left it: the menu never drew on it.

@@ -21,7 +21,6 @@
 #include "coach/history.h"
 #include "console/program_exit.h"
 #include "console/utf8.h"
-#include "drill/exit_confirmation.h"
 #include "terminal/terminfo_strings.h"
 #include "terminal/terminfo_terminal.h"
 
@@ -100,8 +99,7 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
     try {
       el::RunProgram(program);
     } catch (const el::ProgramExit& exit) {
-      // A confirmed exit has saved the settings already; a signal has not.
-      if (exit.saveSettings) el::WriteSettings(program.drill);
+      // The run loop has saved the settings on its way out.
       status = exit.status;
     } catch (const std::exception& fault) {
       program.messages.push_back(std::string("internal error: ") + fault.what());

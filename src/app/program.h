@@ -20,8 +20,9 @@ struct ProgramFiles {
 };
 
 // Everything the program's procedures share, owned by main: the console,
-// the settings, the tables, the question, the counters, the option flags
-// and the problems to report. The screens below see it through the views
+// the files, the settings, the tables, the question, the counters, the
+// option flags, the problems to report and the hooks of the mode. The run
+// loop works on all of it; the screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
   // Without hooks of its own the drill is the design's.
@@ -43,8 +44,7 @@ struct Program {
   DrillHooks& hooks;
 
   MenuContext menu{screen, settings, tables, question, files.manual};
-  Drill drill{screen, settings,       tables,   question, counters, flags,
-              random, files.settings, messages, menu,     hooks};
+  Drill drill{screen, settings, tables, question, counters, flags, random, hooks};
 };
 
 }  // namespace el

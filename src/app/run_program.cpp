@@ -1,12 +1,18 @@
 #include "app/run_program.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "console/format.h"
+#include "console/program_exit.h"
 #include "drill/answer_entry.h"
 #include "drill/drill_screen.h"
 #include "drill/exit_confirmation.h"
 #include "drill/feedback_flag.h"
 #include "drill/question_generation.h"
 #include "drill/results_screen.h"
+#include "menu/menu_bar.h"
 #include "reference/title_screen.h"
 
 namespace el {
@@ -20,43 +26,77 @@ void ReadSettings(Program& program) {
   for (const std::string& problem : read.problems()) NoteProblem(program.messages, problem);
 }
 
+// Writes the settings file; a failure is remembered for standard error
+// too, so a caller may leave the result.
+Result<> WriteSettings(Program& program) {
+  Result<> saved = WriteSettingsFile(program.files.settings, program.settings);
+  if (!saved) NoteProblem(program.messages, saved.problem());
+  return saved;
+}
+
+// The end of a run, after ESC or the last question: the evaluation, what
+// the mode shows after it, the settings saved and the exit box. Returns
+// when the learner stays.
+void EndRun(Program& program) {
+  TextScreen& s = program.screen;
+  const RunCounters& c = program.counters;
+  ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect, c.questionNumber);
+  program.hooks.evaluationShown(program.drill);
+  ConfirmExit(program);
+}
+
+// Draws the phrase of a question: the mode's, or else the design's.
+void DrawQuestion(Program& program) {
+  program.screen.setColor(15, 1);
+  if (!program.hooks.drawQuestion(program.drill)) GenerateQuestion(program.drill);
+}
+
+// Shows the question with its number, then derives the option flags, so a
+// changed gender hint appears from the next display on.
+void ShowNumberedQuestion(Program& program) {
+  TextScreen& s = program.screen;
+  const int number = program.counters.questionNumber;
+  s.setColor(15, 0);
+  s.locate(15, number >= 10 ? 38 : 39);
+  s.printLine(formatNumber(number));
+  ShowQuestion(program.drill);
+  const std::string& options = program.settings.OptionSelection;
+  program.flags.ShowClock = IsOn(options, 1);
+  program.flags.SoundBeep = IsOn(options, 2);
+  program.flags.ShowGender = IsOn(options, 3);
+  DrawClockBox(s, program.flags.ShowClock);
+}
+
+// One question, until it is answered or its answer shown: a menu draws a
+// new phrase or shows the same one again, and so does a declined exit.
 void RunQuestion(Program& program) {
   TextScreen& s = program.screen;
   Drill& drill = program.drill;
-  const int number = program.counters.questionNumber;
   bool drawNewPhrase = true;
   double pauseSeconds = 2;
   bool flagEndedByKey = false;
   for (bool answered = false; !answered;) {
-    if (drawNewPhrase) {
-      s.setColor(15, 1);
-      GenerateQuestion(drill);
-    }
-    s.setColor(15, 0);
-    s.locate(15, number >= 10 ? 38 : 39);
-    s.printLine(formatNumber(number));
-    ShowQuestion(drill);
-    // The flags are derived after the phrase is shown, so a changed gender
-    // hint appears from the next display on.
-    const std::string& options = program.settings.OptionSelection;
-    program.flags.ShowClock = IsOn(options, 1);
-    program.flags.SoundBeep = IsOn(options, 2);
-    program.flags.ShowGender = IsOn(options, 3);
-    DrawClockBox(s, program.flags.ShowClock);
+    if (drawNewPhrase) DrawQuestion(program);
+    ShowNumberedQuestion(program);
+    program.hooks.questionShown(drill);
     const Answer answer = TakeAnswer(drill);
     switch (answer.end) {
       case AnswerEnd::Completed:
-        pauseSeconds = drill.hooks.questionFinished(drill, answer);
+        pauseSeconds = program.hooks.questionFinished(drill, answer);
         flagEndedByKey = ShowFeedback(drill, answer.hadError);
         answered = true;
         break;
-      case AnswerEnd::AnswerShown:
-        pauseSeconds = drill.hooks.questionFinished(drill, answer);
+      case AnswerEnd::Shown:
+        pauseSeconds = program.hooks.questionFinished(drill, answer);
         answered = true;
         break;
-      case AnswerEnd::NewPhrase: drawNewPhrase = true; break;
-      case AnswerEnd::SamePhrase:
-      case AnswerEnd::AfterEsc: drawNewPhrase = false; break;
+      case AnswerEnd::Menu:
+        drawNewPhrase = DrawsNewPhrase(MenuBar(program.menu, answer.menuItem));
+        break;
+      case AnswerEnd::Escape:
+        EndRun(program);
+        drawNewPhrase = false;
+        break;
     }
   }
   // A key that ended the flag has also ended the question.
@@ -65,9 +105,7 @@ void RunQuestion(Program& program) {
   DrawDrillFrame(s);
 }
 
-}  // namespace
-
-void RunProgram(Program& program) {
+[[noreturn]] void RunRuns(Program& program) {
   TextScreen& s = program.screen;
   for (;;) {
     // Every run starts from what is on disk and from the first built-in item.
@@ -85,10 +123,36 @@ void RunProgram(Program& program) {
       RunQuestion(program);
     }
     program.counters.questionNumber = kQuestionsPerRun + 1;
-    const RunCounters& c = program.counters;
-    ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect, c.questionNumber);
-    program.hooks.evaluationShown(program.drill);
-    ConfirmExit(program.drill);
+    EndRun(program);
+  }
+}
+
+}  // namespace
+
+void ConfirmExit(Program& program) {
+  TextScreen& s = program.screen;
+  // Saved before the question is asked, so also when the learner stays.
+  std::optional<std::string> notice;
+  if (const Result<> saved = WriteSettings(program); !saved) {
+    notice = "Settings not saved: " + saved.problem();
+  } else {
+    notice = program.hooks.exitNotice();
+  }
+  if (!AskToLeave(s, notice)) return;
+  ShowFarewell(s);
+  WriteSettings(program);
+  ClearOnLeaving(s);
+  throw ProgramExit{0, false};
+}
+
+void RunProgram(Program& program) {
+  try {
+    RunRuns(program);
+  } catch (const ProgramExit& exit) {
+    // A signal or a hang-up leaves without the exit box: the settings are
+    // saved on the way out.
+    if (exit.saveSettings) WriteSettings(program);
+    throw;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "coach/reason.h"
 #include "drill/answer_entry.h"
 #include "drill/phrase.h"
+#include "settings/settings_file.h"
 
 namespace el {
 namespace {
@@ -118,7 +119,7 @@ void Coach::letterRefused(Drill& drill, LetterKind kind) {
 
 double Coach::questionFinished(Drill& drill, const Answer& answer) {
   const CurrentQuestion& q = drill.question;
-  const bool shown = answer.end == AnswerEnd::AnswerShown;
+  const bool shown = answer.end == AnswerEnd::Shown;
   if (shown) WriteReason(drill.screen, ExplainAnswer(tables_, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
   const std::string typed = AnswerText(phrase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace el {
@@ -31,6 +32,20 @@ inline int ScanCode(const Key& key) {
 }
 inline bool IsKey(const Key& key, char ch) {
   return key.size() == 1 && key[0] == ch;
+}
+
+// The function keys that open the items of the menu bar, in the bar's order:
+// Help, Dictionary, Cases, Articles, Gender, Options. The answer entry ends
+// at them, and the menus move from item to item with them.
+inline constexpr std::array<int, 6> kMenuKeys = {scan::F1, scan::F2, scan::F4,
+                                                 scan::F5, scan::F6, scan::F8};
+
+// The bar item (1 to 6) that a function key opens, or 0 for any other key.
+inline int MenuItemOfKey(const Key& key) {
+  for (std::size_t i = 0; i < kMenuKeys.size(); ++i) {
+    if (ScanCode(key) == kMenuKeys[i]) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 }  // namespace el

@@ -3,10 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drill/exit_confirmation.h"
 #include "drill/phrase.h"
-#include "drill/results_screen.h"
-#include "menu/menu_bar.h"
 
 namespace el {
 namespace {
@@ -70,7 +67,6 @@ Answer TakeAnswer(Drill& drill) {
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.
   s.dropKeys();
-  drill.hooks.questionShown(drill);
   const Phrase phrase = CurrentPhrase(drill.tables, drill.question);
   struct Blank {
     int column;
@@ -93,27 +89,21 @@ Answer TakeAnswer(Drill& drill) {
     for (;;) {
       s.locate(kPhraseRow, blank.column);
       const Key key = s.waitKey();
-      int MenuChoice = 0;
       if (IsExtended(key)) {
-        MenuChoice = MenuItemOfKey(key);
-        if (MenuChoice != 0) {
-          MenuChoice = MenuBar(drill.menu, MenuChoice);
-          answer.end = MenuChoice > 2 ? AnswerEnd::NewPhrase : AnswerEnd::SamePhrase;
+        if (const int item = MenuItemOfKey(key); item != 0) {
+          answer.end = AnswerEnd::Menu;
+          answer.menuItem = item;
           return answer;
         }
         if (ScanCode(key) == scan::F10) {
           ShowAnswer(s, drill.tables, drill.question);
-          answer.end = AnswerEnd::AnswerShown;
+          answer.end = AnswerEnd::Shown;
           return answer;
         }
         continue;  // arrows, paging keys, Alt combinations: ignored
       }
       if (IsKey(key, kEsc)) {
-        ShowResults(s, counters.correctKeystrokes, counters.totalKeystrokes,
-                    counters.totallyCorrect, counters.questionNumber);
-        drill.hooks.evaluationShown(drill);
-        ConfirmExit(drill);
-        answer.end = AnswerEnd::AfterEsc;
+        answer.end = AnswerEnd::Escape;
         return answer;
       }
       // An attempt: the byte is compared as it is, so case matters.

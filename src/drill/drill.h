@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-
-#include "console/problems.h"
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "drill/drill_hooks.h"
 #include "grammar/current_question.h"
 #include "grammar/grammar_tables.h"
-#include "menu/menu_context.h"
-#include "settings/settings_file.h"
 
 namespace el {
+
+// The learner's choices (settings/settings_file.h): a question is drawn from
+// their selections and its flag flies at their speed. The drill only reads
+// them; the menus change them and the run loop reads and saves them.
+struct Settings;
 
 struct RunCounters {
   int questionNumber = 1;
@@ -28,22 +28,18 @@ struct OptionFlags {
   bool ShowGender = false;
 };
 
-// What the drill works on: the console, the settings, the tables, the
-// question asked, the run's counters, the option flags and the random
-// source, where the settings are saved and the problems to report at the
-// end, the menus it opens and its hooks. It refers to the program's state
-// and holds none of its own.
+// What a question works on: the console, the settings it is drawn from, the
+// tables, the question asked, the run's counters, the option flags, the
+// random source and the hooks of the mode it is asked in. It refers to the
+// program's state and holds none of its own.
 struct Drill {
   TextScreen& screen;
-  Settings& settings;
+  const Settings& settings;
   const GrammarTables& tables;
   CurrentQuestion& question;
   RunCounters& counters;
   OptionFlags& flags;
   Random& random;
-  const std::string& settingsPath;
-  Problems& problems;
-  MenuContext& menu;
   DrillHooks& hooks;
 };
 

@@ -3,32 +3,18 @@
 #include <string>
 
 #include "console/box.h"
-#include "console/program_exit.h"
 
 namespace el {
 
-Result<> WriteSettings(Drill& drill) {
-  Result<> saved = WriteSettingsFile(drill.settingsPath, drill.settings);
-  if (!saved) NoteProblem(drill.problems, saved.problem());
-  return saved;
-}
-
-void ConfirmExit(Drill& drill) {
-  TextScreen& s = drill.screen;
+bool AskToLeave(TextScreen& s, const std::optional<std::string>& notice) {
   s.copyPage(0, 1);
   s.selectPages(1, 0);
-  // Saved before the question is asked, so also when the learner stays.
-  std::optional<std::string> notice;
-  if (const Result<> saved = WriteSettings(drill); !saved) {
-    notice = " Settings not saved: " + saved.problem();
-  } else if (std::optional<std::string> problem = drill.hooks.exitNotice()) {
-    notice = " " + *problem;
-  }
   if (notice) {
-    notice->resize(kColumns, ' ');
+    std::string row = " " + *notice;
+    row.resize(kColumns, ' ');
     s.setColor(15, 4);
     s.locate(21, 1);
-    s.print(*notice);
+    s.print(row);
   }
   s.setColor(14, 0);
   DrawFrame(s, 6, 20, 10, 61, FrameLine::Double, true);
@@ -38,12 +24,15 @@ void ConfirmExit(Drill& drill) {
   for (;;) {
     const Key key = s.waitKey();
     const char first = key[0];
-    if (first == kEsc || first == 'y' || first == 'Y') break;
+    if (first == kEsc || first == 'y' || first == 'Y') return true;
     if (first == 'n' || first == 'N') {
       s.selectPages(0, 0);
-      return;
+      return false;
     }
   }
+}
+
+void ShowFarewell(TextScreen& s) {
   s.setColor(15, 4);
   // The farewell slides in over a clean band, never over a notice.
   s.locate(21, 1);
@@ -60,12 +49,13 @@ void ConfirmExit(Drill& drill) {
   s.selectPages(0, 0);
   s.setColor(7, 0);
   s.locate(1, 1);
-  WriteSettings(drill);
+}
+
+void ClearOnLeaving(TextScreen& s) {
   s.dropKeys();
   s.clear();
   // A terminal without a second screen buffer keeps what it showed last.
   s.flush();
-  throw ProgramExit{0, false};
 }
 
 }  // namespace el

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "console/result.h"
-#include "drill/drill.h"
+#include <optional>
+#include <string>
+
+#include "console/text_screen.h"
 
 namespace el {
 
-// Saves the settings and asks whether to leave. Returns when the learner
-// declines; on "Y" (or ESC) shows the farewell and throws ProgramExit.
-void ConfirmExit(Drill& drill);
+// The exit box over the drill screen, with the notice, when there is one,
+// on the flag row. True when the learner leaves ("Y" or ESC); on "N" the
+// drill screen is shown again, as it was, and false returned.
+bool AskToLeave(TextScreen& screen, const std::optional<std::string>& notice);
 
-// Writes the settings file; a failure is remembered for standard error
-// too, so a caller may leave the result.
-Result<> WriteSettings(Drill& drill);
+// The farewell slides in on the flag row and stands for three seconds, which
+// a key cuts short; page 0 is then active and shown, in 7 on 0 from row 1.
+void ShowFarewell(TextScreen& screen);
+
+// The last screen: waiting keys dropped and the page cleared, so a terminal
+// without a second screen buffer keeps a blank screen.
+void ClearOnLeaving(TextScreen& screen);
 
 // Seconds per step of the farewell's sliding letters.
 inline constexpr double kFarewellStepDelay = 0.001;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "settings/settings_file.h"
+
 namespace el {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "drill/question_generation.h"
 
+#include "settings/settings_file.h"
+
 namespace el {
 
 int DrawSelected(Random& random, int count, std::string_view selection) {
@@ -15,7 +17,6 @@ void GenerateQuestion(Drill& drill) {
   const Settings& settings = drill.settings;
   const GrammarTables& tables = drill.tables;
   Random& random = drill.random;
-  if (drill.hooks.drawQuestion(drill)) return;
   // The order of the draws fixes how the random sequence is used.
   do {
     q.number = 1;

@@ -7,7 +7,7 @@
 namespace el {
 
 // Draws a new phrase into the drill's question that respects the case, gender
-// and article selections and the noun's adjective mask.
+// and article selections and the noun's adjective mask: the design's draw.
 void GenerateQuestion(Drill& drill);
 
 // An item from 1 to count, drawn again until the selection does not switch

@@ -16,8 +16,8 @@ namespace {
 // A panel runs until a key closes it and hands that key back.
 using Panel = Key (*)(MenuContext&);
 
+// In the order of the keys that open them (kMenuKeys).
 struct MenuItem {
-  int scanCode;
   const char* highlight;  // the item's own segment of the bar
   int column;
   // The box, as DrawPopupBox takes it; the dictionary sizes its own box.
@@ -26,14 +26,12 @@ struct MenuItem {
 };
 
 constexpr MenuItem MenuItems[] = {
-    {scan::F1, " f1 Help  ", 1, 0, 8, 21, HelpMenu},
-    {scan::F2, "  f2 Dictionary  ", 11, 10, 0, 0, nullptr},
-    {scan::F4, "  f4 Cases  ", 28, 27, 6, 15, CaseList},
-    {scan::F5, "  f5 Articles  ", 40, 39, 13, 23, ArticleList},
-    {scan::F6, "  f6 Gender  ", 55, 54, 6, 15, GenderList},
-    {scan::F8, "  f8 Options ", 68, 64, 6, 16, OptionsPanel},
+    {" f1 Help  ", 1, 0, 8, 21, HelpMenu},        {"  f2 Dictionary  ", 11, 10, 0, 0, nullptr},
+    {"  f4 Cases  ", 28, 27, 6, 15, CaseList},    {"  f5 Articles  ", 40, 39, 13, 23, ArticleList},
+    {"  f6 Gender  ", 55, 54, 6, 15, GenderList}, {"  f8 Options ", 68, 64, 6, 16, OptionsPanel},
 };
 constexpr int kItemCount = static_cast<int>(std::size(MenuItems));
+static_assert(std::size(MenuItems) == kMenuKeys.size());
 
 // Page 1 is rebuilt from the drill screen for every opening, so the panel
 // that was open before simply vanishes and the new one starts afresh.
@@ -68,13 +66,6 @@ int ItemAfter(int MenuChoice, const Key& key) {
 }
 
 }  // namespace
-
-int MenuItemOfKey(const Key& key) {
-  for (int i = 0; i < kItemCount; ++i) {
-    if (ScanCode(key) == MenuItems[i].scanCode) return i + 1;
-  }
-  return 0;
-}
 
 void DrawExitPrompt(TextScreen& s) {
   s.setColor(15, 4);

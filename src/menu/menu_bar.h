@@ -15,13 +15,18 @@ inline constexpr char kMenuBarText[] =
 // ENTER. Returns the item that was open last.
 int MenuBar(MenuContext& menu, int MenuChoice);
 
+// Whether the drill draws a new phrase after the menu closed on item
+// MenuChoice: the lists and the options (3 to 6) change the settings a
+// question is drawn and shown with; the help menu and the dictionary (1 and
+// 2) leave the phrase as it was.
+inline bool DrawsNewPhrase(int MenuChoice) {
+  return MenuChoice > 2;
+}
+
 // The pull-down box under the bar: rows 2 to height + 1, columns left + 1 to
 // left + width, single frame in 0 on 3, drawn on drawPage while shownPage is
 // shown; drawPage is shown at the end.
 void DrawPopupBox(TextScreen& screen, int left, int height, int width, int shownPage, int drawPage);
-
-// The bar item (1 to 6) that a function key opens, or 0 for any other key.
-int MenuItemOfKey(const Key& key);
 
 // " Press {ESC} to exit " on the red flag row under an open panel; leaves
 // the colours at 15 on 4.
