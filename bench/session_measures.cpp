@@ -216,9 +216,11 @@ std::vector<StartFigures> MeasureStarts(const std::vector<PtySession::Options>& 
       // comes until a key is typed.
       std::vector<Arrival> arrivals = ReadUntilQuiet(session, 0.1, 5);
       if (arrivals.empty()) throw std::runtime_error("the program showed nothing");
-      // The title window's prompt is the last of the first screen to be
-      // written, and comes in the same write as the rest.
-      while (session.text(21, 27, static_cast<int>(kTitlePrompt.size())) != kTitlePrompt) {
+      // Our title window's prompt is the last of its first screen to be
+      // written, and comes in the same write as the rest; a peer's first
+      // screen is what it shows before it falls quiet.
+      const bool ours = !programs[p].program;
+      while (ours && session.text(21, 27, static_cast<int>(kTitlePrompt.size())) != kTitlePrompt) {
         const std::vector<Arrival> more = ReadUntilQuiet(session, 0.1, 5);
         if (more.empty()) {
           throw std::runtime_error("the first screen is not the title window:\n" +
