@@ -9,13 +9,16 @@
 
 #include "coach/boxes.h"
 #include "coach/calendar.h"
+#include "coach/memory_model.h"
 #include "console/random.h"
-#include "memory_model.h"
 
 namespace el::sim {
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
+// The ladder coach mode had before it scheduled by the memory model: the
+// days after its last question that a cell of each box is due again.
+constexpr std::array<int, kTopBox + 1> kDueAfterDays = {0, 0, 1, 3, 7, 21};
 
 struct CellState {
   int box = 0;

@@ -1,29 +1,50 @@
 #include "coach/boxes.h"
 
 #include <algorithm>
-
-#include "coach/calendar.h"
+#include <cmath>
 
 namespace el {
+namespace {
 
-void CellBoxes::record(int cell, std::int64_t time, bool clean) {
-  CellMemory& memory = cells_[cell];
-  if (!clean) {
-    memory.box = 1;
-  } else {
-    // A cell never asked and answered right at once is known as well as
-    // one that was missed and then answered right: back tomorrow.
-    memory.box = memory.box == 0 ? kFirstRightBox : std::min(memory.box + 1, kTopBox);
-  }
-  memory.lastAsked = time;
+constexpr double kSecondsPerDay = 86400;
+
+double DaysBetween(std::int64_t from, std::int64_t to) {
+  return static_cast<double>(to - from) / kSecondsPerDay;
 }
 
-std::int64_t CellBoxes::dueDay(int cell) const {
-  const CellMemory& memory = cells_[cell];
-  if (memory.box == 0) return 0;
-  // The local day is worked out here, for the cell's last question only:
-  // replaying a long history then costs no time-zone conversions.
-  return LocalDay(memory.lastAsked) + kDueAfterDays[static_cast<std::size_t>(memory.box)];
+}  // namespace
+
+void CellBoxes::record(int cell, std::int64_t time, bool clean) {
+  CellMemory& cellMemory = cells_[cell];
+  const std::int64_t day = days_(time);
+  const Grade grade = clean ? Grade::Good : Grade::Again;
+  if (cellMemory.box == 0) {
+    cellMemory.memory = model_.first(grade);
+  } else {
+    // A second question on the same local day takes the model's rule for
+    // the same day: it counts days as days of practice.
+    cellMemory.memory =
+        model_.review(cellMemory.memory, recall(cell, time), day == cellMemory.lastDay, grade);
+  }
+  if (!clean) {
+    cellMemory.box = 1;
+    cellMemory.dueDay = day + 1;
+  } else {
+    // A cell never asked and answered right at once is known as well as
+    // one that was missed and then answered right.
+    cellMemory.box = cellMemory.box == 0 ? kFirstRightBox : std::min(cellMemory.box + 1, kTopBox);
+    const double wait = model_.interval(cellMemory.memory.stability, kTargetRecall);
+    cellMemory.dueDay =
+        day +
+        std::clamp<std::int64_t>(std::llround(std::min(wait, 1.0 * kLongestWait)), 1, kLongestWait);
+  }
+  cellMemory.lastAsked = time;
+  cellMemory.lastDay = day;
+}
+
+double CellBoxes::recall(int cell, std::int64_t time) const {
+  const CellMemory& cellMemory = cells_[cell];
+  return model_.recall(DaysBetween(cellMemory.lastAsked, time), cellMemory.memory.stability);
 }
 
 CellBoxes ReplayBoxes(const std::vector<HistoryEntry>& entries) {

@@ -1,9 +1,9 @@
-#include "memory_model.h"
+#include "coach/memory_model.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace el::sim {
+namespace el {
 namespace {
 
 constexpr double kMinStability = 0.001;
@@ -18,14 +18,14 @@ double G(Grade grade) {
 
 }  // namespace
 
+MemoryModel::MemoryModel(const Weights& w) : w_(w), factor_(std::pow(0.9, -1 / w_[20]) - 1) {}
+
 double MemoryModel::recall(double elapsedDays, double stability) const {
-  const double factor = std::pow(0.9, -1 / w(20)) - 1;
-  return std::pow(1 + factor * std::max(elapsedDays, 0.0) / stability, -w(20));
+  return std::pow(1 + factor_ * std::max(elapsedDays, 0.0) / stability, -w(20));
 }
 
 double MemoryModel::interval(double stability, double targetRecall) const {
-  const double factor = std::pow(0.9, -1 / w(20)) - 1;
-  return stability / factor * (std::pow(targetRecall, -1 / w(20)) - 1);
+  return stability / factor_ * (std::pow(targetRecall, -1 / w(20)) - 1);
 }
 
 double MemoryModel::initialStability(Grade grade) const {
@@ -86,4 +86,4 @@ Memory MemoryModel::review(const Memory& memory, double recallNow, bool sameDay,
   return next;
 }
 
-}  // namespace el::sim
+}  // namespace el
