@@ -1,5 +1,6 @@
 #include "coach_draw.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ namespace {
 
 class Coach final : public DrawPolicy {
  public:
-  explicit Coach(double seed) {
+  Coach(double seed, double targetRecall) : boxes_(targetRecall) {
     LoadGrammarTables(tables_);
     random_.seed(seed);
   }
@@ -39,8 +40,13 @@ class Coach final : public DrawPolicy {
 
 }  // namespace
 
-NamedPolicy CoachDraw() {
-  return {"coach draw", [](double seed) { return std::make_unique<Coach>(seed); }};
+NamedPolicy CoachDraw(double targetRecall) {
+  std::string name = "coach draw";
+  if (targetRecall != kTargetRecall) {
+    name += ", target recall " + std::to_string(std::lround(targetRecall * 100)) + " %";
+  }
+  return {name,
+          [targetRecall](double seed) { return std::make_unique<Coach>(seed, targetRecall); }};
 }
 
 }  // namespace el::sim

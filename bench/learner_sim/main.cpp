@@ -57,16 +57,12 @@ NamedPolicy PreviousCoachDraw() {
 }
 
 // The references first (the design's draw and the previous coach draw),
-// then coach mode's draw as the program has it, then the candidate copies
-// of its rules with other target recalls, to choose the target by.
+// then coach mode's draw as the program has it, then the same with other
+// target recalls, to choose the target by.
 std::vector<NamedPolicy> Policies() {
   std::vector<NamedPolicy> policies = {DesignDraw(), PreviousCoachDraw(), CoachDraw()};
   for (double target : {0.90, 0.92, 0.93, 0.94}) {
-    policies.push_back(CandidateDraw({.newWhenNoneDue = true,
-                                      .laterReturn = true,
-                                      .missesNextDay = true,
-                                      .modelIntervals = true,
-                                      .targetRecall = target}));
+    if (target != el::kTargetRecall) policies.push_back(CoachDraw(target));
   }
   return policies;
 }

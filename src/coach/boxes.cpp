@@ -33,7 +33,7 @@ void CellBoxes::record(int cell, std::int64_t time, bool clean) {
     // A cell never asked and answered right at once is known as well as
     // one that was missed and then answered right.
     cellMemory.box = cellMemory.box == 0 ? kFirstRightBox : std::min(cellMemory.box + 1, kTopBox);
-    const double wait = model_.interval(cellMemory.memory.stability, kTargetRecall);
+    const double wait = model_.interval(cellMemory.memory.stability, targetRecall_);
     cellMemory.dueDay =
         day +
         std::clamp<std::int64_t>(std::llround(std::min(wait, 1.0 * kLongestWait)), 1, kLongestWait);

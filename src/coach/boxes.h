@@ -16,8 +16,9 @@ inline constexpr int kTopBox = 5;
 inline constexpr int kFirstRightBox = 2;
 // A cell answered right comes back on the day the memory model predicts
 // the learner's recall of it has fallen to this: a little above 0.9, so
-// that at the start of that day it is still recalled at 0.9 or better.
-inline constexpr double kTargetRecall = 0.93;
+// that it comes back before it is recalled at less than 0.9, even by a
+// learner who forgets faster than the model says.
+inline constexpr double kTargetRecall = 0.92;
 // The longest wait between two questions of a cell, in days.
 inline constexpr std::int64_t kLongestWait = 36500;
 
@@ -34,9 +35,12 @@ struct CellMemory {
 // Every cell's box and memory.
 class CellBoxes {
  public:
+  // A cell answered right falls due when its recall reaches the target.
+  explicit CellBoxes(double targetRecall = kTargetRecall) : targetRecall_(targetRecall) {}
+
   // A question of the cell finished: typed without a wrong letter it moves
   // the cell up a box (from never asked straight to box 2) and falls due
-  // when the model's recall reaches kTargetRecall, else (a wrong letter, or
+  // when the model's recall reaches the target, else (a wrong letter, or
   // the answer shown) back to 1 and due the next day.
   void record(int cell, std::int64_t time, bool clean);
   // The same for a question of the history.
@@ -55,6 +59,7 @@ class CellBoxes {
 
  private:
   MemoryModel model_;
+  double targetRecall_;
   LocalDays days_;
   std::array<CellMemory, kGrammarCells> cells_{};
 };
