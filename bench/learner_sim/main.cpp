@@ -1,5 +1,5 @@
-// The learner simulation: coach mode's draw, the design's draw, the
-// previous coach draw and candidate rules played against simulated learners for up to 90 days, the
+// The learner simulation: coach mode's draw, the design's draw and the
+// previous coach draw played against simulated learners for up to 90 days, the
 // figures as Markdown on standard output. scripts/simulate runs it whole;
 // "--days N --seeds N" runs less, and "--same-day-24h" first takes a review
 // within 24 hours of the one before as one on the same day.
@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "candidate_draw.h"
 #include "coach_draw.h"
 #include "design_draw.h"
+#include "previous_coach_draw.h"
 #include "report.h"
 
 namespace {
@@ -45,15 +45,6 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     }
   }
   return i == argc;
-}
-
-// Coach mode's draw before it scheduled by the memory model: the ladder
-// of intervals (0, 1, 3, 7, 21 days), a first right answer to box 2, four
-// draws in five of what is due, a miss back after three to five others.
-NamedPolicy PreviousCoachDraw() {
-  NamedPolicy policy = CandidateDraw({.firstRightToBox2 = true});
-  policy.name = "previous coach draw";
-  return policy;
 }
 
 // The references first (the design's draw and the previous coach draw),
