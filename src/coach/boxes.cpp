@@ -22,24 +22,28 @@ void CellBoxes::record(int cell, std::int64_t time, bool clean) {
     cellMemory.memory = model_.first(grade);
   } else {
     // A second question on the same local day takes the model's rule for
-    // the same day: it counts days as days of practice.
+    // the same day, which needs no recall: it counts days as days of
+    // practice.
+    const bool sameDay = day == cellMemory.lastDay;
     cellMemory.memory =
-        model_.review(cellMemory.memory, recall(cell, time), day == cellMemory.lastDay, grade);
+        model_.review(cellMemory.memory, sameDay ? 1 : recall(cell, time), sameDay, grade);
   }
-  if (!clean) {
-    cellMemory.box = 1;
-    cellMemory.dueDay = day + 1;
-  } else {
-    // A cell never asked and answered right at once is known as well as
-    // one that was missed and then answered right.
-    cellMemory.box = cellMemory.box == 0 ? kFirstRightBox : std::min(cellMemory.box + 1, kTopBox);
-    const double wait = model_.interval(cellMemory.memory.stability, targetRecall_);
-    cellMemory.dueDay =
-        day +
-        std::clamp<std::int64_t>(std::llround(std::min(wait, 1.0 * kLongestWait)), 1, kLongestWait);
-  }
+  // A cell never asked and answered right at once is known as well as one
+  // that was missed and then answered right.
+  cellMemory.box = !clean                ? 1
+                   : cellMemory.box == 0 ? kFirstRightBox
+                                         : std::min(cellMemory.box + 1, kTopBox);
   cellMemory.lastAsked = time;
   cellMemory.lastDay = day;
+}
+
+std::int64_t CellBoxes::dueDay(int cell) const {
+  const CellMemory& cellMemory = cells_[cell];
+  // Box 1 holds the cells whose last answer was a miss.
+  if (cellMemory.box <= 1) return cellMemory.box == 0 ? 0 : cellMemory.lastDay + 1;
+  const double wait =
+      std::min(model_.interval(cellMemory.memory.stability, targetRecall_), 1.0 * kLongestWait);
+  return cellMemory.lastDay + std::clamp<std::int64_t>(std::llround(wait), 1, kLongestWait);
 }
 
 double CellBoxes::recall(int cell, std::int64_t time) const {

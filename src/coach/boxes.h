@@ -29,7 +29,6 @@ struct CellMemory {
   std::int64_t lastAsked = 0;  // seconds since the epoch
   std::int64_t lastDay = 0;    // its local calendar day
   Memory memory;               // the memory model's estimate, once asked
-  std::int64_t dueDay = 0;     // the local day from which it is due
 };
 
 // Every cell's box and memory.
@@ -51,7 +50,7 @@ class CellBoxes {
   const CellMemory& operator[](int cell) const { return cells_[cell]; }
   // The local calendar day (LocalDay) from which the cell is due; a cell
   // never asked is due from the start, day 0.
-  std::int64_t dueDay(int cell) const { return cells_[cell].dueDay; }
+  std::int64_t dueDay(int cell) const;
   // Whether the cell is due on a local calendar day.
   bool isDue(int cell, std::int64_t day) const { return dueDay(cell) <= day; }
   // The model's recall of a cell once asked, at a moment.

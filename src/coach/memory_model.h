@@ -52,7 +52,11 @@ class MemoryModel {
  private:
   double w(int i) const { return w_[static_cast<std::size_t>(i)]; }
   Weights w_;
-  double factor_;  // 0.9^(-1 / w20) - 1, worked out once
+  // What the formulas take from the weights alone, worked out once.
+  double factor_;                      // 0.9^(-1 / w20) - 1
+  double easyStart_;                   // D0(Easy) unclamped, w4 - e^(3 w5) + 1
+  double successGain_;                 // e^w8
+  std::array<double, 5> sameDayGain_;  // by grade: e^(w17 (G - 3 + w18))
 };
 
 }  // namespace el
