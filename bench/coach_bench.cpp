@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "coach/boxes.h"
-#include "coach/calendar.h"
 #include "coach/history.h"
 #include "coach/question_draw.h"
 #include "coach_bench.h"
@@ -77,8 +76,7 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
     QuestionDraw draw;
     std::int64_t time = (firstDay + run.day) * kSecondsPerDay + run.second;
     for (int q = 0; q < kRunQuestions && written < questions; ++q, ++written) {
-      const std::optional<CoachQuestion> next =
-          draw.next(tables, everything, boxes, LocalDay(time), random);
+      const std::optional<CoachQuestion> next = draw.next(tables, everything, boxes, time, random);
       if (!next) throw std::runtime_error("the coach drew no question for the history");
       const int cell = DenseIndex(next->cell);
       const bool shown = random.draw(40) == 1;

@@ -80,33 +80,59 @@ TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
   }
 }
 
+// When a cell falls due, worked out by hand from the memory model's
+// formulas and default weights: a right answer when the predicted recall
+// reaches 0.92 (the interval S / 0.98035 * (0.92^(-1 / 0.1542) - 1) =
+// 0.7315 S, rounded to whole days, at least one), a miss the next day.
+TEST(CoachBoxes, DueWhenThePredictedRecallReachesTheTargetAMissTheNextDay) {
+  const FixedZone zone("UTC0");
+  struct Answer {
+    int day;  // of December, at noon
+    bool clean;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Answer> answers;
+    int dueDay;  // of December
+  };
+  const Case cases[] = {
+      // S0(Good) = 2.3065: 1.69 days, so the day after tomorrow.
+      {"right at once", {{1, true}}, 3},
+      {"missed at once", {{1, false}}, 2},
+      // S0(Again) = 0.212, then the same day's Good: 0.2467, 0.18 days.
+      {"missed, then right the same day", {{1, false}, {1, true}}, 2},
+      // A second Good the same day gains nothing: S stays 2.3065.
+      {"right twice on one day", {{1, true}, {1, true}}, 3},
+      // Reviewed at R(2, 2.3065) = 0.9314 with D 2.1181: S 10.964, 8.02 days.
+      {"right, and right again when due", {{1, true}, {3, true}}, 11},
+      // Then at R(5, 10.964): S 30.133, 22.05 days.
+      {"right three times", {{1, true}, {3, true}, {8, true}}, 30},
+      // A miss after two right answers: due the next day whatever it knew.
+      {"right twice, then missed", {{1, true}, {3, true}, {8, false}}, 9},
+  };
+  for (const Case& c : cases) {
+    CellBoxes boxes;
+    for (const Answer& a : c.answers) boxes.record(7, At(2026, 12, a.day, 12), a.clean);
+    EXPECT_EQ(boxes.dueDay(7), Day(2026, 12, c.dueDay)) << c.what;
+    EXPECT_FALSE(boxes.isDue(7, Day(2026, 12, c.dueDay) - 1)) << c.what;
+    EXPECT_TRUE(boxes.isDue(7, Day(2026, 12, c.dueDay))) << c.what;
+  }
+  CellBoxes boxes;
+  EXPECT_TRUE(boxes.isDue(7, Day(2026, 12, 1))) << "never asked: due from the start";
+}
+
+// The days are the learner's local calendar days, for the due day as for
+// whether two questions fell on the same day.
 TEST(CoachBoxes, DueOnLocalCalendarDays) {
   const FixedZone zone(kBerlin);
   const CellBoxes boxes = ReplayBoxes(Parse(kHistory));
-  struct Case {
-    int cell;
-    std::int64_t day;
-    bool due;
-  };
-  const Case cases[] = {
-      // Box 2, last asked on Monday at 22:30: due on Tuesday morning already.
-      {kDieserDatMasculine, Day(2026, 12, 21), false},
-      {kDieserDatMasculine, Day(2026, 12, 22), true},
-      // Box 3, last asked at 00:30 on the 21st in Berlin (still the 20th in
-      // UTC): due on the 24th, not the 23rd.
-      {kEinNomPlural, Day(2026, 12, 23), false},
-      {kEinNomPlural, Day(2026, 12, 24), true},
-      // Box 5: 21 days after the 7th.
-      {kKeinNomNeuter, Day(2026, 12, 27), false},
-      {kKeinNomNeuter, Day(2026, 12, 28), true},
-      // Box 1 at once, box 0 always.
-      {kIhrAccFeminine, Day(2026, 12, 21), true},
-      {kDerNomMasculine, Day(2026, 12, 1), true},
-  };
-  for (const Case& c : cases) EXPECT_EQ(boxes.isDue(c.cell, c.day), c.due) << c.cell;
-  EXPECT_EQ(CountDue(boxes, Day(2026, 12, 21)), 1);
-  EXPECT_EQ(CountDue(boxes, Day(2026, 12, 22)), 2);
-  EXPECT_EQ(CountDue(boxes, Day(2026, 12, 28)), 4);
+  // Right at 21:00 and again at 00:30 in Berlin: two days, not one, so the
+  // second is a review after 3.5 hours at R 0.9908: S 2.3065 (1 + 6.5026 *
+  // 8.8819 * 0.8700 * 0.007375) = 3.1612, 2.31 days from the 21st (in
+  // UTC both are on the 20th: a same-day review, due on the 22nd).
+  EXPECT_EQ(boxes.dueDay(kEinNomPlural), Day(2026, 12, 23));
+  // Shown with F10 on the 21st: the next day.
+  EXPECT_EQ(boxes.dueDay(kIhrAccFeminine), Day(2026, 12, 22));
 }
 
 TEST(CoachBoxes, AFirstRightAnswerGoesToBoxTwoAMissToOne) {
@@ -126,22 +152,6 @@ TEST(CoachBoxes, AFirstRightAnswerGoesToBoxTwoAMissToOne) {
     CellBoxes boxes;
     for (bool clean : c.answers) boxes.record(7, At(2026, 12, 1, 12), clean);
     EXPECT_EQ(boxes[7].box, c.box) << c.answers.size();
-  }
-}
-
-TEST(CoachBoxes, EachBoxWaitsItsInterval) {
-  const FixedZone zone("UTC0");
-  const int waits[] = {0, 0, 1, 3, 7, 21};
-  for (int box = 1; box <= kTopBox; ++box) {
-    CellBoxes boxes;
-    boxes.record(0, At(2026, 12, 1, 12), false);
-    for (int up = 1; up < box; ++up) boxes.record(0, At(2026, 12, 1, 12), true);
-    ASSERT_EQ(boxes[0].box, box);
-    const std::int64_t dueDay = Day(2026, 12, 1) + waits[box];
-    if (waits[box] > 0) {
-      EXPECT_FALSE(boxes.isDue(0, dueDay - 1)) << box;
-    }
-    EXPECT_TRUE(boxes.isDue(0, dueDay)) << box;
   }
 }
 

@@ -56,5 +56,27 @@ TEST(CoachCalendar, LocalDayIsTheLearnersCalendarDay) {
   }
 }
 
+// The kept span of a day gives what LocalDay gives, on the days the clocks
+// change too, in zones whose rules are POSIX strings: Berlin, and Lord
+// Howe Island's half-hour summer time, at 10:30 / 11:00 ahead of UTC.
+TEST(CoachCalendar, LocalDaysAgreesWithLocalDayAcrossChangesOfTheClock) {
+  for (const char* name : {kBerlin, "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0"}) {
+    const FixedZone zone(name);
+    LocalDays days;
+    for (const CivilDate start : {CivilDate{2026, 3, 27}, CivilDate{2026, 10, 23},
+                                  CivilDate{2026, 4, 3}, CivilDate{2026, 10, 2}}) {
+      const std::int64_t first = DaysFromCivil(start) * 86400;
+      // Every 7 minutes for four days, then back and forth across them.
+      for (std::int64_t t = first; t < first + 4 * 86400; t += 420) {
+        ASSERT_EQ(days(t), LocalDay(t)) << name << " " << t;
+      }
+      for (std::int64_t t = first; t < first + 4 * 86400; t += 86400 / 2 + 600) {
+        ASSERT_EQ(days(t + 86400), LocalDay(t + 86400)) << name << " " << t;
+        ASSERT_EQ(days(t), LocalDay(t)) << name << " " << t;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace el

@@ -47,11 +47,12 @@ TEST_F(CoachEndingsMap, HoldsEveryCellsEndingAndBox) {
     EXPECT_EQ(map.boxes[cell], cell % 6);
   }
   EXPECT_EQ(map.lastDerWord, 2);
-  // Asked yesterday: box 1 and 2 are due tomorrow, box 3 (three days) not.
+  // Asked yesterday, each cell's answers all on that one day: a memory
+  // gains little on the day it was missed, so every cell asked is due.
   int expected = 0;
-  for (int cell = 0; cell < kGrammarCells; ++cell)
-    expected += cell % 6 == 1 || cell % 6 == 2 ? 1 : 0;
+  for (int cell = 0; cell < kGrammarCells; ++cell) expected += cell % 6 != 0 ? 1 : 0;
   EXPECT_EQ(map.dueTomorrow, expected);
+  EXPECT_EQ(map.stillDue, 0) << "the session says how many the run left";
 }
 
 TEST_F(CoachEndingsMap, FiguresOfAHistory) {
@@ -99,16 +100,20 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
   EXPECT_EQ(screen.text(0, 6, 1, 80), std::string(80, ' '));
   // A miss and a first right answer read apart at a glance, in words, marks
   // and colours.
-  EXPECT_EQ(screen.text(0, 18, 4, 64),
-            "1 missed, again today    2 right, back tomorrow    \xFA never asked");
-  EXPECT_EQ(screen.text(0, 19, 4, 56), "Right again:  3 in 3 days    4 in 7 days    5 in 21 days");
-  EXPECT_EQ(page[CellIndex(18, 4)].fg, colours[1]);
-  EXPECT_EQ(page[CellIndex(18, 29)].fg, colours[2]);
+  // The marks say what was missed, what is being learnt and what is known,
+  // and promise no days the schedule does not keep.
+  EXPECT_EQ(screen.text(0, 17, 4, 62),
+            "1 missed, back tomorrow    2 right, back soon    \xFA never asked");
+  EXPECT_EQ(screen.text(0, 18, 4, 53), "Right again:  3 learning    4 nearly known    5 known");
+  EXPECT_EQ(page[CellIndex(17, 4)].fg, colours[1]);
+  EXPECT_EQ(page[CellIndex(17, 31)].fg, colours[2]);
+  EXPECT_EQ(page[CellIndex(18, 50)].fg, colours[5]);
   EXPECT_NE(colours[1], colours[2]);
-  EXPECT_EQ(screen.text(0, 21, 4, 51), "This run: 17 of 20 questions without a wrong letter");
-  EXPECT_EQ(screen.text(0, 22, 14, 23), "93% of keystrokes right");
-  EXPECT_EQ(screen.text(0, 23, 4, 10 + std::to_string(map.dueTomorrow).size() + 10),
+  EXPECT_EQ(screen.text(0, 20, 4, 51), "This run: 17 of 20 questions without a wrong letter");
+  EXPECT_EQ(screen.text(0, 21, 14, 23), "93% of keystrokes right");
+  EXPECT_EQ(screen.text(0, 22, 4, 10 + std::to_string(map.dueTomorrow).size() + 10),
             "Tomorrow: " + std::to_string(map.dueTomorrow) + " cells due");
+  EXPECT_EQ(screen.text(0, 23, 3, 76), std::string(76, ' ')) << "nothing left due today";
   EXPECT_EQ(screen.text(0, 25, 28, 25), "Press any key to continue");
   std::sort(colours.begin(), colours.end());
   EXPECT_EQ(std::unique(colours.begin(), colours.end()), colours.end()) << "six different colours";
@@ -141,10 +146,29 @@ TEST_F(CoachEndingsMap, FiguresInTheirSingularAndWhenThereAreNone) {
     CellBoxes boxes;
     boxes.record(0, kNoon, true);
     DrawEndingsMap(screen, BuildEndingsMap(tables, boxes, kToday, c.figures, c.scope));
-    EXPECT_EQ(screen.text(0, 21, 4, 60).substr(0, std::string(c.first).size()), c.first);
-    EXPECT_EQ(screen.text(0, 22, 14, 30).substr(0, std::string(c.second).size()), c.second);
-    EXPECT_EQ(screen.text(0, 23, 4, 21), "Tomorrow: 1 cell due ");
+    EXPECT_EQ(screen.text(0, 20, 4, 60).substr(0, std::string(c.first).size()), c.first);
+    EXPECT_EQ(screen.text(0, 21, 14, 30).substr(0, std::string(c.second).size()), c.second);
+    EXPECT_EQ(screen.text(0, 22, 4, 21), "Tomorrow: 0 cells due") << "right today: due later";
   }
+}
+
+// A run that leaves cells due says so, and how to take them, on the row
+// below tomorrow's; lines dated in the future keep their place beside it.
+TEST_F(CoachEndingsMap, CellsStillDueAfterTheRunAreNamedWithTheWayToTakeThem) {
+  ScriptedTerminal terminal;
+  TextScreen screen(terminal);
+  map.stillDue = 12;
+  map.future = 3;
+  DrawEndingsMap(screen, map);
+  EXPECT_EQ(screen.text(0, 23, 3, 76),
+            " 12 still due today: N at the exit box runs another" + std::string(25, ' '));
+  EXPECT_EQ(screen.page(0)[CellIndex(23, 4)].fg, 11);
+  EXPECT_EQ(screen.text(0, 22, 32, 38), "3 lines dated in the future, left out ");
+  EXPECT_EQ(screen.text(0, 24, 2, 1), "\xC0") << "the frame's bottom below it";
+  const std::string text = EndingsMapText(map, {.colour = false, .utf8 = true});
+  EXPECT_NE(text.find("\n   12 still due today: N at the exit box runs another\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(CoachEndingsMap, ShownUntilAKeyThenBackToThePageOfTheDrill) {
@@ -182,9 +206,8 @@ TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
   for (int row = 2; row <= 15; ++row) EXPECT_EQ(lines[row - 1], ScreenLine(screen, row)) << row;
   EXPECT_EQ(lines[15], "");
   // The panel's text without its frame.
-  EXPECT_EQ(lines[16],
-            "   1 missed, again today    2 right, back tomorrow    \xC2\xB7 never asked");
-  EXPECT_EQ(lines[17], "   Right again:  3 in 3 days    4 in 7 days    5 in 21 days");
+  EXPECT_EQ(lines[16], "   1 missed, back tomorrow    2 right, back soon    \xC2\xB7 never asked");
+  EXPECT_EQ(lines[17], "   Right again:  3 learning    4 nearly known    5 known");
   EXPECT_EQ(lines[19], "   This run: 17 of 20 questions without a wrong letter");
   EXPECT_EQ(lines[20], "             93% of keystrokes right");
   EXPECT_EQ(lines[21].rfind("   Tomorrow: ", 0), 0u);
@@ -204,7 +227,7 @@ TEST_F(CoachEndingsMap, TextInAsciiOrWithColours) {
   // Each box in its colour, ending and mark together; headings in bold.
   EXPECT_NE(coloured.find("\x1b[90men\xC2\xB7\x1b[0m"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[91me1\x1b[0m"), std::string::npos);
-  EXPECT_NE(coloured.find("\x1b[92m5 in 21 days\x1b[0m"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[92m5 known\x1b[0m"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[1mThis run:\x1b[0m"), std::string::npos);
   std::string stripped;
   for (std::size_t i = 0; i < coloured.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include "app/run_program.h"
 #include "coach/calendar.h"
 #include "coach/coach.h"
+#include "coach/memory_model.h"
 #include "coach/question_draw.h"
 #include "coach/reason.h"
 #include "console/program_exit.h"
@@ -207,13 +209,13 @@ TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
       << "\n"
       // a miss yesterday: due today
       << "2026-11-30T12:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t1\t0\t2.0\n"
-      // right yesterday: due today; right today: not
+      // right yesterday and today: due on later days
       << "2026-11-30T12:00:00Z\tkein\tacc\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
       << "2026-12-01T08:00:00Z\tkein\tdat\tn\tKind\tnett\tkeinem netten\t0\t0\t2.0\n";
   start();
   DrawDrillScreen(screen);
   EXPECT_EQ(coach->runStarted(program->drill),
-            (std::vector<std::string>{"Coach mode", "2 due today, 173 new"}));
+            (std::vector<std::string>{"Coach mode", "1 due today, 173 new"}));
   EXPECT_EQ(screen.text(0, 2, 67, 12), " Coach mode ");
   EXPECT_EQ(screen.cell(0, 2, 68), (Cell{'C', 15, 2}));
   // With the nominative alone, what this run can draw.
@@ -328,10 +330,9 @@ std::vector<Asked> AskedOn(const std::vector<std::string>& lines, const std::str
   return asked;
 }
 
-// A week of daily runs. A miss comes back within the run; once answered
-// right it is in box 2, due the next day, where the draw takes the due cells
-// lowest box first: after the misses left in box 1, before any cell not yet
-// asked.
+// A week of daily runs. A miss comes back within the run, eight to ten
+// questions later, and is due the next day, where the draw takes the due
+// cells before any cell not yet asked.
 TEST_F(CoachMode, AWeekOfRunsBringsEveryMissBackInTheRunAndOnTheDaysItFallsDue) {
   MissingLearner learner(*this);
   std::vector<std::vector<Asked>> days;
@@ -345,13 +346,13 @@ TEST_F(CoachMode, AWeekOfRunsBringsEveryMissBackInTheRunAndOnTheDaysItFallsDue) 
     std::snprintf(date, sizeof date, "2026-12-%02d", d);
     const std::vector<Asked> today = AskedOn(historyLines(), date);
     ASSERT_EQ(today.size(), 20u);
-    // A miss comes back after three to five other questions.
+    // A miss comes back after eight to ten other questions.
     for (std::size_t i = 0; i < today.size(); ++i) {
-      if (!today[i].miss || i + 6 > today.size()) continue;
+      if (!today[i].miss || i + 11 > today.size()) continue;
       std::size_t again = i + 1;
       while (again < today.size() && today[again].cell != today[i].cell) ++again;
-      EXPECT_GE(again - i, 4u) << today[i].cell;
-      EXPECT_LE(again - i, 6u) << today[i].cell;
+      EXPECT_GE(again - i, 9u) << today[i].cell;
+      EXPECT_LE(again - i, 11u) << today[i].cell;
     }
     // The run ended on the map, then the exit box.
     bool sawMap = false;
@@ -386,10 +387,11 @@ TEST_F(CoachMode, AWeekOfRunsBringsEveryMissBackInTheRunAndOnTheDaysItFallsDue) 
 }
 
 // A line of the history as this test reads it: its cell, whether it was
-// answered without a wrong letter, and its day (the zone is UTC).
+// answered without a wrong letter, its moment and its day (the zone is UTC).
 struct LineCell {
   int cell;
   bool clean;
+  std::int64_t time;
   std::int64_t day;
 };
 LineCell ReadLine(const GrammarTables& tables, const std::string& line) {
@@ -405,27 +407,47 @@ LineCell ReadLine(const GrammarTables& tables, const std::string& line) {
   }
   const int caseIndex = 1 + static_cast<int>(std::string("nomaccdatgen").find(fields[2]) / 3);
   const int column = fields[3] == "m" ? 1 : fields[3] == "f" ? 2 : fields[3] == "n" ? 3 : 4;
-  const std::int64_t day =
-      DaysFromCivil({std::stoi(fields[0].substr(0, 4)), std::stoi(fields[0].substr(5, 2)),
-                     std::stoi(fields[0].substr(8, 2))});
-  return {DenseIndex({type, caseIndex, column}), fields[7] == "0" && fields[8] == "0", day};
+  const std::string& t = fields[0];
+  const std::int64_t day = DaysFromCivil(
+      {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2))});
+  const std::int64_t time = day * 86400 + std::stoi(t.substr(11, 2)) * 3600 +
+                            std::stoi(t.substr(14, 2)) * 60 + std::stoi(t.substr(17, 2));
+  return {DenseIndex({type, caseIndex, column}), fields[7] == "0" && fields[8] == "0", time, day};
 }
 
-// The boxes as this test works them out from the history, by the rule a
-// learner is told: a first right answer to box 2, a miss or F10 to 1, a
-// right answer one box up; due again 0, 1, 3, 7 or 21 days after.
-struct BoxModel {
-  static constexpr int kWait[] = {0, 0, 1, 3, 7, 21};
+// The boxes and due days as this test works them out from the history, by
+// the rule a learner is told: a first right answer to box 2, a miss or F10
+// to 1, a right answer one box up (the map's marks); a miss due the next
+// day, a right answer on the day the memory model's recall of it falls to
+// 0.92 (whole days, at least one). The model's formulas are pinned on
+// their own; how this test feeds them (Good for a right answer, Again for a
+// miss, the same day's rule for a second question on one calendar day) is
+// the rule itself.
+struct ScheduleModel {
+  static constexpr double kTarget = 0.92;
+  MemoryModel model;
   std::array<int, kGrammarCells> box{};
+  std::array<Memory, kGrammarCells> memory{};
+  std::array<std::int64_t, kGrammarCells> time{};
   std::array<std::int64_t, kGrammarCells> day{};
-  void take(int cell, bool clean, std::int64_t onDay) {
+  std::array<std::int64_t, kGrammarCells> dueDay{};
+  void take(const LineCell& line) {
+    const int cell = line.cell;
+    const Grade grade = line.clean ? Grade::Good : Grade::Again;
+    memory[cell] = box[cell] == 0 ? model.first(grade)
+                                  : model.review(memory[cell], recall(cell, line.time),
+                                                 day[cell] == line.day, grade);
     int& b = box[cell];
-    b = !clean ? 1 : b == 0 ? 2 : std::min(b + 1, 5);
-    day[cell] = onDay;
+    b = !line.clean ? 1 : b == 0 ? 2 : std::min(b + 1, 5);
+    const std::int64_t wait = std::llround(model.interval(memory[cell].stability, kTarget));
+    dueDay[cell] = line.day + (line.clean ? std::max<std::int64_t>(wait, 1) : 1);
+    time[cell] = line.time;
+    day[cell] = line.day;
   }
-  bool due(int cell, std::int64_t today) const {
-    return box[cell] > 0 && day[cell] + kWait[box[cell]] <= today;
+  double recall(int cell, std::int64_t at) const {
+    return model.recall(static_cast<double>(at - time[cell]) / 86400, memory[cell].stability);
   }
+  bool due(int cell, std::int64_t today) const { return box[cell] > 0 && dueDay[cell] <= today; }
 };
 
 // A learner who plays coach mode every day, two or three runs on some days
@@ -448,7 +470,7 @@ class MonthLearner : public Learner {
   }
   bool missed(int cell, const Page& shown) override {
     // The last two questions before another run of the day are missed:
-    // that run finds them due.
+    // they are due the next day, not in that run.
     const bool lastOfRun = runsLeft > 1 && std::stoi(PageText(shown, 15, 38, 3)) >= 19;
     const bool first = asked_.insert(cell).second;
     return (cell % 5 == 0 && first) || ++questions_ % 17 == 0 || lastOfRun;
@@ -462,9 +484,11 @@ class MonthLearner : public Learner {
 // December on a fixed clock, each day's program started at 09:00, with the
 // DER-words, ein and kein on (64 cells, so that a day's questions can hold
 // what falls due). After every run the map shows, mark by mark, the boxes
-// the rule gives (a first right answer in box 2); a later run of a day
-// takes what is still due first; and what is due in the morning, from every
-// box, is asked that day.
+// the rule gives (a first right answer in box 2), and how many cells are
+// still due today; each run takes first the due cell the learner is
+// likeliest to have forgotten; a later run of a day starts afresh, without
+// the misses of the run before, which wait for the next day; and what is
+// due in the morning, from every box, is asked that day.
 TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   std::ofstream(folder / "adjdef") << "1111\r\n1111\r\n11110000000\r\n111\r\n .5 \r\n";
   const GrammarTables tables = LoadedGrammarTables();
@@ -472,10 +496,10 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   const std::int64_t firstDay = DaysFromCivil({2026, 12, 1});
   constexpr int kDays = 31;
   MonthLearner learner(*this);
-  BoxModel model;
+  ScheduleModel model;
   // The learner played before: eight cells of the indefinite article were
   // answered right five times in November, the last 18 days before the
-  // month begins, and are in box 5, due on its fourth day.
+  // month begins, and are in box 5.
   {
     fs::create_directories(fs::path(historyPath()).parent_path());
     std::ofstream history(historyPath());
@@ -497,14 +521,14 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   std::size_t linesRead = 1;  // the header
   for (const std::string& line : historyLines()) {
     if (line == kHistoryHeader) continue;
-    const LineCell read = ReadLine(tables, line);
-    model.take(read.cell, read.clean, read.day);
+    model.take(ReadLine(tables, line));
     ++linesRead;
   }
   std::array<int, 6> dueDrawn{};
   int dueDays = 0;
+  int runsWithDue = 0;
   int laterRuns = 0;
-  int laterRunsDueFirst = 0;
+  int stillDueShown = 0;
   bool sawFirstRightInBoxTwo = false;
 
   for (int d = 0; d < kDays; ++d) {
@@ -527,22 +551,43 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
     const std::vector<std::string> lines = historyLines();
 
     std::set<int> askedToday;
+    std::set<int> missedLastInRunBefore;
     for (std::size_t run = firstRun; run < learner.runLines.size(); ++run) {
       // The cells due as the run begins, and its questions.
       std::set<int> dueAtStart;
       for (int cell : allowed) {
         if (model.due(cell, today)) dueAtStart.insert(cell);
       }
-      std::vector<int> questions;
+      std::vector<LineCell> questions;
       for (; linesRead < learner.runLines[run]; ++linesRead) {
         const LineCell read = ReadLine(tables, lines[linesRead]);
-        const int cell = read.cell;
-        model.take(cell, read.clean, read.day);
-        questions.push_back(cell);
-        askedToday.insert(cell);
+        if (questions.empty() && !dueAtStart.empty()) {
+          // The first question: a due cell, none of them recalled worse.
+          ++runsWithDue;
+          ASSERT_TRUE(dueAtStart.count(read.cell)) << "run " << run;
+          for (int cell : dueAtStart) {
+            EXPECT_GE(model.recall(cell, read.time), model.recall(read.cell, read.time) - 1e-9)
+                << "cell " << cell << " before " << read.cell;
+          }
+        }
+        // A later run of the day starts afresh: the misses that ended the
+        // run before are due tomorrow, and asked in it only as any cell is
+        // when nothing is due or new.
+        if (run > firstRun && missedLastInRunBefore.count(read.cell)) {
+          for (int cell : allowed) {
+            EXPECT_FALSE(model.box[cell] == 0 || model.due(cell, today))
+                << "cell " << read.cell << " asked again before " << cell;
+          }
+        }
+        model.take(read);
+        questions.push_back(read);
+        askedToday.insert(read.cell);
       }
       ASSERT_EQ(questions.size(), 20u);
-      // The map after the run shows the boxes the rule gives, mark by mark.
+      if (run > firstRun) ++laterRuns;
+      missedLastInRunBefore = {questions[18].cell, questions[19].cell};
+      // The map after the run shows the boxes the rule gives, mark by mark,
+      // and what is still due today.
       const Page* map = nullptr;
       for (std::size_t f = run == 0 ? 0 : learner.runFrames[run - 1]; f < learner.runFrames[run];
            ++f) {
@@ -562,13 +607,15 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
             << "cell " << cell << " after run " << run;
         sawFirstRightInBoxTwo = sawFirstRightInBoxTwo || mark == '2';
       }
-      // A later run of the day starts afresh: what is still due comes first,
-      // not only after the misses of the run before have come back.
-      if (run > firstRun) {
-        ASSERT_GE(dueAtStart.size(), 2u);
-        ++laterRuns;
-        for (std::size_t i = 0; i < 2; ++i)
-          laterRunsDueFirst += dueAtStart.count(questions[i]) ? 1 : 0;
+      int stillDue = 0;
+      for (int cell : allowed) stillDue += model.due(cell, today) ? 1 : 0;
+      const std::string row23 = PageText(*map, 23, 4, 60);
+      if (stillDue > 0) {
+        ++stillDueShown;
+        EXPECT_EQ(row23.substr(0, row23.find_last_not_of(' ') + 1),
+                  std::to_string(stillDue) + " still due today: N at the exit box runs another");
+      } else {
+        EXPECT_EQ(row23, std::string(60, ' '));
       }
     }
     // Whatever was due this morning is asked today, from every box, while
@@ -586,8 +633,9 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   for (int box = 1; box <= 5; ++box) EXPECT_GT(dueDrawn[static_cast<std::size_t>(box)], 0) << box;
   EXPECT_TRUE(sawFirstRightInBoxTwo);
   EXPECT_GE(dueDays, 20);
+  EXPECT_GE(runsWithDue, 25);
   EXPECT_GE(laterRuns, 5);
-  EXPECT_GE(5 * laterRunsDueFirst, 3 * 2 * laterRuns);
+  EXPECT_GE(stillDueShown, 1);
 }
 
 TEST_F(CoachMode, AHistoryThatCannotBeWrittenIsNamedInTheExitBoxAndTheDrillGoesOn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <map>
+#include <set>
 
 #include "coach/calendar.h"
 #include "coach/question_draw.h"
@@ -59,7 +60,7 @@ TEST(CoachQuestionDraw, NothingAllowedDrawsNothing) {
   const GrammarTables tables = LoadedGrammarTables();
   Random random = Seeded(1);
   EXPECT_FALSE(
-      QuestionDraw().next(tables, {"1111", "0001", "11111111111"}, CellBoxes(), kToday, random));
+      QuestionDraw().next(tables, {"1111", "0001", "11111111111"}, CellBoxes(), kNoon, random));
 }
 
 TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
@@ -69,7 +70,7 @@ TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
   QuestionDraw draw;
   int plural = 0;
   for (int i = 0; i < 2000; ++i) {
-    const CoachQuestion q = *draw.next(tables, selections, CellBoxes(), kToday, random);
+    const CoachQuestion q = *draw.next(tables, selections, CellBoxes(), kNoon, random);
     const NounEntry& noun = tables.Nouns[q.noun];
     EXPECT_EQ(noun.Gender, 2) << "a plural uses a noun whose gender is on";
     EXPECT_EQ(noun.AdjectiveMask[q.adjective - 1], '1');
@@ -80,7 +81,7 @@ TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
   EXPECT_GT(plural, 0);
 }
 
-TEST(CoachQuestionDraw, AMissComesBackAfterThreeToFiveOtherQuestions) {
+TEST(CoachQuestionDraw, AMissComesBackAfterEightToTenOtherQuestions) {
   const GrammarTables tables = LoadedGrammarTables();
   Random random = Seeded(3);
   QuestionDraw draw;
@@ -90,7 +91,7 @@ TEST(CoachQuestionDraw, AMissComesBackAfterThreeToFiveOtherQuestions) {
   std::map<int, int> gaps;               // other questions between: how often
   constexpr int kQuestions = 3000;
   for (int i = 0; i < kQuestions; ++i) {
-    const CoachQuestion q = *draw.next(tables, kEverything, boxes, kToday, random);
+    const CoachQuestion q = *draw.next(tables, kEverything, boxes, kNoon, random);
     const int cell = DenseIndex(q.cell);
     // Every sixth question is missed, and some that come back are missed
     // again.
@@ -111,108 +112,77 @@ TEST(CoachQuestionDraw, AMissComesBackAfterThreeToFiveOtherQuestions) {
   }
   for (const auto& [cell, at] : missedAt) {
     if (waiting.count(cell) > 0) {
-      EXPECT_GT(at, kQuestions - 7) << "a miss never came back";
+      EXPECT_GT(at, kQuestions - 12) << "a miss never came back";
     }
   }
-  ASSERT_EQ(gaps.size(), 3u) << "every gap from 3 to 5 is drawn, no other";
-  EXPECT_GT(gaps[3], 0);
-  EXPECT_GT(gaps[4], 0);
-  EXPECT_GT(gaps[5], 0);
+  ASSERT_EQ(gaps.size(), 3u) << "every gap from 8 to 10 is drawn, no other";
+  EXPECT_GT(gaps[8], 0);
+  EXPECT_GT(gaps[9], 0);
+  EXPECT_GT(gaps[10], 0);
 }
 
-TEST(CoachQuestionDraw, AboutFourDrawsInFiveTakeADueCell) {
-  const FixedZone zone("UTC0");
-  const GrammarTables tables = LoadedGrammarTables();
-  // Everything known and asked today, except eight cells missed yesterday.
-  CellBoxes boxes;
-  for (int cell = 0; cell < kGrammarCells; ++cell) {
-    for (int i = 0; i < kTopBox; ++i) boxes.record(cell, kNoon, true);
-  }
-  for (int cell = 0; cell < 8 * 20; cell += 20) boxes.record(cell, kNoon - 86400, false);
-  Random random = Seeded(4);
-  const QuestionDraw draw;
-  int due = 0;
-  constexpr int kDraws = 5000;
-  for (int i = 0; i < kDraws; ++i) {
-    const int cell = DenseIndex(draw.next(tables, kEverything, boxes, kToday, random)->cell);
-    due += cell % 20 == 0 && cell < 160 ? 1 : 0;
-  }
-  // Four in five, plus the mixing draws that happen to hit them.
-  const double share = static_cast<double>(due) / kDraws;
-  EXPECT_GT(share, 0.77);
-  EXPECT_LT(share, 0.84);
-}
-
-TEST(CoachQuestionDraw, DueCellsLowestBoxFirstAndNeverAskedOnesLast) {
+// Cells of the nominative masculine, each answered at its own moments
+// (days before today, at noon, all right): which the draw takes first.
+TEST(CoachQuestionDraw, DueCellsLowestPredictedRecallFirstNeverAskedOnesOnlyWhenNoneIsDue) {
   const FixedZone zone("UTC0");
   const GrammarTables tables = LoadedGrammarTables();
   const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
   const std::vector<int> cells = AllowedCells(tables, selections);
   ASSERT_EQ(cells.size(), 11u);
+  using Days = std::vector<int>;  // the days ago of a cell's answers; empty: never asked
   struct Case {
     const char* what;
-    std::vector<int> boxOf;       // per allowed cell; -1 never asked
-    int daysAgo;                  // when the boxed cells were last asked
-    std::vector<int> firstTaken;  // the cells a due draw may take
+    std::vector<Days> answers;    // per allowed cell
+    std::vector<int> firstTaken;  // the cells every draw takes one of
   };
+  const Days never;
   const Case cases[] = {
-      {"a miss before the rest", {-1, -1, 1, 3, 5, 2, 2, -1, -1, -1, -1}, 30, {2}},
-      {"box 2 before the new", {2, -1, 2, 3, 5, 2, 2, -1, 2, 2, 2}, 30, {0, 2, 5, 6, 8, 9, 10}},
-      {"then box 3", {3, 3, 4, 3, 5, 4, 5, 5, 5, 5, 5}, 30, {0, 1, 3}},
-      {"the new when nothing else is due", {5, -1, 4, 3, 5, 2, 2, -1, 5, 5, 5}, 0, {1, 7}},
+      // Due today, the longest ago least recalled; never asked ones wait.
+      {"the one asked longest ago",
+       {{2}, {3}, never, {5}, never, {0}, never, never, never, never, never},
+       {3}},
+      // Right 30 and 20 days ago (S 24, recall 0.91 now, due since two
+      // days) holds better than right once 3 days ago (recall 0.88): the
+      // least recalled first, not the one asked longest ago.
+      {"the least recalled",
+       {{30, 20}, {3}, never, never, never, never, never, never, never, never, never},
+       {1}},
+      // Right yesterday: not due (S 2.3065, two days); the new come first.
+      {"the never asked when nothing is due",
+       {{1}, {1}, never, {1}, {1}, {1}, {0}, {1}, {1}, never, {1}},
+       {2, 9}},
+      // Everything asked and nothing due: any cell.
+      {"any when nothing is due or new",
+       {{1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
   };
   for (const Case& c : cases) {
     CellBoxes boxes;
-    const std::int64_t asked = kNoon - c.daysAgo * 86400;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (c.boxOf[i] < 0) continue;
-      boxes.record(cells[i], asked, false);
-      for (int up = 1; up < c.boxOf[i]; ++up) boxes.record(cells[i], asked, true);
+      for (int daysAgo : c.answers[i]) boxes.record(cells[i], kNoon - daysAgo * 86400, true);
     }
     Random random = Seeded(5);
     const QuestionDraw draw;
-    std::map<int, int> taken;
-    for (int i = 0; i < 1000; ++i)
-      ++taken[DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell)];
-    int first = 0;
-    for (int i : c.firstTaken) first += taken[cells[static_cast<std::size_t>(i)]];
-    EXPECT_GT(first, 800) << c.what;
+    std::set<int> taken;
+    for (int i = 0; i < 200; ++i) {
+      const int cell = DenseIndex(draw.next(tables, selections, boxes, kNoon, random)->cell);
+      taken.insert(static_cast<int>(std::find(cells.begin(), cells.end(), cell) - cells.begin()));
+    }
+    EXPECT_EQ(taken, std::set<int>(c.firstTaken.begin(), c.firstTaken.end())) << c.what;
   }
-}
-
-TEST(CoachQuestionDraw, WithinABoxTheCellThatFellDueFirstComesFirst) {
-  const FixedZone zone("UTC0");
-  const GrammarTables tables = LoadedGrammarTables();
-  const Selections selections{"1000", "1000", "11111111111"};  // eleven cells: nom. m.
-  const std::vector<int> cells = AllowedCells(tables, selections);
-  CellBoxes boxes;
-  // All in box 2: the first due for three days, the others since today.
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const std::int64_t asked = kNoon - (i == 0 ? 4 : 1) * 86400;
-    boxes.record(cells[i], asked, false);
-    boxes.record(cells[i], asked, true);
-  }
-  Random random = Seeded(9);
-  const QuestionDraw draw;
-  int first = 0;
-  for (int i = 0; i < 1000; ++i) {
-    first +=
-        DenseIndex(draw.next(tables, selections, boxes, kToday, random)->cell) == cells[0] ? 1 : 0;
-  }
-  EXPECT_GT(first, 800);
 }
 
 TEST(CoachQuestionDraw, ARightAnswerIsNotDueAgainTheSameDay) {
   const GrammarTables tables = LoadedGrammarTables();
-  // A first run, all right: each new cell lands in box 2, due tomorrow, so
-  // only a mixing draw (one in five) can take one again today.
+  // A first run, all right: each new cell lands in box 2, due on a later
+  // day, and is not drawn again while cells never asked are there.
   Random random = Seeded(8);
   QuestionDraw draw;
   CellBoxes boxes;
   std::bitset<kGrammarCells> asked;
   int again = 0;
   for (int i = 0; i < 40; ++i) {
-    const CoachQuestion q = *draw.next(tables, kEverything, boxes, kToday, random);
+    const CoachQuestion q = *draw.next(tables, kEverything, boxes, kNoon, random);
     const auto cell = static_cast<std::size_t>(DenseIndex(q.cell));
     again += asked.test(cell) ? 1 : 0;
     asked.set(cell);
@@ -220,35 +190,48 @@ TEST(CoachQuestionDraw, ARightAnswerIsNotDueAgainTheSameDay) {
     EXPECT_EQ(boxes[DenseIndex(q.cell)].box, 2);
     draw.finished(q, false, random);
   }
-  EXPECT_LE(again, 3);
+  EXPECT_EQ(again, 0);
 }
 
 // The misses of the last questions of a run have no time to come back in
-// it; the next run takes them first, as the due cells they are, instead of
-// keeping them waiting on the last run's return list.
-TEST(CoachQuestionDraw, ANewRunStartsFreshWithWhatIsDue) {
+// it. They are due the next day: a later run of the same day starts with
+// an empty return list and does not ask them, the next day's run takes
+// them first, as the due cells they are.
+TEST(CoachQuestionDraw, ANewRunStartsFreshAndALateMissWaitsForTheNextDay) {
   const FixedZone zone("UTC0");
   const GrammarTables tables = LoadedGrammarTables();
-  int missedFirst = 0;
-  constexpr int kRuns = 200;
-  for (int seed = 0; seed < kRuns; ++seed) {
+  for (int seed = 0; seed < 50; ++seed) {
     Random random = Seeded(0.001 * seed);
     QuestionDraw draw;
     CellBoxes boxes;
-    std::bitset<kGrammarCells> missed;
+    std::set<int> missed;
     for (int i = 0; i < 20; ++i) {
-      const CoachQuestion q = *draw.next(tables, kEverything, boxes, kToday, random);
-      const bool miss = i >= 17 && boxes[DenseIndex(q.cell)].box == 0;
-      if (miss) missed.set(static_cast<std::size_t>(DenseIndex(q.cell)));
-      boxes.record(DenseIndex(q.cell), kNoon, !miss);
+      const CoachQuestion q = *draw.next(tables, kEverything, boxes, kNoon + 30 * i, random);
+      const bool miss = i >= 17;
+      if (miss) missed.insert(DenseIndex(q.cell));
+      boxes.record(DenseIndex(q.cell), kNoon + 30 * i, !miss);
       draw.finished(q, miss, random);
     }
+    ASSERT_EQ(missed.size(), 3u);
     draw.newRun();
-    const CoachQuestion first = *draw.next(tables, kEverything, boxes, kToday, random);
-    missedFirst += missed.test(static_cast<std::size_t>(DenseIndex(first.cell))) ? 1 : 0;
+    const std::int64_t evening = kNoon + 6 * 3600;
+    for (int i = 0; i < 20; ++i) {
+      const CoachQuestion q = *draw.next(tables, kEverything, boxes, evening + 30 * i, random);
+      ASSERT_EQ(missed.count(DenseIndex(q.cell)), 0u) << "seed " << seed << " question " << i;
+      boxes.record(DenseIndex(q.cell), evening + 30 * i, true);
+      draw.finished(q, false, random);
+    }
+    draw.newRun();
+    std::set<int> firstNextDay;
+    for (int i = 0; i < 3; ++i) {
+      const CoachQuestion q =
+          *draw.next(tables, kEverything, boxes, kNoon + 86400 + 30 * i, random);
+      firstNextDay.insert(DenseIndex(q.cell));
+      boxes.record(DenseIndex(q.cell), kNoon + 86400 + 30 * i, true);
+      draw.finished(q, false, random);
+    }
+    EXPECT_EQ(firstNextDay, missed) << "seed " << seed;
   }
-  // The four draws in five that take a due cell take one of them.
-  EXPECT_GT(missedFirst, kRuns * 7 / 10);
 }
 
 TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {
@@ -260,7 +243,7 @@ TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {
   CellBoxes boxes;
   int previous = -1;
   for (int i = 0; i < 500; ++i) {
-    const CoachQuestion q = *draw.next(tables, two, boxes, kToday, random);
+    const CoachQuestion q = *draw.next(tables, two, boxes, kNoon, random);
     EXPECT_NE(DenseIndex(q.cell), previous);
     previous = DenseIndex(q.cell);
     const bool miss = i % 3 == 0;
@@ -270,7 +253,7 @@ TEST(CoachQuestionDraw, NeverTheSameCellTwiceInARowWhenAnotherIsAllowed) {
   // With one cell allowed, it is asked again and again.
   const Selections one{"1000", "1000", "10000000000"};
   for (int i = 0; i < 5; ++i) {
-    const CoachQuestion q = *draw.next(tables, one, boxes, kToday, random);
+    const CoachQuestion q = *draw.next(tables, one, boxes, kNoon, random);
     EXPECT_EQ(DenseIndex(q.cell), 0);
     draw.finished(q, true, random);
   }
@@ -284,7 +267,7 @@ TEST(CoachQuestionDraw, AFixedSeedGivesTheSameRun) {
     CellBoxes boxes;
     std::vector<CoachQuestion> questions;
     for (int i = 0; i < 200; ++i) {
-      questions.push_back(*draw.next(tables, kEverything, boxes, kToday, random));
+      questions.push_back(*draw.next(tables, kEverything, boxes, kNoon, random));
       boxes.record(DenseIndex(questions.back().cell), kNoon, i % 4 != 0);
       draw.finished(questions.back(), i % 4 == 0, random);
     }

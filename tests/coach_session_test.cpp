@@ -107,7 +107,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   CoachSession sunday(tables, location, Noon(28));
   PlayRun(tables, sunday, Noon(28), again);
   const CellBoxes replayed = ReplayBoxes(ReadHistory(path, tables, Noon(28) + 3600)->entries);
-  const EndingsMap map = sunday.map({20, 15, 90, 100}, Noon(28));
+  const EndingsMap map = sunday.map(kEverything, {20, 15, 90, 100}, Noon(28));
   for (int cell = 0; cell < kGrammarCells; ++cell) EXPECT_EQ(map.boxes[cell], replayed[cell].box);
   EXPECT_EQ(map.scope, FiguresScope::ThisRun);
 }
@@ -173,7 +173,7 @@ TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
     CoachSession session(tables, location, Noon(21));
     EXPECT_TRUE(session.problems().empty());
     EXPECT_EQ(session.readNotes(), std::vector<std::string>{note});
-    const EndingsMap map = session.map({}, Noon(21));
+    const EndingsMap map = session.map(kEverything, {}, Noon(21));
     EXPECT_EQ(map.future, 2);
     EXPECT_EQ(map.boxes[DenseIndex({4, 1, 3})], 2) << "the line of the past is read";
   }

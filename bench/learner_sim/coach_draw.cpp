@@ -1,10 +1,10 @@
 #include "coach_draw.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include "coach/boxes.h"
-#include "coach/calendar.h"
 #include "coach/question_draw.h"
 
 namespace el::sim {
@@ -12,29 +12,25 @@ namespace {
 
 class Coach final : public DrawPolicy {
  public:
-  Coach(double seed, bool firstRightToBox2) : firstRightToBox2_(firstRightToBox2) {
+  Coach(double seed, double targetRecall) : boxes_(targetRecall) {
     LoadGrammarTables(tables_);
     random_.seed(seed);
   }
   void startRun(std::int64_t) override { draw_.emplace(); }
   int next(std::int64_t now) override {
     const std::optional<CoachQuestion> question =
-        draw_->next(tables_, kEverything, boxes_, LocalDay(now), random_);
+        draw_->next(tables_, kEverything, boxes_, now, random_);
     if (!question) throw std::logic_error("the coach drew nothing with every selection on");
     question_ = *question;
     return DenseIndex(question->cell);
   }
   void finished(int cell, bool clean, std::int64_t now) override {
-    const bool neverAsked = boxes_[cell].box == 0;
     boxes_.record(cell, now, clean);
-    // Box 0 to 2 is two steps up of the real boxes at the same moment.
-    if (firstRightToBox2_ && clean && neverAsked) boxes_.record(cell, now, clean);
     draw_->finished(question_, !clean, random_);
   }
 
  private:
   static constexpr Selections kEverything{"1111", "1111", "11111111111"};
-  bool firstRightToBox2_;
   GrammarTables tables_;
   Random random_;
   CellBoxes boxes_;
@@ -44,13 +40,13 @@ class Coach final : public DrawPolicy {
 
 }  // namespace
 
-NamedPolicy CoachDraw() {
-  return {"coach today", [](double seed) { return std::make_unique<Coach>(seed, false); }};
-}
-
-NamedPolicy CoachDrawFirstRightToBox2() {
-  return {"coach, first right to box 2",
-          [](double seed) { return std::make_unique<Coach>(seed, true); }};
+NamedPolicy CoachDraw(double targetRecall) {
+  std::string name = "coach draw";
+  if (targetRecall != kTargetRecall) {
+    name += ", target recall " + std::to_string(std::lround(targetRecall * 100)) + " %";
+  }
+  return {name,
+          [targetRecall](double seed) { return std::make_unique<Coach>(seed, targetRecall); }};
 }
 
 }  // namespace el::sim

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "coach/cell.h"
+#include "coach/memory_model.h"
 #include "console/random.h"
 #include "grammar/grammar_tables.h"
-#include "memory_model.h"
 
 namespace el::sim {
 

@@ -1,5 +1,5 @@
 // The learner simulation: coach mode's draw, the design's draw and the
-// candidate rules played against simulated learners for up to 90 days, the
+// previous coach draw played against simulated learners for up to 90 days, the
 // figures as Markdown on standard output. scripts/simulate runs it whole;
 // "--days N --seeds N" runs less, and "--same-day-24h" first takes a review
 // within 24 hours of the one before as one on the same day.
@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "candidate_draw.h"
 #include "coach_draw.h"
 #include "design_draw.h"
+#include "previous_coach_draw.h"
 #include "report.h"
 
 namespace {
@@ -47,49 +47,14 @@ bool ReadOptions(int argc, char** argv, Options& options) {
   return i == argc;
 }
 
-// The rule set these figures recommend for coach mode.
-constexpr CandidateRules kRecommended{.newWhenNoneDue = true,
-                                      .laterReturn = true,
-                                      .missesNextDay = true,
-                                      .modelIntervals = true,
-                                      .targetRecall = 0.93};
-
-// The design's draw and coach mode's draw as the program has them first,
-// the recommended rules last.
+// The references first (the design's draw and the previous coach draw),
+// then coach mode's draw as the program has it, then the same with other
+// target recalls, to choose the target by.
 std::vector<NamedPolicy> Policies() {
-  std::vector<NamedPolicy> policies = {DesignDraw(), CoachDraw(), CoachDrawFirstRightToBox2(),
-                                       CandidateDraw({})};
-  const std::vector<CandidateRules> candidates = {
-      {.firstRightToBox2 = true},
-      {.firstRightToBox2 = true, .relearnReturns = true},
-      {.firstRightToBox2 = true, .newWhenNoneDue = true},
-      {.firstRightToBox2 = true, .mostOverdueFirst = true},
-      {.firstRightToBox2 = true, .laterReturn = true},
-      {.firstRightToBox2 = true, .missesNextDay = true},
-      {.firstRightToBox2 = true, .noReturns = true},
-      {.firstRightToBox2 = true, .newWhenNoneDue = true, .mostOverdueFirst = true},
-      {.firstRightToBox2 = true,
-       .newWhenNoneDue = true,
-       .mostOverdueFirst = true,
-       .laterReturn = true,
-       .missesNextDay = true},
-      {.modelIntervals = true},
-      {.newWhenNoneDue = true, .modelIntervals = true},
-      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true},
-      {.newWhenNoneDue = true, .noReturns = true, .modelIntervals = true},
-      {.newWhenNoneDue = true, .modelIntervals = true, .targetRecall = 0.93},
-      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.92},
-      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.93},
-      {.newWhenNoneDue = true, .laterReturn = true, .modelIntervals = true, .targetRecall = 0.94},
-      {.newWhenNoneDue = true, .noReturns = true, .modelIntervals = true, .targetRecall = 0.93},
-  };
-  for (const CandidateRules& rules : candidates) policies.push_back(CandidateDraw(rules));
-  // The box rule of a first right answer changes no due day of the model's
-  // intervals: the same figures show that the rules hold on top of it.
-  CandidateRules onBox2 = kRecommended;
-  onBox2.firstRightToBox2 = true;
-  policies.push_back(CandidateDraw(onBox2));
-  policies.push_back(CandidateDraw(kRecommended));
+  std::vector<NamedPolicy> policies = {DesignDraw(), PreviousCoachDraw(), CoachDraw()};
+  for (double target : {0.90, 0.92, 0.93, 0.94}) {
+    if (target != el::kTargetRecall) policies.push_back(CoachDraw(target));
+  }
   return policies;
 }
 
@@ -150,12 +115,13 @@ int main(int argc, char** argv) {
                     ? ", a review within 24 hours of the one before counted as on the same day"
                     : "")
             << ". \"Meets the bar\": at least as many cells at 0.9 as the design's draw "
-               "and coach today on the days compared, for every learner and 1 and 2 runs a day, "
+               "and the previous coach draw on the days compared, for every learner and 1 and 2 "
+               "runs a day, "
                "and more than both on the last with one run a day.\n";
   std::cout << KnownTables(all, compared, meets);
   std::cout << RecallTables(all, compared);
-  std::cout << "\nEvery figure of the design's draw, coach mode's draw today, with the first "
-               "right answer to box 2, and the recommended rules (the last of each table).\n";
-  std::cout << FullTables({&all[0], &all[1], &all[2], &all.back()});
+  std::cout << "\nEvery figure of the design's draw, the previous coach draw and coach mode's "
+               "draw.\n";
+  std::cout << FullTables({&all[0], &all[1], &all[2]});
   return 0;
 }

@@ -1,29 +1,54 @@
 #include "coach/boxes.h"
 
 #include <algorithm>
-
-#include "coach/calendar.h"
+#include <cmath>
 
 namespace el {
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+double DaysBetween(std::int64_t from, std::int64_t to) {
+  return static_cast<double>(to - from) / kSecondsPerDay;
+}
+
+}  // namespace
 
 void CellBoxes::record(int cell, std::int64_t time, bool clean) {
-  CellMemory& memory = cells_[cell];
-  if (!clean) {
-    memory.box = 1;
+  CellMemory& cellMemory = cells_[cell];
+  const std::int64_t day = days_(time);
+  const Grade grade = clean ? Grade::Good : Grade::Again;
+  if (cellMemory.box == 0) {
+    cellMemory.memory = model_.first(grade);
   } else {
-    // A cell never asked and answered right at once is known as well as
-    // one that was missed and then answered right: back tomorrow.
-    memory.box = memory.box == 0 ? kFirstRightBox : std::min(memory.box + 1, kTopBox);
+    // A second question on the same local day takes the model's rule for
+    // the same day, which needs no recall: it counts days as days of
+    // practice.
+    const bool sameDay = day == cellMemory.lastDay;
+    cellMemory.memory =
+        model_.review(cellMemory.memory, sameDay ? 1 : recall(cell, time), sameDay, grade);
   }
-  memory.lastAsked = time;
+  // A cell never asked and answered right at once is known as well as one
+  // that was missed and then answered right.
+  cellMemory.box = !clean                ? 1
+                   : cellMemory.box == 0 ? kFirstRightBox
+                                         : std::min(cellMemory.box + 1, kTopBox);
+  cellMemory.lastAsked = time;
+  cellMemory.lastDay = day;
 }
 
 std::int64_t CellBoxes::dueDay(int cell) const {
-  const CellMemory& memory = cells_[cell];
-  if (memory.box == 0) return 0;
-  // The local day is worked out here, for the cell's last question only:
-  // replaying a long history then costs no time-zone conversions.
-  return LocalDay(memory.lastAsked) + kDueAfterDays[static_cast<std::size_t>(memory.box)];
+  const CellMemory& cellMemory = cells_[cell];
+  // Box 1 holds the cells whose last answer was a miss.
+  if (cellMemory.box <= 1) return cellMemory.box == 0 ? 0 : cellMemory.lastDay + 1;
+  const double wait =
+      std::min(model_.interval(cellMemory.memory.stability, targetRecall_), 1.0 * kLongestWait);
+  return cellMemory.lastDay + std::clamp<std::int64_t>(std::llround(wait), 1, kLongestWait);
+}
+
+double CellBoxes::recall(int cell, std::int64_t time) const {
+  const CellMemory& cellMemory = cells_[cell];
+  return model_.recall(DaysBetween(cellMemory.lastAsked, time), cellMemory.memory.stability);
 }
 
 CellBoxes ReplayBoxes(const std::vector<HistoryEntry>& entries) {

@@ -4,32 +4,43 @@
 #include <cstdint>
 #include <vector>
 
+#include "coach/calendar.h"
 #include "coach/cell.h"
 #include "coach/history.h"
+#include "coach/memory_model.h"
 
 namespace el {
 
 inline constexpr int kTopBox = 5;
 // Where a cell never asked goes when its first answer is right.
 inline constexpr int kFirstRightBox = 2;
-
-// The calendar days after its last question that a cell in each box is due
-// again; box 0 holds the cells never asked, due from the start. Each
-// interval about triples the last, the spacing that memory research finds
-// keeps an item at the least cost of reviews.
-inline constexpr std::array<int, kTopBox + 1> kDueAfterDays = {0, 0, 1, 3, 7, 21};
+// A cell answered right comes back on the day the memory model predicts
+// the learner's recall of it has fallen to this: a little above 0.9, so
+// that it comes back before it is recalled at less than 0.9, even by a
+// learner who forgets faster than the model says.
+inline constexpr double kTargetRecall = 0.92;
+// The longest wait between two questions of a cell, in days.
+inline constexpr std::int64_t kLongestWait = 36500;
 
 struct CellMemory {
+  // The Leitner box the map shows: 0 never asked, 1 missed, 2 right after
+  // a miss or at once, and one up for each right answer after that.
   int box = 0;
   std::int64_t lastAsked = 0;  // seconds since the epoch
+  std::int64_t lastDay = 0;    // its local calendar day
+  Memory memory;               // the memory model's estimate, once asked
 };
 
-// Every cell's Leitner box.
+// Every cell's box and memory.
 class CellBoxes {
  public:
+  // A cell answered right falls due when its recall reaches the target.
+  explicit CellBoxes(double targetRecall = kTargetRecall) : targetRecall_(targetRecall) {}
+
   // A question of the cell finished: typed without a wrong letter it moves
-  // the cell up a box (from never asked straight to box 2), else (a wrong
-  // letter, or the answer shown) back to 1.
+  // the cell up a box (from never asked straight to box 2) and falls due
+  // when the model's recall reaches the target, else (a wrong letter, or
+  // the answer shown) back to 1 and due the next day.
   void record(int cell, std::int64_t time, bool clean);
   // The same for a question of the history.
   void record(const HistoryEntry& entry) {
@@ -42,8 +53,13 @@ class CellBoxes {
   std::int64_t dueDay(int cell) const;
   // Whether the cell is due on a local calendar day.
   bool isDue(int cell, std::int64_t day) const { return dueDay(cell) <= day; }
+  // The model's recall of a cell once asked, at a moment.
+  double recall(int cell, std::int64_t time) const;
 
  private:
+  MemoryModel model_;
+  double targetRecall_;
+  LocalDays days_;
   std::array<CellMemory, kGrammarCells> cells_{};
 };
 

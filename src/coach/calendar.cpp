@@ -54,4 +54,34 @@ std::int64_t LocalDay(std::int64_t seconds) {
   return DaysFromCivil({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }
 
+std::int64_t LocalDays::operator()(std::int64_t seconds) {
+  if (seconds >= start_ && seconds < end_) return day_;
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  const std::int64_t day = DaysFromCivil({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+  // The day's first moment and the next day's, as the zone has them that
+  // day (23 or 25 hours long where the clocks change).
+  auto midnight = [&local](int daysAfter) {
+    std::tm start = local;
+    start.tm_hour = 0;
+    start.tm_min = 0;
+    start.tm_sec = 0;
+    start.tm_mday += daysAfter;
+    start.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&start));
+  };
+  const std::int64_t start = midnight(0);
+  const std::int64_t end = midnight(1);
+  // A span is kept only where both its ends are sure to be right: a zone
+  // whose clocks jump at midnight may make mktime's answer an hour out.
+  if (start <= seconds && seconds < end && LocalDay(start) == day && LocalDay(end - 1) == day &&
+      LocalDay(end) != day) {
+    start_ = start;
+    end_ = end;
+    day_ = day;
+  }
+  return day;
+}
+
 }  // namespace el

@@ -22,4 +22,18 @@ int DaysInMonth(int year, int month);
 // Tuesday morning.
 std::int64_t LocalDay(std::int64_t seconds);
 
+// LocalDay for many moments, most of them on a few days (a history's
+// lines, one after another): the span of the last day found is kept, so
+// that only a moment outside it costs a time-zone conversion.
+class LocalDays {
+ public:
+  std::int64_t operator()(std::int64_t seconds);
+
+ private:
+  // The moments from start_ up to end_ fall on day_.
+  std::int64_t start_ = 0;
+  std::int64_t end_ = 0;
+  std::int64_t day_ = 0;
+};
+
 }  // namespace el

@@ -147,7 +147,7 @@ void Coach::evaluationShown(Drill& drill) {
                        .clean = c.totallyCorrect,
                        .rightKeystrokes = c.correctKeystrokes,
                        .totalKeystrokes = c.totalKeystrokes};
-  ShowEndingsMap(drill.screen, session_.map(run, clock_()));
+  ShowEndingsMap(drill.screen, session_.map(SelectionsOf(drill.settings), run, clock_()));
 }
 
 std::optional<std::string> Coach::exitNotice() const {

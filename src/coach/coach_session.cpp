@@ -55,23 +55,26 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   }
 }
 
-CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
-  draw_.newRun();
-  const std::int64_t today = LocalDay(now);
+CoachSession::RunStart CoachSession::count(const Selections& selections, std::int64_t day) const {
   RunStart start;
   for (int cell : AllowedCells(tables_, selections)) {
     if (boxes_[cell].box == 0) {
       ++start.fresh;
-    } else if (boxes_.isDue(cell, today)) {
+    } else if (boxes_.isDue(cell, day)) {
       ++start.due;
     }
   }
   return start;
 }
 
+CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
+  draw_.newRun();
+  return count(selections, LocalDay(now));
+}
+
 std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
                                                 Random& random) const {
-  return draw_.next(tables_, selections, boxes_, LocalDay(now), random);
+  return draw_.next(tables_, selections, boxes_, now, random);
 }
 
 void CoachSession::finished(const FinishedQuestion& question, Random& random) {
@@ -88,9 +91,12 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   }
 }
 
-EndingsMap CoachSession::map(const MapFigures& run, std::int64_t now) const {
-  EndingsMap map = BuildEndingsMap(tables_, boxes_, LocalDay(now), run, FiguresScope::ThisRun);
+EndingsMap CoachSession::map(const Selections& selections, const MapFigures& run,
+                             std::int64_t now) const {
+  const std::int64_t today = LocalDay(now);
+  EndingsMap map = BuildEndingsMap(tables_, boxes_, today, run, FiguresScope::ThisRun);
   map.future = future_;
+  map.stillDue = count(selections, today).due;
   return map;
 }
 

@@ -41,8 +41,9 @@ class CoachSession {
   // one line of the history.
   void finished(const FinishedQuestion& question, Random& random);
 
-  // The map after the run, with the run's figures.
-  EndingsMap map(const MapFigures& run, std::int64_t now) const;
+  // The map after the run, with the run's figures and how many of the
+  // cells the selections allow are still due today.
+  EndingsMap map(const Selections& selections, const MapFigures& run, std::int64_t now) const;
 
   // Why the history is not read or written, each reason once.
   const std::vector<std::string>& problems() const { return problems_; }
@@ -51,6 +52,8 @@ class CoachSession {
   const std::vector<std::string>& readNotes() const { return readNotes_; }
 
  private:
+  RunStart count(const Selections& selections, std::int64_t day) const;
+
   const GrammarTables& tables_;
   std::string path_;
   CellBoxes boxes_;

@@ -20,11 +20,11 @@ constexpr int kCaseRow = 2;
 constexpr int kGenderRow = 3;
 constexpr int kFirstTypeRow = 4;
 // The panel below the grid: the legend, then the figures.
-constexpr int kPanelTop = 17;
+constexpr int kPanelTop = 16;
 constexpr int kPanelBottom = 24;
-constexpr int kLegendRow = 18;
-constexpr int kSeparatorRow = 20;
-constexpr int kFiguresRow = 21;
+constexpr int kLegendRow = 17;
+constexpr int kSeparatorRow = 19;
+constexpr int kFiguresRow = 20;
 constexpr int kPanelText = 4;
 constexpr int kFigureText = 14;
 constexpr int kFutureColumn = 32;
@@ -54,17 +54,14 @@ std::string Plural(std::int64_t count, std::string_view word) {
 }
 
 // What a box means, in the words a learner reads at a glance: a miss, a
-// right answer, and how long each box waits.
+// right answer, and the cells being learnt and known. The model, not the
+// box, decides when a cell answered right comes back, so the boxes above 2
+// promise no number of days.
 std::string LegendText(int box) {
-  std::string text(1, kMarks[box]);
-  if (box == 0) return text + " never asked";
-  const int days = kDueAfterDays[box];
-  const std::string when = days == 0   ? "again today"
-                           : days == 1 ? "back tomorrow"
-                                       : "in " + Plural(days, "day");
-  if (box == 1) return text + " missed, " + when;
-  if (box == kFirstRightBox) return text + " right, " + when;
-  return text + " " + when;
+  constexpr std::string_view kMeanings[kTopBox + 1] = {"never asked",      "missed, back tomorrow",
+                                                       "right, back soon", "learning",
+                                                       "nearly known",     "known"};
+  return std::string(1, kMarks[box]) + " " + std::string(kMeanings[box]);
 }
 
 std::vector<Piece> LayOut(const EndingsMap& map) {
@@ -135,6 +132,12 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
       {kFiguresRow + 2, kFigureText, Plural(map.dueTomorrow, "cell") + " due", Look::Text});
   if (map.future > 0) {
     pieces.push_back({kFiguresRow + 2, kFutureColumn, FutureLinesNote(map.future), Look::Text});
+  }
+  if (map.stillDue > 0) {
+    pieces.push_back(
+        {kFiguresRow + 3, kPanelText,
+         std::to_string(map.stillDue) + " still due today: N at the exit box runs another",
+         Look::Heading});
   }
   return pieces;
 }
@@ -245,6 +248,8 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
   text += " Your endings";
   if (style.colour) text += "\x1b[0m";
   text += '\n';
+  // One blank line where the screen has frame lines or gaps, none at the
+  // end.
   bool blankBefore = false;
   for (int row = kCaseRow; row < kPanelBottom; ++row) {
     std::string line;
@@ -259,12 +264,11 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
       if (coloured) line += "\x1b[0m";
       col = piece.col + static_cast<int>(piece.text.size());
     }
-    // One blank line where the screen has frame lines or gaps.
     if (line.empty()) {
-      if (!blankBefore) text += '\n';
       blankBefore = true;
       continue;
     }
+    if (blankBefore) text += '\n';
     blankBefore = false;
     text += line;
     text += '\n';

@@ -35,6 +35,7 @@ struct EndingsMap {
   MapFigures figures;
   FiguresScope scope = FiguresScope::ThisRun;
   int dueTomorrow = 0;      // cells once asked that are due on the next local day
+  int stillDue = 0;         // after a run: cells it could draw that are still due today
   std::int64_t future = 0;  // lines of the history dated after now, left out
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 
+#include "coach/calendar.h"
 #include "drill/question_generation.h"
 #include "settings/settings_file.h"
 
@@ -60,10 +61,25 @@ int Pick(const std::vector<int>& cells, Random& random) {
   return cells[static_cast<std::size_t>(random.draw(static_cast<int>(cells.size())) - 1)];
 }
 
-// The order in which due cells are taken: the boxes upwards, a known miss
-// first, and what was never asked last, so that what falls due comes back
-// however many cells are still new.
-constexpr std::array<int, kTopBox + 1> kDueOrder = {1, 2, 3, 4, 5, 0};
+// Recalls this close count as the same: the cells asked at one moment with
+// one answer are drawn among at random.
+constexpr double kSameRecall = 1e-12;
+
+// The due cells the learner is likeliest to have forgotten now.
+std::vector<int> LowestRecall(const std::vector<int>& due, const CellBoxes& boxes,
+                              std::int64_t now) {
+  std::vector<int> lowest;
+  double recall = 2;
+  for (int cell : due) {
+    const double r = boxes.recall(cell, now);
+    if (r < recall - kSameRecall) {
+      recall = r;
+      lowest.clear();
+    }
+    if (r <= recall + kSameRecall) lowest.push_back(cell);
+  }
+  return lowest;
+}
 
 }  // namespace
 
@@ -90,7 +106,7 @@ std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& sel
 
 std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
                                                 const Selections& selections,
-                                                const CellBoxes& boxes, std::int64_t day,
+                                                const CellBoxes& boxes, std::int64_t now,
                                                 Random& random) const {
   const std::vector<int> allowed = AllowedCells(tables, selections);
   if (allowed.empty()) return std::nullopt;
@@ -117,25 +133,23 @@ std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
   }
   if (open.empty()) open = allowed;
 
-  if (random.draw(5) <= 4) {
-    std::array<std::vector<int>, kTopBox + 1> due;
-    for (int cell : open) {
-      if (boxes.isDue(cell, day)) {
-        due[static_cast<std::size_t>(boxes[cell].box)].push_back(cell);
-      }
-    }
-    for (int box : kDueOrder) {
-      std::vector<int>& cells = due[static_cast<std::size_t>(box)];
-      if (cells.empty()) continue;
-      // Within the box, the cells that fell due first, so that none waits
-      // behind the ones that fell due after it.
-      std::int64_t first = boxes.dueDay(cells.front());
-      for (int cell : cells) first = std::min(first, boxes.dueDay(cell));
-      std::erase_if(cells, [&](int cell) { return boxes.dueDay(cell) != first; });
-      return WordsFor(tables, selections, Pick(cells, random), nullptr, random);
+  // A cell asked in this run is due on a later day, or waiting to come
+  // back: what is due has not been asked yet.
+  const std::int64_t day = LocalDay(now);
+  std::vector<int> due;
+  std::vector<int> fresh;
+  for (int cell : open) {
+    if (boxes[cell].box == 0) {
+      fresh.push_back(cell);
+    } else if (boxes.isDue(cell, day)) {
+      due.push_back(cell);
     }
   }
-  return WordsFor(tables, selections, Pick(open, random), nullptr, random);
+  if (!due.empty()) {
+    return WordsFor(tables, selections, Pick(LowestRecall(due, boxes, now), random), nullptr,
+                    random);
+  }
+  return WordsFor(tables, selections, Pick(fresh.empty() ? open : fresh, random), nullptr, random);
 }
 
 void QuestionDraw::finished(const CoachQuestion& question, bool missed, Random& random) {
@@ -144,7 +158,7 @@ void QuestionDraw::finished(const CoachQuestion& question, bool missed, Random& 
     if (DenseIndex(r.missed.cell) != cell) --r.wait;
   }
   std::erase_if(returns_, [cell](const Return& r) { return DenseIndex(r.missed.cell) == cell; });
-  if (missed) returns_.push_back({question, 2 + random.draw(3)});
+  if (missed) returns_.push_back({question, 7 + random.draw(3)});
   last_ = cell;
 }
 

@@ -25,19 +25,20 @@ struct Selections {
 // and the plural when it is drilled and some noun's gender is on.
 std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& selections);
 
-// The coach's draw over one run: misses come back after a few questions,
-// otherwise mostly what is due, now and then anything.
+// The coach's draw over one run: a miss comes back later in the run; else
+// what is due, the cell the learner is likeliest to have forgotten first;
+// when nothing is due, a cell never asked; only when there is none, any.
 class QuestionDraw {
  public:
-  // The next question, drawn with the program's Random for the learner's
-  // local day; nothing when the selections allow no cell. Drawing again
-  // before the question finished (a menu changed the selections) is a
-  // fresh draw from the same state.
+  // The next question at a moment (seconds since the epoch), drawn with
+  // the program's Random; nothing when the selections allow no cell.
+  // Drawing again before the question finished (a menu changed the
+  // selections) is a fresh draw from the same state.
   std::optional<CoachQuestion> next(const GrammarTables& tables, const Selections& selections,
-                                    const CellBoxes& boxes, std::int64_t day, Random& random) const;
+                                    const CellBoxes& boxes, std::int64_t now, Random& random) const;
 
   // A question was completed or shown; missed if it had a wrong letter or
-  // was shown. A miss is asked again after three to five other questions.
+  // was shown. A miss is asked again after eight to ten other questions.
   void finished(const CoachQuestion& question, bool missed, Random& random);
 
   // A new run begins: nothing is waiting to come back and nothing counts as

@@ -244,8 +244,11 @@ TEST(CoachMode, ASignalDuringALongReadOfTheHistoryEndsTheProgramAtOnce) {
     SCOPED_TRACE(strsignal(signal));
     StateFolder state;
     fs::create_directories(state.history().parent_path());
-    std::ofstream(state.history()) << kHistoryHeader << "\n";
-    // Sparse: zero bytes that cost no disk, one long damaged line.
+    // First 48 MB of empty lines, each skipped one by one, which keeps the
+    // read going for seconds (a file of zero bytes alone is read in a
+    // moment, before the signal can come); then zero bytes that cost no disk.
+    std::ofstream(state.history()) << kHistoryHeader << "\n"
+                                   << std::string(std::size_t{48} << 20, '\n');
     fs::resize_file(state.history(), std::uintmax_t{250} << 20);
     PtySession session({.adjdef = kSettings,
                         .arguments = {"--coach"},

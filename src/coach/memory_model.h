@@ -2,12 +2,13 @@
 
 #include <array>
 
-namespace el::sim {
+namespace el {
 
 // The FSRS-6 memory model: a memory's stability S (the days after which its
 // recall has fallen to 0.9) and difficulty D (1 to 10), changed by each
 // review and its grade. The formulas and the default weights are those of
-// the model's public description (docs/learner-simulation.md).
+// the model's public description (docs/learner-simulation.md). Coach mode
+// schedules by it, and the learner simulation's learners remember by it.
 enum class Grade { Again = 1, Hard = 2, Good = 3, Easy = 4 };
 
 using Weights = std::array<double, 21>;
@@ -24,7 +25,7 @@ struct Memory {
 
 class MemoryModel {
  public:
-  explicit MemoryModel(const Weights& w = kFsrs6Defaults) : w_(w) {}
+  explicit MemoryModel(const Weights& w = kFsrs6Defaults);
 
   // R(t, S) = (1 + factor * t / S)^(-w20), factor = 0.9^(-1 / w20) - 1,
   // so that R(S, S) = 0.9.
@@ -51,6 +52,11 @@ class MemoryModel {
  private:
   double w(int i) const { return w_[static_cast<std::size_t>(i)]; }
   Weights w_;
+  // What the formulas take from the weights alone, worked out once.
+  double factor_;                      // 0.9^(-1 / w20) - 1
+  double easyStart_;                   // D0(Easy) unclamped, w4 - e^(3 w5) + 1
+  double successGain_;                 // e^w8
+  std::array<double, 5> sameDayGain_;  // by grade: e^(w17 (G - 3 + w18))
 };
 
-}  // namespace el::sim
+}  // namespace el

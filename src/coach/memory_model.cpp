@@ -1,9 +1,9 @@
-#include "memory_model.h"
+#include "coach/memory_model.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace el::sim {
+namespace el {
 namespace {
 
 constexpr double kMinStability = 0.001;
@@ -18,14 +18,23 @@ double G(Grade grade) {
 
 }  // namespace
 
+MemoryModel::MemoryModel(const Weights& w)
+    : w_(w),
+      factor_(std::pow(0.9, -1 / w_[20]) - 1),
+      easyStart_(w_[4] - std::exp(w_[5] * 3) + 1),
+      successGain_(std::exp(w_[8])),
+      sameDayGain_{} {
+  for (Grade grade : {Grade::Again, Grade::Hard, Grade::Good, Grade::Easy}) {
+    sameDayGain_[static_cast<std::size_t>(grade)] = std::exp(w_[17] * (G(grade) - 3 + w_[18]));
+  }
+}
+
 double MemoryModel::recall(double elapsedDays, double stability) const {
-  const double factor = std::pow(0.9, -1 / w(20)) - 1;
-  return std::pow(1 + factor * std::max(elapsedDays, 0.0) / stability, -w(20));
+  return std::pow(1 + factor_ * std::max(elapsedDays, 0.0) / stability, -w(20));
 }
 
 double MemoryModel::interval(double stability, double targetRecall) const {
-  const double factor = std::pow(0.9, -1 / w(20)) - 1;
-  return stability / factor * (std::pow(targetRecall, -1 / w(20)) - 1);
+  return stability / factor_ * (std::pow(targetRecall, -1 / w(20)) - 1);
 }
 
 double MemoryModel::initialStability(Grade grade) const {
@@ -41,15 +50,14 @@ double MemoryModel::nextDifficulty(double difficulty, Grade grade) const {
   // little towards the difficulty of a first Easy.
   const double delta = -w(6) * (G(grade) - 3);
   const double damped = difficulty + delta * (10 - difficulty) / 9;
-  const double easy = w(4) - std::exp(w(5) * 3) + 1;
-  return ClampDifficulty(w(7) * easy + (1 - w(7)) * damped);
+  return ClampDifficulty(w(7) * easyStart_ + (1 - w(7)) * damped);
 }
 
 double MemoryModel::stabilityAfterSuccess(const Memory& memory, double recall, Grade grade) const {
   const double hardPenalty = grade == Grade::Hard ? w(15) : 1;
   const double easyBonus = grade == Grade::Easy ? w(16) : 1;
   const double s = memory.stability;
-  return s * (std::exp(w(8)) * (11 - memory.difficulty) * std::pow(s, -w(9)) *
+  return s * (successGain_ * (11 - memory.difficulty) * std::pow(s, -w(9)) *
                   (std::exp(w(10) * (1 - recall)) - 1) * hardPenalty * easyBonus +
               1);
 }
@@ -62,7 +70,7 @@ double MemoryModel::stabilityAfterFailure(const Memory& memory, double recall) c
 }
 
 double MemoryModel::shortTermStability(double stability, Grade grade) const {
-  double increase = std::exp(w(17) * (G(grade) - 3 + w(18))) * std::pow(stability, -w(19));
+  double increase = sameDayGain_[static_cast<std::size_t>(grade)] * std::pow(stability, -w(19));
   // A pass on the same day never lowers the stability.
   if (grade >= Grade::Good) increase = std::max(increase, 1.0);
   return stability * increase;
@@ -86,4 +94,4 @@ Memory MemoryModel::review(const Memory& memory, double recallNow, bool sameDay,
   return next;
 }
 
-}  // namespace el::sim
+}  // namespace el
