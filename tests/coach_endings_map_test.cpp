@@ -161,12 +161,12 @@ TEST_F(CoachEndingsMap, CellsStillDueAfterTheRunAreNamedWithTheWayToTakeThem) {
   map.future = 3;
   DrawEndingsMap(screen, map);
   EXPECT_EQ(screen.text(0, 23, 3, 76),
-            " 12 still due today: N at the exit box runs another" + std::string(25, ' '));
+            " 12 still due today: N at the exit box goes on with them" + std::string(20, ' '));
   EXPECT_EQ(screen.page(0)[CellIndex(23, 4)].fg, 11);
   EXPECT_EQ(screen.text(0, 22, 32, 38), "3 lines dated in the future, left out ");
   EXPECT_EQ(screen.text(0, 24, 2, 1), "\xC0") << "the frame's bottom below it";
   const std::string text = EndingsMapText(map, {.colour = false, .utf8 = true});
-  EXPECT_NE(text.find("\n   12 still due today: N at the exit box runs another\n"),
+  EXPECT_NE(text.find("\n   12 still due today: N at the exit box goes on with them\n"),
             std::string::npos)
       << text;
 }

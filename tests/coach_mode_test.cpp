@@ -612,8 +612,9 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       const std::string row23 = PageText(*map, 23, 4, 60);
       if (stillDue > 0) {
         ++stillDueShown;
-        EXPECT_EQ(row23.substr(0, row23.find_last_not_of(' ') + 1),
-                  std::to_string(stillDue) + " still due today: N at the exit box runs another");
+        EXPECT_EQ(
+            row23.substr(0, row23.find_last_not_of(' ') + 1),
+            std::to_string(stillDue) + " still due today: N at the exit box goes on with them");
       } else {
         EXPECT_EQ(row23, std::string(60, ' '));
       }

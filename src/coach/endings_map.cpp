@@ -136,7 +136,7 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
   if (map.stillDue > 0) {
     pieces.push_back(
         {kFiguresRow + 3, kPanelText,
-         std::to_string(map.stillDue) + " still due today: N at the exit box runs another",
+         std::to_string(map.stillDue) + " still due today: N at the exit box goes on with them",
          Look::Heading});
   }
   return pieces;
