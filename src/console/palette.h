@@ -32,6 +32,10 @@ class Palette {
  public:
   // The console's own colours, at start and as the program ends.
   static constexpr ColorPair Plain{LightGrey, Black};
+  // What a window larger than the page shows beyond it, and a message the
+  // terminal shows in place of the page (in a window too small for it).
+  static constexpr ColorPair BeyondPage{Black, Black};
+  static constexpr ColorPair WindowMessage{LightGrey, Black};
 
   // The drill screen.
   static constexpr ColorPair DrillBackdrop{White, Black};

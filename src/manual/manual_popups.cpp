@@ -34,8 +34,9 @@ constexpr Line kCreditsText[] = {
     {13, "its manual."},
 };
 
-// Builds the pop-up on page 3 while the reader's page 2 stays on screen,
-// with its menu entry on row 1 highlighted and its box in black on grey.
+// Builds the pop-up on the overlay page while the reader's page stays on
+// screen, with its menu entry on row 1 highlighted and its box in black on
+// grey.
 void OpenPopup(TextScreen& s, int entryColumn, const char* entry, int top, int left, int bottom,
                int right) {
   s.selectPages(PageRole::Overlay, PageRole::FullScreen);

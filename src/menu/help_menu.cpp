@@ -53,7 +53,8 @@ Key HelpMenu(MenuContext& menu) {
     if (IsKey(LastKey, kEsc)) break;
     if (IsKey(LastKey, kEnter)) {
       HelpItems[cursor - 1].open(menu);
-      // The title window goes back to the drill screen; the menu is on page 1.
+      // The title window goes back to the drill screen; the menu is on the pop-up
+      // page.
       s.selectPages(PageRole::Popup, PageRole::Popup);
       s.setColor(Palette::MenuBar);
       continue;

@@ -33,7 +33,7 @@ constexpr MenuItem MenuItems[] = {
 constexpr int kItemCount = static_cast<int>(std::size(MenuItems));
 static_assert(std::size(MenuItems) == kMenuKeys.size());
 
-// Page 1 is rebuilt from the drill screen for every opening, so the panel
+// The pop-up page is rebuilt from the drill screen for every opening, so the panel
 // that was open before simply vanishes and the new one starts afresh.
 // Returns the key that closed the panel; the dictionary has none, and the
 // bar reads the next key itself.
@@ -76,7 +76,8 @@ void DrawExitPrompt(TextScreen& s) {
 
 int MenuBar(MenuContext& menu, int MenuChoice) {
   TextScreen& s = menu.screen;
-  // The drill screen keeps the plain bar; the highlight goes on page 1 only.
+  // The drill screen keeps the plain bar; the highlight goes on the pop-up
+  // page only.
   s.locate(1, 1);
   s.setColor(Palette::MenuBar);
   s.print(kMenuBarText);
