@@ -236,7 +236,7 @@ TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
 TEST_F(CoachMode, NoPraiseWordAfterAWrongLetter) {
   start();
   DrawDrillScreen(screen);
-  screen.setColor(15, 4);
+  screen.setColor(Palette::FlagRow);
   const double before = terminal.elapsed();
   EXPECT_FALSE(ShowFeedback(program->drill, true));
   EXPECT_EQ(screen.text(0, 21, 1, 80), std::string(80, ' '));
@@ -247,7 +247,7 @@ TEST_F(CoachMode, NoPraiseWordAfterAWrongLetter) {
 TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   start();
   DrawDrillScreen(screen);
-  screen.setColor(15, 4);
+  screen.setColor(Palette::FlagRow);
   program->settings.FlagSpeed = 1;  // 132 steps of 25 ms
   terminal.pressDuringPause(Key(1, 'q'), 1.5);
   EXPECT_TRUE(ShowFeedback(program->drill, false));

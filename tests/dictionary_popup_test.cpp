@@ -87,7 +87,7 @@ int Longest(const std::vector<std::string_view>& texts) {
 
 TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
   const GrammarTables& t = program.tables;
-  screen.copyPage(0, 1);
+  screen.copyPage(PageRole::Drill, PageRole::Popup);
   const Page before = screen.page(1);
   const std::vector<CurrentQuestion> phrases = EveryPhrase(t);
   ASSERT_GT(phrases.size(), 10000u);
@@ -118,8 +118,9 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     ASSERT_EQ(DictionaryWidth(program.menu), right - 10);
     ASSERT_LE(right, 52);
 
-    screen.copyPage(0, 1);
-    DrawPopupBox(screen, 10, DictionaryHeight(program.menu), DictionaryWidth(program.menu), 0, 1);
+    screen.copyPage(PageRole::Drill, PageRole::Popup);
+    DrawPopupBox(screen, 10, DictionaryHeight(program.menu), DictionaryWidth(program.menu),
+                 PageRole::Drill, PageRole::Popup);
     DictionaryPopup(program.menu, germanWidth);
     const Page& p = screen.page(1);
     ASSERT_TRUE(boxAt(p, {2, 11, bottom, right}));

@@ -13,7 +13,7 @@ namespace {
 struct Feedback : ProgramFixture {
   Feedback() {
     DrawDrillScreen(screen);
-    screen.setColor(15, 4);
+    screen.setColor(Palette::FlagRow);
   }
   // Seeds the random source so that the next praise word is word i.
   void nextPraiseWordIs(int i) {

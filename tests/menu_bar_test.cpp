@@ -194,8 +194,8 @@ TEST_F(MenuBarTest, TheDrillKeepsItsPhraseOnlyWhenHelpOrTheDictionaryWasOpenLast
 }
 
 TEST_F(MenuBarTest, DrawPopupBoxBuildsTheBoxUnseenAndThenShowsIt) {
-  screen.copyPage(0, 1);
-  DrawPopupBox(screen, 27, 6, 15, 0, 1);
+  screen.copyPage(PageRole::Drill, PageRole::Popup);
+  DrawPopupBox(screen, 27, 6, 15, PageRole::Drill, PageRole::Popup);
   EXPECT_EQ(screen.activePage(), 1);
   EXPECT_EQ(screen.visiblePage(), 1);
   EXPECT_TRUE(boxAt(screen.page(1), {2, 28, 7, 42}));

@@ -42,13 +42,13 @@ TEST_F(Console, PrintZoneMovesToTheNextZone) {
 }
 
 TEST_F(Console, PrintLineAndColoursAndClear) {
-  screen.setColor(14, 1);
+  screen.setColor({14, 1});
   screen.locate(3, 10);
   screen.printLine("hi");
   EXPECT_EQ(screen.row(), 4);
   EXPECT_EQ(screen.column(), 1);
   EXPECT_EQ(screen.cell(0, 3, 11), (Cell{'i', 14, 1}));
-  screen.setColor(2, 5);
+  screen.setColor({2, 5});
   screen.clear();
   EXPECT_EQ(screen.cell(0, 3, 10), (Cell{' ', 2, 5}));
   EXPECT_EQ(screen.row(), 1);
@@ -58,17 +58,17 @@ TEST_F(Console, PrintLineAndColoursAndClear) {
 TEST_F(Console, PagesAreWrittenAndShownIndependently) {
   screen.locate(1, 1);
   screen.print("zero");
-  screen.copyPage(0, 1);
-  screen.selectPages(1, 1);
+  screen.copyPage(PageRole::Drill, PageRole::Popup);
+  screen.selectPages(PageRole::Popup, PageRole::Popup);
   screen.locate(1, 1);
   screen.print("ONE!");
-  screen.selectPages(0, 0);
+  screen.selectPages(PageRole::Drill, PageRole::Drill);
   EXPECT_EQ(screen.text(0, 1, 1, 4), "zero");
   EXPECT_EQ(screen.text(1, 1, 1, 4), "ONE!");
   terminal.press("k");
   screen.waitKey();
   EXPECT_EQ(terminal.shownText(1, 1, 4), "zero");
-  screen.selectPages(2, 1);
+  screen.selectPages(PageRole::FullScreen, PageRole::Popup);
   screen.print("unseen");
   terminal.press("k");
   screen.waitKey();

@@ -47,7 +47,7 @@ void EndRun(Program& program) {
 
 // Draws the phrase of a question: the mode's, or else the design's.
 void DrawQuestion(Program& program) {
-  program.screen.setColor(15, 1);
+  program.screen.setColor(Palette::GrammarPanel);
   if (!program.hooks.drawQuestion(program.drill)) GenerateQuestion(program.drill);
 }
 
@@ -56,7 +56,7 @@ void DrawQuestion(Program& program) {
 void ShowNumberedQuestion(Program& program) {
   TextScreen& s = program.screen;
   const int number = program.counters.questionNumber;
-  s.setColor(15, 0);
+  s.setColor(Palette::QuestionNumber);
   s.locate(15, number >= 10 ? 38 : 39);
   s.printLine(formatNumber(number));
   ShowQuestion(program.drill);
@@ -101,7 +101,7 @@ void RunQuestion(Program& program) {
   }
   // A key that ended the flag has also ended the question.
   if (!flagEndedByKey) s.pause(pauseSeconds);
-  s.copyPage(0, 1);
+  s.copyPage(PageRole::Drill, PageRole::Popup);
   DrawDrillFrame(s);
 }
 
@@ -109,7 +109,7 @@ void RunQuestion(Program& program) {
   TextScreen& s = program.screen;
   for (;;) {
     // Every run starts from what is on disk and from the first built-in item.
-    s.selectPages(1, 1);
+    s.selectPages(PageRole::Popup, PageRole::Popup);
     s.clear();
     ReadSettings(program);
     LoadGrammarTables(program.tables);

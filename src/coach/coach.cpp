@@ -38,9 +38,8 @@ GrammarCell CellOf(const CurrentQuestion& q) {
 void WriteReason(TextScreen& s, const ReasonLines& lines) {
   const int row = s.row();
   const int column = s.column();
-  const int fg = s.foreground();
-  const int bg = s.background();
-  s.setColor(15, 3);
+  const ColorPair colors = s.colors();
+  s.setColor(Palette::Reason);
   int at = kReasonRow;
   for (std::string line : {lines.first, lines.second, lines.third}) {
     if (line.empty()) break;
@@ -48,7 +47,7 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
     s.locate(at++, kReasonColumn);
     s.print(line);
   }
-  s.setColor(fg, bg);
+  s.setColor(colors);
   s.locate(row, column);
 }
 
@@ -82,7 +81,7 @@ Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& p
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
   TextScreen& s = drill.screen;
-  s.setColor(15, 2);
+  s.setColor(Palette::CoachMark);
   s.locate(kCoachMarkRow, kCoachMarkColumn);
   s.print(kCoachMark);
   const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());

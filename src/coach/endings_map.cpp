@@ -1,6 +1,7 @@
 #include "coach/endings_map.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "coach/reason.h"
 #include "console/box.h"
@@ -35,9 +36,7 @@ constexpr std::string_view kGenderHeads[kGenderColumns] = {"m", "f", "n", "pl"};
 // A mark for each box that is no colour: the box's number, and a dot for
 // the cells never asked.
 constexpr char kMarks[kTopBox + 1] = {'\xFA', '1', '2', '3', '4', '5'};
-// Red for what was missed, through brown and yellow to green for what is
-// known; grey for what was never asked.
-constexpr int kBoxColours[kTopBox + 1] = {8, 12, 6, 14, 2, 10};
+static_assert(std::size(Palette::MapBoxes) == kTopBox + 1);
 
 enum class Look { Text, Heading, Rule, Label, Box };
 
@@ -142,15 +141,15 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
   return pieces;
 }
 
-int ScreenColour(const Piece& piece) {
+ColorPair ScreenColors(const Piece& piece) {
   switch (piece.look) {
-    case Look::Heading: return 11;
-    case Look::Rule: return 3;
-    case Look::Label: return 15;
-    case Look::Box: return kBoxColours[piece.box];
+    case Look::Heading: return Palette::MapHeading;
+    case Look::Rule: return Palette::MapRule;
+    case Look::Label: return Palette::MapLabel;
+    case Look::Box: return Palette::MapBoxes[piece.box];
     case Look::Text: break;
   }
-  return 7;
+  return Palette::MapText;
 }
 
 // The ANSI sequence for a text palette colour (0-15) as the foreground.
@@ -200,24 +199,24 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
 
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
   const std::string band(kColumns, ' ');
-  screen.setColor(7, 0);
+  screen.setColor(Palette::MapText);
   screen.clear();
-  screen.setColor(0, 3);
+  screen.setColor(Palette::MapBand);
   screen.locate(1, 1);
   screen.print(band);
   constexpr std::string_view kTitle = "Your endings";
   screen.locate(1, (kColumns - static_cast<int>(kTitle.size())) / 2 + 1);
   screen.print(kTitle);
-  screen.setColor(3, 0);
+  screen.setColor(Palette::MapFrame);
   DrawFrame(screen, kPanelTop, 2, kPanelBottom, kColumns - 1, FrameLine::Single, false);
   screen.locate(kSeparatorRow, 2);
   screen.print("\xC3" + std::string(kColumns - 4, '\xC4') + "\xB4");
   for (const Piece& piece : LayOut(map)) {
-    screen.setColor(ScreenColour(piece), 0);
+    screen.setColor(ScreenColors(piece));
     screen.locate(piece.row, piece.col);
     screen.print(piece.text);
   }
-  screen.setColor(0, 3);
+  screen.setColor(Palette::MapBand);
   screen.locate(kRows, 1);
   screen.print(band);
   constexpr std::string_view kPrompt = "Press any key to continue";
@@ -228,10 +227,10 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
 void ShowEndingsMap(TextScreen& screen, const EndingsMap& map) {
   // A key typed ahead on the screen before must not close this one unseen.
   screen.dropKeys();
-  screen.selectPages(3, 3);
+  screen.selectPages(PageRole::Overlay, PageRole::Overlay);
   DrawEndingsMap(screen, map);
   screen.waitKey();
-  screen.selectPages(0, 0);
+  screen.selectPages(PageRole::Drill, PageRole::Drill);
 }
 
 std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
@@ -259,7 +258,8 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
       line.append(static_cast<std::size_t>(std::max(piece.col - col, 0)), ' ');
       const bool coloured =
           style.colour && (piece.look == Look::Box || piece.look == Look::Heading);
-      if (coloured) line += piece.look == Look::Box ? Sgr(kBoxColours[piece.box]) : "\x1b[1m";
+      if (coloured)
+        line += piece.look == Look::Box ? Sgr(Palette::MapBoxes[piece.box].fg) : "\x1b[1m";
       encode(line, piece.text);
       if (coloured) line += "\x1b[0m";
       col = piece.col + static_cast<int>(piece.text.size());

@@ -50,8 +50,8 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
 // The map as a screen of its own, on the active page.
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map);
 
-// Shows the map on page 3 until a key is pressed, then makes page 0 active
-// and visible again.
+// Shows the map on the overlay page until a key is pressed, then makes the
+// drill page active and visible again.
 void ShowEndingsMap(TextScreen& screen, const EndingsMap& map);
 
 // The map as text for standard output: colours as ANSI sequences when

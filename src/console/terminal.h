@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/keys.h"
+#include "console/palette.h"
 
 namespace el {
 
@@ -24,8 +25,8 @@ inline constexpr int AnsiColour(int colour) {
 // background 0-7 of the text palette).
 struct Cell {
   unsigned char ch = ' ';
-  unsigned char fg = 7;
-  unsigned char bg = 0;
+  unsigned char fg = Palette::Plain.fg;
+  unsigned char bg = Palette::Plain.bg;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

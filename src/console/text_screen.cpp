@@ -12,26 +12,25 @@ constexpr int kLastZoneStart = 71;
 }  // namespace
 
 TextScreen::TextScreen(Terminal& terminal) : terminal_(terminal) {
-  for (auto& page : pages_) page.fill(Cell{' ', 7, 0});
+  for (auto& page : pages_) page.fill(Cell{});
 }
 
 void TextScreen::reset() {
   // The console is always the 80x25 colour text mode; resetting it only
   // brings back the start-up colours and the write position.
-  fg_ = 7;
-  bg_ = 0;
+  setColor(Palette::Plain);
   row_ = 1;
   col_ = 1;
 }
 
-void TextScreen::selectPages(int active, int visible) {
-  active_ = std::clamp(active, 0, kPageCount - 1);
-  visible_ = std::clamp(visible, 0, kPageCount - 1);
+void TextScreen::selectPages(PageRole active, PageRole visible) {
+  active_ = static_cast<int>(active);
+  visible_ = static_cast<int>(visible);
 }
 
-void TextScreen::copyPage(int source, int target) {
-  pages_[target] = pages_[source];
-  ++versions_[target];
+void TextScreen::copyPage(PageRole source, PageRole target) {
+  pages_[static_cast<int>(target)] = pages_[static_cast<int>(source)];
+  ++versions_[static_cast<int>(target)];
 }
 
 void TextScreen::locate(int row, int col) {
@@ -39,9 +38,9 @@ void TextScreen::locate(int row, int col) {
   col_ = std::clamp(col, 1, kColumns);
 }
 
-void TextScreen::setColor(int fg, int bg) {
-  fg_ = fg & 15;
-  bg_ = bg & 7;
+void TextScreen::setColor(ColorPair colors) {
+  fg_ = colors.fg & 15;
+  bg_ = colors.bg & 7;
 }
 
 void TextScreen::put(unsigned char ch) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/page_role.h"
+#include "console/palette.h"
 #include "console/terminal.h"
 
 namespace el {
@@ -17,10 +19,10 @@ class TextScreen {
   explicit TextScreen(Terminal& terminal);
 
   void reset();
-  void selectPages(int active, int visible);
-  void copyPage(int source, int target);
+  void selectPages(PageRole active, PageRole visible);
+  void copyPage(PageRole source, PageRole target);
   void locate(int row, int col);
-  void setColor(int fg, int bg);
+  void setColor(ColorPair colors);
   void print(std::string_view text);
   void printLine(std::string_view text);
   void printZone(std::string_view text);
@@ -60,6 +62,7 @@ class TextScreen {
   int column() const { return col_; }
   int foreground() const { return fg_; }
   int background() const { return bg_; }
+  ColorPair colors() const { return {fg_, bg_}; }
   // A page's text from a row and column, as written (code page 437).
   std::string text(int page, int row, int col, int length) const;
 
@@ -78,8 +81,8 @@ class TextScreen {
   int visible_ = 0;
   int row_ = 1;
   int col_ = 1;
-  int fg_ = 7;
-  int bg_ = 0;
+  int fg_ = Palette::Plain.fg;
+  int bg_ = Palette::Plain.bg;
   KeyQueue queue_;
 };
 

@@ -24,7 +24,7 @@ void ShowQuestion(Drill& drill) {
   const CurrentQuestion& q = drill.question;
   const GrammarTables& tables = drill.tables;
   const std::string blanks(29, ' ');
-  s.setColor(15, 1);
+  s.setColor(Palette::GrammarPanel);
   s.locate(14, 7);
   s.print(std::string_view(blanks).substr(0, 28));
   s.locate(16, 7);
@@ -36,7 +36,7 @@ void ShowQuestion(Drill& drill) {
   // The hint follows the flag derived for the previous display.
   if (drill.flags.ShowGender) s.print(tables.GenderAbbreviations[q.genderColumn]);
 
-  s.setColor(15, 4);
+  s.setColor(Palette::PhrasePanel);
   s.locate(kPhraseRow, 48);
   s.print(blanks);
   s.locate(kSecondRow, 48);
@@ -54,7 +54,7 @@ void ShowQuestion(Drill& drill) {
 
 void ShowAnswer(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
   const Phrase phrase = CurrentPhrase(tables, q);
-  s.setColor(15, 4);
+  s.setColor(Palette::PhrasePanel);
   s.locate(kPhraseRow, kPhraseColumn + phrase.prepOffset);
   if (!phrase.article.empty()) s.print(phrase.article + " ");
   s.print(phrase.adjective + phrase.ending + " ");

@@ -14,10 +14,10 @@ constexpr char kFill = '\xB1';
 
 void DrawDrillScreen(TextScreen& s) {
   s.reset();
-  s.selectPages(0, 1);
-  s.setColor(15, 0);
+  s.selectPages(PageRole::Drill, PageRole::Popup);
+  s.setColor(Palette::DrillBackdrop);
   s.clear();
-  s.setColor(0, 7);
+  s.setColor(Palette::Fill);
   const std::string fillRow(kColumns, kFill);
   for (int row = 2; row <= 20; ++row) {
     s.locate(row, 1);
@@ -26,36 +26,36 @@ void DrawDrillScreen(TextScreen& s) {
   s.locate(2, 1);
   s.printLine(" f10  Answer ");
   s.locate(3, 1);
-  s.setColor(4, 7);
+  s.setColor(Palette::LegendEscKey);
   s.print(" ESC  ");
-  s.setColor(0, 7);
+  s.setColor(Palette::Fill);
   s.printLine("Exit   ");
-  s.setColor(14, 0);
+  s.setColor(Palette::Frame);
   DrawFrame(s, 12, 3, 18, 78, FrameLine::Double, true);
   DrawDrillFrame(s);
-  s.selectPages(0, 0);
+  s.selectPages(PageRole::Drill, PageRole::Drill);
 }
 
 void DrawDrillFrame(TextScreen& s) {
   s.locate(1, 1);
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   s.print(kMenuBarText);
-  s.setColor(14, 0);
+  s.setColor(Palette::Frame);
   DrawFrame(s, 13, 36, 17, 43, FrameLine::Double, true);
   const std::string blanks(kColumns, ' ');
   for (int row = 13; row <= 17; ++row) {
-    s.setColor(15, 1);
+    s.setColor(Palette::GrammarPanel);
     s.locate(row, 5);
     s.printLine(std::string_view(blanks).substr(0, 30));
   }
   for (int row = 13; row <= 17; ++row) {
-    s.setColor(15, 4);
+    s.setColor(Palette::PhrasePanel);
     s.locate(row, 45);
     s.printLine(std::string_view(blanks).substr(0, 32));
   }
   s.locate(21, 1);
   s.printLine(blanks);
-  s.setColor(15, 3);
+  s.setColor(Palette::BottomBand);
   for (int row = 22; row <= 25; ++row) {
     s.locate(row, 1);
     s.print(blanks);
@@ -64,18 +64,18 @@ void DrawDrillFrame(TextScreen& s) {
 
 void DrawClockBox(TextScreen& s, bool ShowClock) {
   if (ShowClock) {
-    s.setColor(15, 3);
+    s.setColor(Palette::ClockBox);
     DrawFrame(s, 3, 70, 5, 78, FrameLine::Double, true);
     s.locate(4, 72);
     s.printLine(s.timeOfDay().substr(0, 5));
   } else {
-    s.setColor(0, 7);
+    s.setColor(Palette::Fill);
     for (int row = 3; row <= 5; ++row) {
       s.locate(row, 69);
       s.print(std::string(11, kFill));
     }
   }
-  s.setColor(15, 4);
+  s.setColor(Palette::PhrasePanel);
 }
 
 }  // namespace el

@@ -4,7 +4,7 @@
 
 namespace el {
 
-// The drill screen on page 0: menu bar, legend, fill, the big box with the
+// The drill screen on the drill page: menu bar, legend, fill, the big box with the
 // question-number box and the two panels, the flag row and the bottom band.
 void DrawDrillScreen(TextScreen& screen);
 

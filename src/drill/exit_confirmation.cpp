@@ -7,33 +7,33 @@
 namespace el {
 
 bool AskToLeave(TextScreen& s, const std::optional<std::string>& notice) {
-  s.copyPage(0, 1);
-  s.selectPages(1, 0);
+  s.copyPage(PageRole::Drill, PageRole::Popup);
+  s.selectPages(PageRole::Popup, PageRole::Drill);
   if (notice) {
     std::string row = " " + *notice;
     row.resize(kColumns, ' ');
-    s.setColor(15, 4);
+    s.setColor(Palette::FlagRow);
     s.locate(21, 1);
     s.print(row);
   }
-  s.setColor(14, 0);
+  s.setColor(Palette::Frame);
   DrawFrame(s, 6, 20, 10, 61, FrameLine::Double, true);
   s.locate(8, 22);
   s.print("Exit from program.  Are you sure?  Y/N");
-  s.selectPages(1, 1);
+  s.selectPages(PageRole::Popup, PageRole::Popup);
   for (;;) {
     const Key key = s.waitKey();
     const char first = key[0];
     if (first == kEsc || first == 'y' || first == 'Y') return true;
     if (first == 'n' || first == 'N') {
-      s.selectPages(0, 0);
+      s.selectPages(PageRole::Drill, PageRole::Drill);
       return false;
     }
   }
 }
 
 void ShowFarewell(TextScreen& s) {
-  s.setColor(15, 4);
+  s.setColor(Palette::FlagRow);
   // The farewell slides in over a clean band, never over a notice.
   s.locate(21, 1);
   s.print(std::string(kColumns, ' '));
@@ -46,8 +46,8 @@ void ShowFarewell(TextScreen& s) {
     }
   }
   s.pause(3);
-  s.selectPages(0, 0);
-  s.setColor(7, 0);
+  s.selectPages(PageRole::Drill, PageRole::Drill);
+  s.setColor(Palette::Plain);
   s.locate(1, 1);
 }
 

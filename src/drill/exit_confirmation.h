@@ -13,7 +13,8 @@ namespace el {
 bool AskToLeave(TextScreen& screen, const std::optional<std::string>& notice);
 
 // The farewell slides in on the flag row and stands for three seconds, which
-// a key cuts short; page 0 is then active and shown, in 7 on 0 from row 1.
+// a key cuts short; the drill page is then active and shown, in the plain
+// colours from row 1.
 void ShowFarewell(TextScreen& screen);
 
 // The last screen: waiting keys dropped and the page cleared, so a terminal

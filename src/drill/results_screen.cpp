@@ -53,11 +53,11 @@ void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes, int 
   // A key that cut the last pause short must not also close the evaluation
   // before it was seen.
   s.dropKeys();
-  s.copyPage(0, 3);
-  s.selectPages(3, 0);
-  s.setColor(14, 0);
+  s.copyPage(PageRole::Drill, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, PageRole::Drill);
+  s.setColor(Palette::Frame);
   DrawFrame(s, 7, 3, 23, 78, FrameLine::Single, true);
-  s.setColor(15, 0);
+  s.setColor(Palette::ResultsText);
   auto at = [&s](int row, int col, std::string_view text) {
     s.locate(row, col);
     s.print(text);
@@ -72,11 +72,11 @@ void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes, int 
   at(18, 12, std::string(42, '\xC4'));
   at(20, 12, "Final Grade:");
   at(20, 37, GradeNames[grades.final]);
-  s.selectPages(3, 3);
-  s.setColor(0, 3);
+  s.selectPages(PageRole::Overlay, PageRole::Overlay);
+  s.setColor(Palette::ContinuePrompt);
   at(25, 30, "Press any key to continue");
   s.waitKey();
-  s.selectPages(0, 0);
+  s.selectPages(PageRole::Drill, PageRole::Drill);
 }
 
 }  // namespace el

@@ -34,16 +34,17 @@ constexpr Line kCreditsText[] = {
     {13, "its manual."},
 };
 
-// Builds the pop-up on page 3 while the reader's page 2 stays on screen,
-// with its menu entry on row 1 highlighted and its box in black on grey.
+// Builds the pop-up on the overlay page while the reader's page stays on
+// screen, with its menu entry on row 1 highlighted and its box in black on
+// grey.
 void OpenPopup(TextScreen& s, int entryColumn, const char* entry, int top, int left, int bottom,
                int right) {
-  s.selectPages(3, 2);
-  s.copyPage(2, 3);
-  s.setColor(15, 4);
+  s.selectPages(PageRole::Overlay, PageRole::FullScreen);
+  s.copyPage(PageRole::FullScreen, PageRole::Overlay);
+  s.setColor(Palette::ReaderEntry);
   s.locate(1, entryColumn);
   s.printLine(entry);
-  s.setColor(0, 7);
+  s.setColor(Palette::ReaderPopup);
   DrawFrame(s, top, left, bottom, right, FrameLine::Single, false);
 }
 
@@ -60,12 +61,12 @@ void PrintLines(TextScreen& s, int column, const Line (&lines)[N]) {
 void ShowManualHelp(TextScreen& s) {
   OpenPopup(s, 15, " f1 Help ", 2, 15, 21, 66);
   PrintLines(s, 17, kHelpText);
-  s.setColor(4, 7);
+  s.setColor(Palette::ReaderKey);
   s.locate(20, 28);
   s.print("Press any key to continue.");
-  s.selectPages(3, 3);
+  s.selectPages(PageRole::Overlay, PageRole::Overlay);
   s.waitKey();
-  s.selectPages(2, 2);
+  s.selectPages(PageRole::FullScreen, PageRole::FullScreen);
 }
 
 void ShowManualCredits(TextScreen& s) {
@@ -75,9 +76,9 @@ void ShowManualCredits(TextScreen& s) {
   s.locate(5, 42);
   s.print("I: Adjective Endings          ");
   PrintLines(s, 42, kCreditsText);
-  s.selectPages(3, 3);
+  s.selectPages(PageRole::Overlay, PageRole::Overlay);
   s.pause(0);
-  s.selectPages(2, 2);
+  s.selectPages(PageRole::FullScreen, PageRole::FullScreen);
 }
 
 }  // namespace el

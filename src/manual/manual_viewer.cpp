@@ -15,29 +15,29 @@ constexpr int kFirstTextRow = 5;
 constexpr int kShownWidth = 72;
 
 void DrawViewerScreen(TextScreen& s) {
-  s.selectPages(2, 2);
+  s.selectPages(PageRole::FullScreen, PageRole::FullScreen);
   s.clear();
   s.locate(1, 1);
-  s.setColor(4, 7);
+  s.setColor(Palette::ReaderKey);
   s.print("   Esc");
-  s.setColor(0, 7);
+  s.setColor(Palette::ReaderMenu);
   s.print(" Exit     f1 Help");
   // Grey on grey: the reader has neither contents nor printing.
-  s.setColor(7, 7);
+  s.setColor(Palette::ReaderMenuOff);
   s.print("  f2 Contents   f5 Print                   ");
-  s.setColor(0, 7);
+  s.setColor(Palette::ReaderMenu);
   s.printLine("f10 Credits   ");
-  s.setColor(10, 0);
+  s.setColor(Palette::ReaderFrame);
   DrawFrame(s, 2, 1, 25, 80, FrameLine::Double, false);
-  s.setColor(15, 0);
+  s.setColor(Palette::ReaderTitle);
   s.locate(3, 28);
   s.print("User's Manual - Endungslehrer I: Adjective Endings");
-  s.setColor(10, 0);
+  s.setColor(Palette::ReaderFrame);
   DrawFrame(s, 4, 3, 23, 78, FrameLine::Double, false);
-  s.setColor(12, 0);
+  s.setColor(Palette::ReaderKeyLegend);
   s.locate(24, 6);
   s.print("PgUP      PgDown      \x18      \x19      HOME      END");
-  s.setColor(14, 0);
+  s.setColor(Palette::ReaderText);
 }
 
 void ShowWindow(TextScreen& s, const ManualText& manual, int TopLine) {
@@ -85,10 +85,10 @@ void RunManualViewer(TextScreen& s, const std::string& path) {
     HandleViewerKey(s, key, TopLine, LineCount, kManualPageSize);
     if (IsKey(key, kEsc)) break;
     // The pop-ups leave their own colours in force.
-    s.setColor(14, 0);
+    s.setColor(Palette::ReaderText);
     ShowWindow(s, manual, TopLine);
   }
-  s.selectPages(1, 1);
+  s.selectPages(PageRole::Popup, PageRole::Popup);
 }
 
 }  // namespace el

@@ -10,9 +10,9 @@ namespace el {
 // The text rows of the reader's window, and the step of PgUp and PgDn.
 inline constexpr int kManualPageSize = 18;
 
-// The manual reader on page 2: the manual file, 18 lines at a time, with
+// The manual reader on the full-screen page: the manual file, 18 lines at a time, with
 // paging keys, a help pop-up (F1) and a credits pop-up (F10), until ESC.
-// Returns with the help menu's page 1 active and visible.
+// Returns with the help menu's pop-up page active and visible.
 void RunManualViewer(TextScreen& s, const std::string& path);
 
 // Applies one key of the reader to TopLine, the number of lines scrolled

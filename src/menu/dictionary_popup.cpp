@@ -64,7 +64,7 @@ int DictionaryWidth(const MenuContext& menu) {
 
 void DictionaryPopup(MenuContext& menu, int germanWidth) {
   TextScreen& s = menu.screen;
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   int row = 3;
   for (const DictionaryLine& line : DictionaryLines(menu)) {
     s.locate(row, kLabelColumn);

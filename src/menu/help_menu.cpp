@@ -31,10 +31,10 @@ constexpr int kItemCount = static_cast<int>(std::size(HelpItems));
 
 void DrawItems(TextScreen& s, int cursor) {
   for (int i = 1; i <= kItemCount; ++i) {
-    if (i == cursor) s.setColor(15, 0);
+    if (i == cursor) s.setColor(Palette::MenuHighlight);
     s.locate(i + 2, 2);
     s.print(HelpItems[i - 1].text);
-    if (i == cursor) s.setColor(0, 3);
+    if (i == cursor) s.setColor(Palette::MenuBar);
   }
 }
 
@@ -42,9 +42,9 @@ void DrawItems(TextScreen& s, int cursor) {
 
 Key HelpMenu(MenuContext& menu) {
   TextScreen& s = menu.screen;
-  s.selectPages(1, 1);
+  s.selectPages(PageRole::Popup, PageRole::Popup);
   DrawExitPrompt(s);
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   int cursor = 1;
   Key LastKey;
   while (true) {
@@ -53,9 +53,10 @@ Key HelpMenu(MenuContext& menu) {
     if (IsKey(LastKey, kEsc)) break;
     if (IsKey(LastKey, kEnter)) {
       HelpItems[cursor - 1].open(menu);
-      // The title window goes back to the drill screen; the menu is on page 1.
-      s.selectPages(1, 1);
-      s.setColor(0, 3);
+      // The title window goes back to the drill screen; the menu is on the pop-up
+      // page.
+      s.selectPages(PageRole::Popup, PageRole::Popup);
+      s.setColor(Palette::MenuBar);
       continue;
     }
     const int scanCode = ScanCode(LastKey);
@@ -63,7 +64,7 @@ Key HelpMenu(MenuContext& menu) {
     if (scanCode == scan::Down && cursor < kItemCount) ++cursor;
     if (scanCode == scan::Up && cursor > 1) --cursor;
   }
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   return LastKey;
 }
 

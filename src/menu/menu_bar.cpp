@@ -33,22 +33,23 @@ constexpr MenuItem MenuItems[] = {
 constexpr int kItemCount = static_cast<int>(std::size(MenuItems));
 static_assert(std::size(MenuItems) == kMenuKeys.size());
 
-// Page 1 is rebuilt from the drill screen for every opening, so the panel
+// The pop-up page is rebuilt from the drill screen for every opening, so the panel
 // that was open before simply vanishes and the new one starts afresh.
 // Returns the key that closed the panel; the dictionary has none, and the
 // bar reads the next key itself.
 std::optional<Key> OpenItem(MenuContext& menu, const MenuItem& item) {
   TextScreen& s = menu.screen;
-  s.copyPage(0, 1);
-  s.selectPages(1, 0);
-  s.setColor(15, 0);
+  s.copyPage(PageRole::Drill, PageRole::Popup);
+  s.selectPages(PageRole::Popup, PageRole::Drill);
+  s.setColor(Palette::MenuHighlight);
   s.locate(1, item.column);
   s.print(item.highlight);
   if (item.panel != nullptr) {
-    DrawPopupBox(s, item.left, item.height, item.width, 0, 1);
+    DrawPopupBox(s, item.left, item.height, item.width, PageRole::Drill, PageRole::Popup);
     return item.panel(menu);
   }
-  DrawPopupBox(s, item.left, DictionaryHeight(menu), DictionaryWidth(menu), 0, 1);
+  DrawPopupBox(s, item.left, DictionaryHeight(menu), DictionaryWidth(menu), PageRole::Drill,
+               PageRole::Popup);
   DictionaryPopup(menu, GermanWidth(menu));
   return std::nullopt;
 }
@@ -68,16 +69,17 @@ int ItemAfter(int MenuChoice, const Key& key) {
 }  // namespace
 
 void DrawExitPrompt(TextScreen& s) {
-  s.setColor(15, 4);
+  s.setColor(Palette::FlagRow);
   s.locate(21, 30);
   s.printLine(" Press {ESC} to exit ");
 }
 
 int MenuBar(MenuContext& menu, int MenuChoice) {
   TextScreen& s = menu.screen;
-  // The drill screen keeps the plain bar; the highlight goes on page 1 only.
+  // The drill screen keeps the plain bar; the highlight goes on the pop-up
+  // page only.
   s.locate(1, 1);
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   s.print(kMenuBarText);
   for (;;) {
     std::optional<Key> closingKey;
@@ -91,8 +93,8 @@ int MenuBar(MenuContext& menu, int MenuChoice) {
       LastKey = closingKey ? *std::exchange(closingKey, std::nullopt) : s.waitKey();
       if (IsExtended(LastKey)) break;
       if (IsKey(LastKey, kEsc) || IsKey(LastKey, kEnter)) {
-        s.selectPages(0, 0);
-        s.setColor(15, 4);
+        s.selectPages(PageRole::Drill, PageRole::Drill);
+        s.setColor(Palette::FlagRow);
         return MenuChoice;
       }
     }
@@ -100,9 +102,10 @@ int MenuBar(MenuContext& menu, int MenuChoice) {
   }
 }
 
-void DrawPopupBox(TextScreen& s, int left, int height, int width, int shownPage, int drawPage) {
+void DrawPopupBox(TextScreen& s, int left, int height, int width, PageRole shownPage,
+                  PageRole drawPage) {
   s.selectPages(drawPage, shownPage);
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   DrawFrame(s, 2, left + 1, height + 1, left + width, FrameLine::Single, false);
   s.selectPages(drawPage, drawPage);
 }

@@ -24,12 +24,13 @@ inline bool DrawsNewPhrase(int MenuChoice) {
 }
 
 // The pull-down box under the bar: rows 2 to height + 1, columns left + 1 to
-// left + width, single frame in 0 on 3, drawn on drawPage while shownPage is
-// shown; drawPage is shown at the end.
-void DrawPopupBox(TextScreen& screen, int left, int height, int width, int shownPage, int drawPage);
+// left + width, single frame in the menu bar's colours, drawn on drawPage
+// while shownPage is shown; drawPage is shown at the end.
+void DrawPopupBox(TextScreen& screen, int left, int height, int width, PageRole shownPage,
+                  PageRole drawPage);
 
 // " Press {ESC} to exit " on the red flag row under an open panel; leaves
-// the colours at 15 on 4.
+// the flag row's colours in force.
 void DrawExitPrompt(TextScreen& screen);
 
 }  // namespace el

@@ -41,7 +41,7 @@ Key OptionsPanel(MenuContext& menu) {
     key = HandleListKey(menu.screen, settings.OptionSelection, kSpeedRow, ListCursor,
                         &settings.FlagSpeed);
   } while (!key.closed);
-  menu.screen.setColor(15, 4);
+  menu.screen.setColor(Palette::FlagRow);
   return key.LastKey;
 }
 

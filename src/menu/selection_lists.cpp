@@ -50,7 +50,7 @@ Key RunList(MenuContext& menu, const SelectionList& list) {
     if (list.keepsANounGender) SwitchOnIfAllOff(selection, 3);
     key = HandleListKey(s, selection, count, ListCursor);
   } while (!key.closed);
-  s.setColor(15, 4);
+  s.setColor(Palette::FlagRow);
   return key.LastKey;
 }
 
@@ -59,21 +59,21 @@ Key RunList(MenuContext& menu, const SelectionList& list) {
 void DrawListRow(TextScreen& s, int item, bool underCursor, bool on, int markColumn,
                  std::string_view text) {
   if (underCursor) {
-    s.setColor(15, 0);
+    s.setColor(Palette::MenuHighlight);
   } else {
-    s.setColor(0, 3);
+    s.setColor(Palette::MenuBar);
   }
   s.locate(item + 2, markColumn);
   s.print(on ? OnMark : "  ");
   s.locate(item + 2, markColumn + 2);
   s.print(text);
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
 }
 
 ListKey HandleListKey(TextScreen& s, std::string& selection, int count, int& ListCursor,
                       float* FlagSpeed) {
   DrawExitPrompt(s);
-  s.setColor(0, 3);
+  s.setColor(Palette::MenuBar);
   ListKey key{.LastKey = s.waitKey()};
   const Key& LastKey = key.LastKey;
   if (IsKey(LastKey, kSpace)) {

@@ -35,8 +35,8 @@ ListKey HandleListKey(TextScreen& screen, std::string& selection, int count, int
                       float* FlagSpeed = nullptr);
 
 // Draws item i of a list on row i + 2: the mark at markColumn, the text two
-// columns further, in 15 on 0 under the cursor and 0 on 3 otherwise. The
-// colours are left at 0 on 3.
+// columns further, highlighted under the cursor and in the menu bar's
+// colours otherwise. The colours are left at the menu bar's.
 void DrawListRow(TextScreen& screen, int item, bool underCursor, bool on, int markColumn,
                  std::string_view text);
 

@@ -11,7 +11,12 @@ namespace {
 constexpr int kDieser = 2;
 constexpr int kLongestChartAdjective = 7;
 
-using ColourTable = int[kCases][kGenderColumns];
+using ColourTable = ColorPair[kCases][kGenderColumns];
+
+// An adjective's ending by its kind: strong, weak, or the weak "en".
+constexpr ColorPair kStrong = Palette::StrongEnding;
+constexpr ColorPair kWeak = Palette::WeakEnding;
+constexpr ColorPair kEn = Palette::ReferenceText;
 
 // What the two charts do not share.
 struct Chart {
@@ -34,7 +39,10 @@ const Chart kDerChart = {
     .cellShift = 0,
     .outlineLeft = 13,
     .outlineRight = 58,
-    .colours = {{14, 14, 14, 15}, {15, 14, 14, 15}, {15, 15, 15, 15}, {15, 15, 15, 15}},
+    .colours = {{kWeak, kWeak, kWeak, kEn},
+                {kEn, kWeak, kWeak, kEn},
+                {kEn, kEn, kEn, kEn},
+                {kEn, kEn, kEn, kEn}},
     .einWords = false,
 };
 
@@ -46,7 +54,10 @@ const Chart kEinChart = {
     .cellShift = -5,
     .outlineLeft = 11,
     .outlineRight = 60,
-    .colours = {{10, 14, 10, 15}, {15, 14, 10, 15}, {15, 15, 15, 15}, {15, 15, 15, 15}},
+    .colours = {{kStrong, kWeak, kStrong, kEn},
+                {kEn, kWeak, kStrong, kEn},
+                {kEn, kEn, kEn, kEn},
+                {kEn, kEn, kEn, kEn}},
     .einWords = true,
 };
 
@@ -80,14 +91,14 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
                const Chart& chart) {
   const int type = chart.articleType(q.articleTypeIndex);
 
-  s.copyPage(1, 3);
-  s.selectPages(3, 1);
-  s.setColor(14, 0);
+  s.copyPage(PageRole::Popup, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, PageRole::Popup);
+  s.setColor(Palette::Frame);
   DrawFrame(s, 8, 3, 23, 78, FrameLine::Single, true);
   DrawOutline(s, chart.outlineLeft, chart.outlineRight);
-  s.selectPages(3, 3);
+  s.selectPages(PageRole::Overlay, PageRole::Overlay);
 
-  s.setColor(12, 0);
+  s.setColor(Palette::ReferenceHeading);
   At(s, 10, chart.headingColumn, chart.heading);
   for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, kCaseLabels[c - 1]);
 
@@ -99,22 +110,28 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
   const bool noPluralArticle = chart.einWords && type == kIndefiniteArticle;
   for (int c = 1; c <= kCases; ++c) {
     for (int p = 1; p <= kGenderColumns; ++p) {
-      const int background = c == q.caseIndex && p == q.genderColumn ? 1 : 0;
-      int colour = chart.colours[c - 1][p - 1];
-      if (noPluralArticle && p == kPluralColumn) colour = 10;
-      const int articleColour = chart.einWords && colour == 10 ? 11 : 10;
+      const bool asked = c == q.caseIndex && p == q.genderColumn;
+      ColorPair colour = chart.colours[c - 1][p - 1];
+      if (noPluralArticle && p == kPluralColumn) colour = kStrong;
+      // Before a strong ending an EIN-word has none of its own.
+      ColorPair articleColour =
+          chart.einWords && colour == kStrong ? Palette::NoEnding : Palette::StrongEnding;
+      if (asked) {
+        colour = Palette::AskedCell(colour);
+        articleColour = Palette::AskedCell(articleColour);
+      }
       const std::string_view form = tables.ArticleForms[type][c][p];
       s.locate(RowOfCase(c), chart.cellStep * p + chart.cellShift);
-      s.setColor(articleColour, background);
+      s.setColor(articleColour);
       if (form != NoForm) s.print(form);
       s.print(" ");
-      s.setColor(colour, background);
+      s.setColor(colour);
       s.print(adjective);
       s.printLine(tables.AdjectiveEndings[type][c][p]);
     }
   }
   PressAnyKeyToContinue(s);
-  s.selectPages(1, 1);
+  s.selectPages(PageRole::Popup, PageRole::Popup);
 }
 
 }  // namespace

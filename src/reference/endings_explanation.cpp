@@ -5,18 +5,18 @@
 namespace el {
 namespace {
 
-constexpr int kStrong = 10;    // light green
-constexpr int kWeak = 14;      // yellow
-constexpr int kText = 15;      // bright white, also the weak ending "en"
-constexpr int kHeading = 12;   // light red
-constexpr int kNoEnding = 11;  // light cyan
+constexpr ColorPair kStrong = Palette::StrongEnding;
+constexpr ColorPair kWeak = Palette::WeakEnding;
+constexpr ColorPair kText = Palette::ReferenceText;  // also the weak ending "en"
+constexpr ColorPair kHeading = Palette::ReferenceHeading;
+constexpr ColorPair kNoEnding = Palette::NoEnding;
 
 // A run of text in one colour; column 0 continues the row where the
 // previous piece ended.
 struct Piece {
   int row;
   int column;
-  int color;
+  ColorPair color;
   const char* text;
 };
 
@@ -75,14 +75,14 @@ constexpr Piece kPieces[] = {
 }  // namespace
 
 void ShowEndingsExplanation(TextScreen& s) {
-  s.copyPage(1, 3);
-  s.selectPages(3, 1);
+  s.copyPage(PageRole::Popup, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, PageRole::Popup);
   ReferenceFrame(s);
   const std::size_t count = std::size(kPieces);
   for (std::size_t i = 0; i < count; ++i) {
     const Piece& piece = kPieces[i];
     if (piece.column != 0) s.locate(piece.row, piece.column);
-    s.setColor(piece.color, 0);
+    s.setColor(piece.color);
     const bool endsRow = i + 1 == count || kPieces[i + 1].row != piece.row;
     if (endsRow) {
       s.printLine(piece.text);
@@ -90,9 +90,9 @@ void ShowEndingsExplanation(TextScreen& s) {
       s.print(piece.text);
     }
   }
-  s.selectPages(3, 3);
+  s.selectPages(PageRole::Overlay, PageRole::Overlay);
   PressAnyKeyToContinue(s);
-  s.selectPages(1, 1);
+  s.selectPages(PageRole::Popup, PageRole::Popup);
 }
 
 }  // namespace el

@@ -43,7 +43,7 @@ constexpr const char* kSecondPage[] = {
 
 template <std::size_t N>
 void PrintPage(TextScreen& s, const char* const (&lines)[N]) {
-  s.setColor(15, 0);
+  s.setColor(Palette::ReferenceText);
   for (std::size_t i = 0; i < N; ++i) {
     s.locate(kFirstTextRow + static_cast<int>(i), kTextColumn);
     s.print(lines[i]);
@@ -53,18 +53,18 @@ void PrintPage(TextScreen& s, const char* const (&lines)[N]) {
 }  // namespace
 
 void ShowInstructions(TextScreen& s) {
-  s.copyPage(1, 3);
-  s.selectPages(3, 1);
+  s.copyPage(PageRole::Popup, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, PageRole::Popup);
   ReferenceFrame(s);
-  s.setColor(15, 0);
+  s.setColor(Palette::ReferenceText);
   s.locate(9, 33);
   s.print("Instructions");
   PrintPage(s, kFirstPage);
-  s.selectPages(3, 3);
+  s.selectPages(PageRole::Overlay, PageRole::Overlay);
   PressAnyKeyToContinue(s);
   PrintPage(s, kSecondPage);
   PressAnyKeyToContinue(s);
-  s.selectPages(1, 1);
+  s.selectPages(PageRole::Popup, PageRole::Popup);
 }
 
 }  // namespace el

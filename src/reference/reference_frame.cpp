@@ -5,12 +5,12 @@
 namespace el {
 
 void ReferenceFrame(TextScreen& screen) {
-  screen.setColor(14, 0);
+  screen.setColor(Palette::Frame);
   DrawFrame(screen, 8, 3, 24, 78, FrameLine::Single, true);
 }
 
 void PressAnyKeyToContinue(TextScreen& screen) {
-  screen.setColor(0, 3);
+  screen.setColor(Palette::ContinuePrompt);
   screen.locate(25, 30);
   screen.print("Press any key to continue");
   screen.pause(0);

@@ -15,9 +15,9 @@ constexpr const char* kAcknowledgement[] = {"A drill of German", "adjective endi
 }  // namespace
 
 void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes) {
-  s.copyPage(0, 2);
-  s.selectPages(2, 0);
-  s.setColor(14, 0);
+  s.copyPage(PageRole::Drill, PageRole::FullScreen);
+  s.selectPages(PageRole::FullScreen, PageRole::Drill);
+  s.setColor(Palette::Frame);
   DrawFrame(s, 6, 3, 18, 78, FrameLine::Double, true);
   s.locate(8, 8);
   s.print("EndungsLehrer");
@@ -28,7 +28,7 @@ void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes) {
     s.print(kCredits[i]);
   }
   if (!notes.empty()) {
-    s.setColor(10, 0);
+    s.setColor(Palette::TitleNote);
     int row = 8;
     for (const std::string& note : notes.first(std::min<std::size_t>(notes.size(), 2))) {
       s.locate(row, 50);
@@ -36,23 +36,23 @@ void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes) {
       row += 2;
     }
   }
-  s.setColor(15, 1);
+  s.setColor(Palette::TitlePanel);
   for (int row = 13; row <= 17; ++row) {
     s.locate(row, 5);
     s.print(std::string(40, ' '));
   }
-  s.setColor(9, 1);
+  s.setColor(Palette::TitleAcknowledgement);
   for (int i = 0; i < 3; ++i) {
     s.locate(14 + i, 10);
     s.print(kAcknowledgement[i]);
   }
-  s.setColor(15, 4);
+  s.setColor(Palette::FlagRow);
   s.locate(21, 26);
   s.print(" Press any key to continue ");
-  s.selectPages(2, 2);
+  s.selectPages(PageRole::FullScreen, PageRole::FullScreen);
   s.pause(0);
-  s.selectPages(0, 0);
-  s.setColor(15, 4);
+  s.selectPages(PageRole::Drill, PageRole::Drill);
+  s.setColor(Palette::PhrasePanel);
 }
 
 }  // namespace el

@@ -8,9 +8,9 @@
 namespace el {
 
 // The title and credits window over a copy of the drill screen, shown until
-// a key is pressed; the key stays queued. Leaves page 0 visible. Notes, at
-// most two lines of 27 characters, stand on the right of the program's name
-// and subtitle.
+// a key is pressed; the key stays queued. Leaves the drill page active and
+// visible. Notes, at most two lines of 27 characters, stand on the right of
+// the program's name and subtitle.
 void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes = {});
 
 }  // namespace el

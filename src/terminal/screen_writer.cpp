@@ -14,11 +14,9 @@ namespace {
 // A cell the window may show anything in: it never equals a wanted one.
 constexpr Cell kUnknown{0, 0xFF, 0xFF};
 // Everything outside the page.
-constexpr Cell kBlack{' ', 0, 0};
+constexpr Cell kBlack{' ', Palette::BeyondPage.fg, Palette::BeyondPage.bg};
 // The most rows and columns of a window whose cells are kept.
 constexpr int kMostKept = 1000;
-// The text of a message in a blank window.
-constexpr unsigned char kMessageFg = 7;
 
 // The most expansions kept: far more than a window of the largest kept size
 // asks for, so that they are dropped only when something goes wrong.
@@ -209,7 +207,8 @@ void ScreenWriter::showMessage(const std::vector<std::string>& lines) {
     const int left = std::max(0, (cols_ - length) / 2);
     for (int k = 0; k < length; ++k) {
       wanted_[at(top + static_cast<int>(i), left + k)] =
-          Cell{static_cast<unsigned char>(lines[i][k]), kMessageFg, 0};
+          Cell{static_cast<unsigned char>(lines[i][k]), Palette::WindowMessage.fg,
+               Palette::WindowMessage.bg};
     }
   }
 }

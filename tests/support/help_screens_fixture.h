@@ -12,8 +12,8 @@ namespace el {
 // screen with the help box, active and visible.
 struct HelpScreens : FixedPhraseFixture {
   HelpScreens() {
-    screen.copyPage(0, 1);
-    DrawPopupBox(screen, 0, 8, 21, 0, 1);
+    screen.copyPage(PageRole::Drill, PageRole::Popup);
+    DrawPopupBox(screen, 0, 8, 21, PageRole::Drill, PageRole::Popup);
     helpPage = screen.page(1);
   }
 
