@@ -248,7 +248,7 @@ TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   start();
   DrawDrillScreen(screen);
   screen.setColor(15, 4);
-  program->settings.FlagSpeed = 1;  // 132 steps of 25 ms
+  program->settings.options.FlagSpeed = 1;  // 132 steps of 25 ms
   terminal.pressDuringPause(Key(1, 'q'), 1.5);
   EXPECT_TRUE(ShowFeedback(program->drill, false));
   EXPECT_LT(terminal.elapsed(), 1.6);

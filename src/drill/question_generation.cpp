@@ -4,11 +4,11 @@
 
 namespace el {
 
-int DrawSelected(Random& random, int count, std::string_view selection) {
+int DrawSelected(Random& random, int count, const Selection& selection) {
   int item;
   do {
     item = random.draw(count);
-  } while (IsSwitchedOff(selection, item));
+  } while (selection.isOff(item));
   return item;
 }
 
@@ -22,12 +22,13 @@ void GenerateQuestion(Drill& drill) {
     q.number = 1;
     q.genderColumn = 0;
     q.nounIndex = random.draw(kNouns);
-  } while (IsSwitchedOff(settings.GenderSelection, tables.Nouns[q.nounIndex].Gender));
-  if (IsOn(settings.GenderSelection, kPluralColumn) && random.draw(5) == 1) {
+  } while (settings.GenderSelection.isOff(tables.Nouns[q.nounIndex].Gender));
+  if (settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1) {
     q.number = 2;
     q.genderColumn = kPluralColumn;
   }
-  q.adjectiveIndex = DrawSelected(random, kAdjectives, tables.Nouns[q.nounIndex].AdjectiveMask);
+  q.adjectiveIndex =
+      DrawSelected(random, kAdjectives, Selection(tables.Nouns[q.nounIndex].AdjectiveMask));
   q.caseIndex = DrawSelected(random, kCases, settings.CaseSelection);
   q.articleTypeIndex = DrawSelected(random, kArticleTypes, settings.ArticleSelection);
   if (q.genderColumn != kPluralColumn) q.genderColumn = tables.Nouns[q.nounIndex].Gender;

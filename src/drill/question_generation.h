@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "drill/drill.h"
+#include "settings/settings_file.h"
 
 namespace el {
 
@@ -12,6 +11,6 @@ void GenerateQuestion(Drill& drill);
 
 // An item from 1 to count, drawn again until the selection does not switch
 // it off: how every part of a phrase is drawn.
-int DrawSelected(Random& random, int count, std::string_view selection);
+int DrawSelected(Random& random, int count, const Selection& selection);
 
 }  // namespace el

@@ -8,9 +8,6 @@
 namespace el {
 namespace {
 
-constexpr float kFastestSpeed = 0.0625f;
-constexpr float kSlowestSpeed = 256;
-
 constexpr const char* kCaseItems[] = {"NOMINATIVE ", "ACCUSATIVE ", "DATIVE     ", "GENITIVE   "};
 constexpr const char* kArticleItems[] = {
     "definite article   ", "dieser             ", "indefinite article ", "kein               ",
@@ -19,7 +16,7 @@ constexpr const char* kArticleItems[] = {
 constexpr const char* kGenderItems[] = {"Masculine  ", "Feminine   ", "Neuter     ", "Plural     "};
 
 struct SelectionList {
-  std::string Settings::*selection;
+  Selection Settings::*selection;
   std::span<const char* const> items;
   int markColumn;
   // The plural alone gives no phrase to draw, so one of the three noun
@@ -27,28 +24,20 @@ struct SelectionList {
   bool keepsANounGender;
 };
 
-// The praise flag's next speed: twice as slow, and after the slowest the
-// fastest again. A speed from an edited file that is no power of two keeps
-// doubling until it passes the slowest, so the steps always end in the cycle.
-float NextFlagSpeed(float speed) {
-  const float doubled = speed * 2;
-  return doubled > kSlowestSpeed ? kFastestSpeed : doubled;
-}
-
 Key RunList(MenuContext& menu, const SelectionList& list) {
   TextScreen& s = menu.screen;
-  std::string& selection = menu.settings.*list.selection;
+  Selection& selection = menu.settings.*list.selection;
   const int count = static_cast<int>(list.items.size());
   int ListCursor = 1;
   ListKey key;
   do {
     for (int i = 1; i <= count; ++i) {
-      DrawListRow(s, i, i == ListCursor, IsOn(selection, i), list.markColumn, list.items[i - 1]);
+      DrawListRow(s, i, i == ListCursor, selection.isOn(i), list.markColumn, list.items[i - 1]);
     }
     // Only after drawing: the rows just drawn still show the three off, and
     // the next key shows them on.
-    if (list.keepsANounGender) SwitchOnIfAllOff(selection, 3);
-    key = HandleListKey(s, selection, count, ListCursor);
+    if (list.keepsANounGender) selection.switchOnIfAllOff(3);
+    key = ApplyListKey(WaitListKey(s), selection, count, ListCursor);
   } while (!key.closed);
   s.setColor(15, 4);
   return key.LastKey;
@@ -70,29 +59,22 @@ void DrawListRow(TextScreen& s, int item, bool underCursor, bool on, int markCol
   s.setColor(0, 3);
 }
 
-ListKey HandleListKey(TextScreen& s, std::string& selection, int count, int& ListCursor,
-                      float* FlagSpeed) {
+Key WaitListKey(TextScreen& s) {
   DrawExitPrompt(s);
   s.setColor(0, 3);
-  ListKey key{.LastKey = s.waitKey()};
+  return s.waitKey();
+}
+
+ListKey ApplyListKey(const Key& typed, Selection& selection, int count, int& ListCursor) {
+  ListKey key{.LastKey = typed};
   const Key& LastKey = key.LastKey;
   if (IsKey(LastKey, kSpace)) {
-    if (FlagSpeed != nullptr && ListCursor == kSpeedRow) {
-      *FlagSpeed = NextFlagSpeed(*FlagSpeed);
-      return key;
-    }
-    // A string cut short by a damaged file grows by items that are off up
-    // to this row, so the switch never writes past its end.
-    if (static_cast<int>(selection.size()) < ListCursor) {
-      selection.resize(static_cast<std::size_t>(ListCursor), '0');
-    }
-    char& item = selection[static_cast<std::size_t>(ListCursor - 1)];
-    item = item == '1' ? '0' : '1';
+    selection.toggle(ListCursor);
     return key;
   }
   // Whatever the key, a list left all off is switched all on before the key
   // counts, so the drill always has something to ask.
-  SwitchOnIfAllOff(selection, static_cast<std::size_t>(count));
+  selection.switchOnIfAllOff(static_cast<std::size_t>(count));
   if (IsKey(LastKey, kEsc) || IsKey(LastKey, kEnter) || MenuItemOfKey(LastKey) != 0) {
     key.closed = true;
     return key;
