@@ -83,7 +83,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   for (int day = 21; day <= 27; ++day) {
     // What the file says is due this morning, taken before the never asked:
     // the misses (box 1) and the cells whose days have passed.
-    const History before = *ReadHistory(path, tables, Noon(day));
+    const History before = *ReadHistory(path, Noon(day));
     const CellBoxes boxes = ReplayBoxes(before.entries);
     std::set<int> due;
     for (int cell = 0; cell < kGrammarCells; ++cell) {
@@ -106,7 +106,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   again.seed(16);
   CoachSession sunday(tables, location, Noon(28));
   PlayRun(tables, sunday, Noon(28), again);
-  const CellBoxes replayed = ReplayBoxes(ReadHistory(path, tables, Noon(28) + 3600)->entries);
+  const CellBoxes replayed = ReplayBoxes(ReadHistory(path, Noon(28) + 3600)->entries);
   const EndingsMap map = sunday.map(kEverything, {20, 15, 90, 100}, Noon(28));
   for (int cell = 0; cell < kGrammarCells; ++cell) EXPECT_EQ(map.boxes[cell], replayed[cell].box);
   EXPECT_EQ(map.scope, FiguresScope::ThisRun);
@@ -326,14 +326,14 @@ TEST_F(CoachSessionFile, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
   EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(kLargestHistory + 1));
   // The largest size itself is read.
   MakeLongHistory(path, kLargestHistory);
-  EXPECT_TRUE(ReadHistory(path, tables, kNow));
+  EXPECT_TRUE(ReadHistory(path, kNow));
 }
 
 TEST_F(CoachSessionFile, AHistoryThatGrowsPastTheLargestSizeWhileReadIsReadNoFurther) {
   MakeLongHistory(path, kMegabyte);
   std::int64_t lastDone = 0;
   const Result<HistoryRead> read = ReadHistory(
-      path, tables, kNow, [](const HistoryEntry&) {},
+      path, kNow, [](const HistoryEntry&) {},
       [&](std::int64_t done, std::int64_t) {
         // Another program makes it huge once the read has begun.
         if (done == 0) fs::resize_file(path, 4 * kLargestHistory);

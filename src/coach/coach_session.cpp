@@ -39,7 +39,7 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   }
   // The boxes are replayed as the lines are read.
   const Result<HistoryRead> history = ReadHistory(
-      path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
+      path_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
   readNotes_ = ReadNotes(path_, history);
   if (!history) {
     boxes_ = CellBoxes();
@@ -86,7 +86,7 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
     NoteProblem(problems_,
                 "the clock is set before 1970 or after 9999, so the history misses questions of "
                 "this run");
-  } else if (const Result<> written = log_->append(HistoryLine(tables_, question)); !written) {
+  } else if (const Result<> written = log_->append(HistoryLine(question)); !written) {
     NoteProblem(problems_, written.problem());
   }
 }
@@ -115,12 +115,11 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
   CellBoxes boxes;
   MapFigures figures;
   PracticeRecord record(LocalDay(now));
-  const Result<HistoryRead> history =
-      ReadHistory(*location, tables, now, [&](const HistoryEntry& entry) {
-        boxes.record(entry);
-        CountInFigures(tables, entry, figures);
-        record.take(entry);
-      });
+  const Result<HistoryRead> history = ReadHistory(*location, now, [&](const HistoryEntry& entry) {
+    boxes.record(entry);
+    CountInFigures(tables, entry, figures);
+    record.take(entry);
+  });
   if (!history) report.errors.push_back(history.problem());
   report.failed = !history;
   for (std::string& note : ReadNotes(*location, history)) report.errors.push_back(note);

@@ -31,11 +31,11 @@ void ShowQuestion(Drill& drill) {
   s.locate(16, 7);
   s.print(std::string_view(blanks).substr(0, 28));
   s.locate(14, 7);
-  s.print(tables.ArticleTypeNames[q.articleTypeIndex]);
+  s.print(NamesOfArticleType(q.articleTypeIndex).title);
   s.locate(16, 7);
-  s.printZone(tables.CaseAbbreviations[q.caseIndex]);
+  s.printZone(NamesOfCase(q.caseIndex).abbreviation);
   // The hint follows the option as it was at the previous display.
-  if (drill.genderHint) s.print(tables.GenderAbbreviations[q.genderColumn]);
+  if (drill.genderHint) s.print(NamesOfGender(q.genderColumn).abbreviation);
 
   s.setColor(15, 4);
   s.locate(kPhraseRow, 48);

@@ -1,23 +1,32 @@
 #include "menu/selection_lists.h"
 
 #include <algorithm>
-#include <span>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "grammar/vocabulary.h"
 #include "menu/menu_bar.h"
 
 namespace el {
 namespace {
 
-constexpr const char* kCaseItems[] = {"NOMINATIVE ", "ACCUSATIVE ", "DATIVE     ", "GENITIVE   "};
-constexpr const char* kArticleItems[] = {
-    "definite article   ", "dieser             ", "indefinite article ", "kein               ",
-    "mein               ", "dein               ", "sein               ", "ihr                ",
-    "unser              ", "euer               ", "Ihr                "};
-constexpr const char* kGenderItems[] = {"Masculine  ", "Feminine   ", "Neuter     ", "Plural     "};
+// Each item's text in the list: the names' list item, padded to the width.
+template <class Names, std::size_t N>
+std::vector<std::string> ListItems(const std::array<Names, N>& names, std::size_t width) {
+  std::vector<std::string> items;
+  for (const Names& n : names) {
+    std::string item(n.listItem);
+    item.resize(width, ' ');
+    items.push_back(std::move(item));
+  }
+  return items;
+}
 
 struct SelectionList {
   Selection Settings::*selection;
-  std::span<const char* const> items;
+  std::vector<std::string> items;
   int markColumn;
   // The plural alone gives no phrase to draw, so one of the three noun
   // genders must stay on.
@@ -90,15 +99,15 @@ ListKey ApplyListKey(const Key& typed, Selection& selection, int count, int& Lis
 }
 
 Key CaseList(MenuContext& menu) {
-  return RunList(menu, {&Settings::CaseSelection, kCaseItems, 29, false});
+  return RunList(menu, {&Settings::CaseSelection, ListItems(kCaseNames, 11), 29, false});
 }
 
 Key ArticleList(MenuContext& menu) {
-  return RunList(menu, {&Settings::ArticleSelection, kArticleItems, 41, false});
+  return RunList(menu, {&Settings::ArticleSelection, ListItems(kArticleTypeNames, 19), 41, false});
 }
 
 Key GenderList(MenuContext& menu) {
-  return RunList(menu, {&Settings::GenderSelection, kGenderItems, 56, true});
+  return RunList(menu, {&Settings::GenderSelection, ListItems(kGenderNames, 11), 56, true});
 }
 
 }  // namespace el
