@@ -9,7 +9,19 @@ namespace el {
 // positions the tables, the question record and the selections count in.
 enum class Case { Nominative = 1, Accusative, Dative, Genitive };
 enum class GenderColumn { Masculine = 1, Feminine, Neuter, Plural };
-enum class ArticleType { Definite = 1, Dieser, Indefinite, Kein, Mein, Dein, Sein, Ihr, Unser, Euer, FormalIhr };
+enum class ArticleType {
+  Definite = 1,
+  Dieser,
+  Indefinite,
+  Kein,
+  Mein,
+  Dein,
+  Sein,
+  Ihr,
+  Unser,
+  Euer,
+  FormalIhr
+};
 
 // The position of a value in its tables, from 1.
 constexpr int IndexOf(Case c) {
@@ -25,7 +37,7 @@ constexpr int IndexOf(ArticleType t) {
 // Every name a case goes by, the one place each is spelled.
 struct CaseNames {
   std::string_view name;          // in a reason and over the map: "nominative"
-  std::string_view abbreviation;  // on the drill screen: "nom."
+  std::string_view abbreviation;  // on the drill screen (in capitals on the charts): "nom."
   std::string_view code;          // in the history file, never to change: "nom"
   std::string_view listItem;      // in the F4 list: "NOMINATIVE"
 };
@@ -36,7 +48,7 @@ struct GenderNames {
   std::string_view abbreviation;  // the drill screen's gender hint: "m."
   std::string_view code;          // in the history file, never to change: "m"
   std::string_view heading;       // over the map's column: "m"
-  std::string_view listItem;      // in the F6 list: "Masculine"
+  std::string_view listItem;      // in the F6 list and over the charts: "Masculine"
 };
 
 // Every name an article type goes by.
