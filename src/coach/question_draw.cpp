@@ -43,9 +43,9 @@ CoachQuestion WordsFor(const GrammarTables& tables, const Selections& selections
   question.number = question.cell.genderColumn == kPluralColumn ? 2 : 1;
   const bool avoid = missed != nullptr && PairCount(tables, selections, question.cell) > 1;
   do {
-    do {
-      question.noun = random.draw(kNouns);
-    } while (!NounFits(tables, selections, question.cell, question.noun));
+    question.noun = DrawUntil(random, kNouns, [&](int noun) {
+      return NounFits(tables, selections, question.cell, noun);
+    });
     question.adjective =
         DrawSelected(random, kAdjectives, Selection(tables.Nouns[question.noun].AdjectiveMask));
   } while (avoid && question.noun == missed->noun && question.adjective == missed->adjective);

@@ -5,11 +5,7 @@
 namespace el {
 
 int DrawSelected(Random& random, int count, const Selection& selection) {
-  int item;
-  do {
-    item = random.draw(count);
-  } while (selection.isOff(item));
-  return item;
+  return DrawUntil(random, count, [&](int item) { return !selection.isOff(item); });
 }
 
 void GenerateQuestion(Drill& drill) {
@@ -18,11 +14,11 @@ void GenerateQuestion(Drill& drill) {
   const GrammarTables& tables = drill.tables;
   Random& random = drill.random;
   // The order of the draws fixes how the random sequence is used.
-  do {
-    q.number = 1;
-    q.genderColumn = 0;
-    q.nounIndex = random.draw(kNouns);
-  } while (settings.GenderSelection.isOff(tables.Nouns[q.nounIndex].Gender));
+  q.number = 1;
+  q.genderColumn = 0;
+  q.nounIndex = DrawUntil(random, kNouns, [&](int noun) {
+    return !settings.GenderSelection.isOff(tables.Nouns[noun].Gender);
+  });
   if (settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1) {
     q.number = 2;
     q.genderColumn = kPluralColumn;
