@@ -30,9 +30,9 @@ std::string AllInTheFutureText(std::int64_t lines) {
 
 }  // namespace
 
-CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& location,
-                           std::int64_t now, const ReadProgress& progress)
-    : tables_(tables), path_(location ? *location : std::string()) {
+CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
+                           const ReadProgress& progress)
+    : path_(location ? *location : std::string()) {
   if (!location) {
     NoteProblem(problems_, location.problem());
     return;
@@ -55,9 +55,10 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   }
 }
 
-CoachSession::RunStart CoachSession::count(const Selections& selections, std::int64_t day) const {
+CoachSession::RunStart CoachSession::count(const GrammarTables& tables,
+                                           const Selections& selections, std::int64_t day) const {
   RunStart start;
-  for (int cell : AllowedCells(tables_, selections)) {
+  for (int cell : AllowedCells(tables, selections)) {
     if (boxes_[cell].box == 0) {
       ++start.fresh;
     } else if (boxes_.isDue(cell, day)) {
@@ -67,14 +68,16 @@ CoachSession::RunStart CoachSession::count(const Selections& selections, std::in
   return start;
 }
 
-CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
+CoachSession::RunStart CoachSession::startRun(const GrammarTables& tables,
+                                              const Selections& selections, std::int64_t now) {
   draw_.newRun();
-  return count(selections, LocalDay(now));
+  return count(tables, selections, LocalDay(now));
 }
 
-std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
+std::optional<CoachQuestion> CoachSession::next(const GrammarTables& tables,
+                                                const Selections& selections, std::int64_t now,
                                                 Random& random) const {
-  return draw_.next(tables_, selections, boxes_, now, random);
+  return draw_.next(tables, selections, boxes_, now, random);
 }
 
 void CoachSession::finished(const FinishedQuestion& question, Random& random) {
@@ -91,12 +94,12 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   }
 }
 
-EndingsMap CoachSession::map(const Selections& selections, const MapFigures& run,
-                             std::int64_t now) const {
+EndingsMap CoachSession::map(const GrammarTables& tables, const Selections& selections,
+                             const MapFigures& run, std::int64_t now) const {
   const std::int64_t today = LocalDay(now);
-  EndingsMap map = BuildEndingsMap(tables_, boxes_, today, run, FiguresScope::ThisRun);
+  EndingsMap map = BuildEndingsMap(tables, boxes_, today, run, FiguresScope::ThisRun);
   map.future = future_;
-  map.stillDue = count(selections, today).due;
+  map.stillDue = count(tables, selections, today).due;
   return map;
 }
 
