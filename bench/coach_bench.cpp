@@ -91,14 +91,14 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
                                                    .genderColumn = next->cell.genderColumn,
                                                    .number = next->number});
       const std::string answer = AnswerText(phrase);
-      text += HistoryLine(tables, {.question = *next,
-                                   .noun = phrase.noun,
-                                   .adjective = phrase.adjective,
-                                   .answer = answer,
-                                   .wrong = wrong,
-                                   .shown = shown,
-                                   .seconds = seconds,
-                                   .time = time});
+      text += HistoryLine({.question = *next,
+                           .noun = phrase.noun,
+                           .adjective = phrase.adjective,
+                           .answer = answer,
+                           .wrong = wrong,
+                           .shown = shown,
+                           .seconds = seconds,
+                           .time = time});
       boxes.record(cell, time, !missed);
       draw.finished(*next, missed, random);
     }
@@ -106,7 +106,7 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
 
-  const Result<History> read = ReadHistory(file.string(), tables, now);
+  const Result<History> read = ReadHistory(file.string(), now);
   if (!read)
     throw std::runtime_error("the learner's history does not read back: " + read.problem());
   if (read->skipped != 0 || static_cast<int>(read->entries.size()) != questions) {

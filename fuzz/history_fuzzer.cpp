@@ -44,9 +44,9 @@ struct Read {
   std::int64_t skipped = 0;
 };
 
-Read ReadAll(const el::GrammarTables& tables, std::string_view bytes, std::size_t chunk) {
+Read ReadAll(std::string_view bytes, std::size_t chunk) {
   Read read;
-  el::HistoryReader reader(tables, kNow,
+  el::HistoryReader reader(kNow,
                            [&](const el::HistoryEntry& entry) { read.entries.push_back(entry); });
   for (std::size_t at = 0; at < bytes.size(); at += chunk) reader.feed(bytes.substr(at, chunk));
   read.skipped = reader.finish();
@@ -127,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const el::GrammarTables tables = el::LoadedGrammarTables();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  const Read whole = ReadAll(tables, bytes, bytes.size() + 1);
-  const Read byByte = ReadAll(tables, bytes, 1);
+  const Read whole = ReadAll(bytes, bytes.size() + 1);
+  const Read byByte = ReadAll(bytes, 1);
   Require(whole.entries == byByte.entries, "byte by byte the same entries are read");
   Require(whole.skipped == byByte.skipped, "byte by byte the same lines are skipped");
   Require(whole.skipped >= 0, "the skipped lines are not negative");

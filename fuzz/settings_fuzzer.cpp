@@ -11,9 +11,9 @@ namespace {
 
 // Whether one of the first count items is not switched off, so the draw for
 // this selection ends.
-bool LeavesSomethingToDraw(const std::string& selection, int count) {
+bool LeavesSomethingToDraw(const el::Selection& selection, int count) {
   for (int i = 1; i <= count; ++i) {
-    if (!el::IsSwitchedOff(selection, i)) return true;
+    if (!selection.isOff(i)) return true;
   }
   return false;
 }
@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(LeavesSomethingToDraw(settings.CaseSelection, 4), "a case is left to draw");
   Require(LeavesSomethingToDraw(settings.GenderSelection, 3), "a noun gender is left to draw");
   Require(LeavesSomethingToDraw(settings.ArticleSelection, 11), "an article type is left to draw");
-  Require(settings.OptionSelection.size() >= 3, "the three switches are present");
-  Require(settings.FlagSpeed > 0 && settings.FlagSpeed <= 256, "the flag speed is in range");
+  Require(settings.options.switches.size() >= 3, "the three switches are present");
+  Require(settings.options.FlagSpeed > 0 && settings.options.FlagSpeed <= 256,
+          "the flag speed is in range");
 
   const el::Result<el::Settings> again = el::ParseSettings(el::FormatSettings(settings));
   Require(*again == settings, "the written file reads back as the same settings");

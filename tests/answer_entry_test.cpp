@@ -57,12 +57,12 @@ TEST_F(AnswerEntry, PhrasesAreLaidOutInTheRightPanel) {
 }
 
 TEST_F(AnswerEntry, LeftPanelShowsTypeCaseAndTheGenderHint) {
-  program.flags.ShowGender = true;
+  program.genderHint = true;
   ask(9, 10, 3, 5, 1);
   EXPECT_EQ(screen.text(0, 14, 5, 30), "  POSSESSIVE (mein)           ");
   EXPECT_EQ(screen.text(0, 16, 5, 30), "  dat.    n.                  ");
   EXPECT_EQ(screen.cell(0, 16, 15), (Cell{'n', 15, 1}));
-  program.flags.ShowGender = false;
+  program.genderHint = false;
   ask(1, 1, 1, 3, 2);
   EXPECT_EQ(screen.text(0, 16, 5, 30), "  nom.                        ");
   EXPECT_EQ(screen.text(0, 14, 5, 30), "  INDEFINITE ARTICLE          ");
@@ -94,12 +94,12 @@ TEST_F(AnswerEntry, WithoutADeterminerTheEntryStartsAtTheEnding) {
 }
 
 TEST_F(AnswerEntry, WrongLettersAreRefused) {
-  ask(11, 6, 1, 11, 1);  // "Ihre schöne Tür"
-  program.flags.SoundBeep = true;
-  terminal.type("i");                       // case matters
-  terminal.type("\x01");                    // Ctrl+A is judged, and wrong
-  terminal.press(ExtendedKey(scan::Left));  // ignored
-  terminal.press(ExtendedKey(30));          // Alt+A: ignored
+  ask(11, 6, 1, 11, 1);                       // "Ihre schöne Tür"
+  program.settings.options.switches = "111";  // Sound Beep on
+  terminal.type("i");                         // case matters
+  terminal.type("\x01");                      // Ctrl+A is judged, and wrong
+  terminal.press(ExtendedKey(scan::Left));    // ignored
+  terminal.press(ExtendedKey(30));            // Alt+A: ignored
   terminal.type("Ihre").type("e");
   const Answer answer = TakeAnswer(program.drill);
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
@@ -117,7 +117,7 @@ TEST_F(AnswerEntry, WrongLettersAreRefused) {
 
 TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
   ask(2, 1, 1, 1, 1);
-  program.flags.SoundBeep = false;
+  program.settings.options.switches = "101";  // Sound Beep off
   terminal.type("x");
   terminal.press(ExtendedKey(scan::F10));
   EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Shown);

@@ -18,7 +18,7 @@ std::int64_t Day(int year, int month, int day) {
 std::vector<HistoryEntry> Parse(std::string_view text) {
   GrammarTables tables;
   LoadGrammarTables(tables);
-  HistoryParser parser(tables);
+  HistoryParser parser;
   std::vector<HistoryEntry> entries;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -86,7 +86,7 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
   for (int cell = 0; cell < kGrammarCells; ++cell) {
     const GrammarCell c = CellAt(cell);
     const int row = RowOf(c.articleType);
-    EXPECT_EQ(screen.text(0, row, 2, 12).rfind(tables.ArticleLabels[c.articleType], 0), 0u);
+    EXPECT_EQ(screen.text(0, row, 2, 12).rfind(NamesOfArticleType(c.articleType).label, 0), 0u);
     const std::string ending(map.endings[cell]);
     const int col = ColumnOf(c.caseIndex, c.genderColumn);
     EXPECT_EQ(screen.text(0, row, col, static_cast<int>(ending.size()) + 1),

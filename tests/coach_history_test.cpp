@@ -93,8 +93,7 @@ TEST(CoachHistoryLocation, FollowsXdgStateHomeThenHome) {
 }
 
 TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
-  const GrammarTables tables = Tables();
-  EXPECT_EQ(HistoryLine(tables, DativeMan()),
+  EXPECT_EQ(HistoryLine(DativeMan()),
             "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3\n");
   FinishedQuestion q = DativeMan();
   q.question = {{8, 4, 4}, 8, 9, 2};
@@ -107,15 +106,14 @@ TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
   q.shown = true;
   q.seconds = 0.04;
   q.time = 951782400;  // 2000-02-29
-  EXPECT_EQ(HistoryLine(tables, q),
+  EXPECT_EQ(HistoryLine(q),
             "2000-02-29T00:00:00Z\tihr\tgen\tpl\tM\xC3\xA4user\tgro\xC3\x9F\t"
             "ihrer gro\xC3\x9F"
             "en\t0\t1\t0.0\n");
 }
 
 TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
-  const GrammarTables tables = Tables();
-  HistoryParser parser(tables);
+  HistoryParser parser;
   for (int index = 0; index < kGrammarCells; ++index) {
     FinishedQuestion q = DativeMan();
     q.question.cell = CellAt(index);
@@ -123,7 +121,7 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
     q.wrong = index % 3;
     q.shown = index % 5 == 0;
     q.seconds = index / 10.0;
-    std::string line = HistoryLine(tables, q);
+    std::string line = HistoryLine(q);
     ASSERT_EQ(line.back(), '\n');
     line.pop_back();
     EXPECT_EQ(parser.parse(line), (HistoryEntry{q.time, index, q.wrong, q.shown, index})) << line;
@@ -131,8 +129,7 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
 }
 
 TEST(CoachHistoryLine, DamagedLinesDoNotParse) {
-  const GrammarTables tables = Tables();
-  HistoryParser parser(tables);
+  HistoryParser parser;
   const std::string good =
       "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3";
   ASSERT_TRUE(parser.parse(good));
@@ -176,7 +173,7 @@ TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
         "2026-12-23T19:51:32Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n" +
         "2027-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n" +
         "2026-12-23T19:51:31Z\tkein\tnom\tn\tKind\tnett\tkein");  // torn at the end
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   EXPECT_TRUE(history);
   EXPECT_EQ(history->entries.size(), 3u);
   EXPECT_EQ(history->skipped, 3);
@@ -190,10 +187,10 @@ TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
   for (int i = 0; i < 20000; ++i) {
     q.question.cell = CellAt(i % kGrammarCells);
     q.time = kNow - i;
-    text += HistoryLine(tables, q);
+    text += HistoryLine(q);
   }
   write(text);
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   ASSERT_EQ(history->entries.size(), 20000u);
   EXPECT_EQ(history->skipped, 0);
   for (int i = 0; i < 20000; ++i) {
@@ -203,7 +200,7 @@ TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
 }
 
 TEST_F(CoachHistoryFile, MissingFileIsAnEmptyHistory) {
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   EXPECT_TRUE(history->entries.empty());
   EXPECT_EQ(history->skipped, 0);
   EXPECT_TRUE(history);
@@ -214,10 +211,10 @@ TEST_F(CoachHistoryFile, LogCreatesPrivateFoldersAndFileWithItsHeader) {
   {
     Result<HistoryLog> log = HistoryLog::Open(path);
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->append(HistoryLine(tables, DativeMan())));
+    EXPECT_TRUE(log->append(HistoryLine(DativeMan())));
   }
   ::umask(old);
-  EXPECT_EQ(read(), Header() + HistoryLine(tables, DativeMan()));
+  EXPECT_EQ(read(), Header() + HistoryLine(DativeMan()));
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   for (const fs::path& made : {folder / "state", folder / "state" / "endungslehrer"}) {
     EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
@@ -226,13 +223,13 @@ TEST_F(CoachHistoryFile, LogCreatesPrivateFoldersAndFileWithItsHeader) {
   {
     Result<HistoryLog> log = HistoryLog::Open(path);
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->append(HistoryLine(tables, DativeMan())));
+    EXPECT_TRUE(log->append(HistoryLine(DativeMan())));
   }
-  EXPECT_EQ(read(), Header() + HistoryLine(tables, DativeMan()) + HistoryLine(tables, DativeMan()));
+  EXPECT_EQ(read(), Header() + HistoryLine(DativeMan()) + HistoryLine(DativeMan()));
 }
 
 TEST_F(CoachHistoryFile, AfterATornLineTheNextLineStartsOnItsOwn) {
-  const std::string line = HistoryLine(tables, DativeMan());
+  const std::string line = HistoryLine(DativeMan());
   write(Header() + line + line.substr(0, 30));
   {
     Result<HistoryLog> log = HistoryLog::Open(path);
@@ -241,7 +238,7 @@ TEST_F(CoachHistoryFile, AfterATornLineTheNextLineStartsOnItsOwn) {
     EXPECT_TRUE(log->append(line));
   }
   EXPECT_EQ(read(), Header() + line + line.substr(0, 30) + "\n" + line + line);
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   EXPECT_EQ(history->entries.size(), 3u);
   EXPECT_EQ(history->skipped, 1);
 }
@@ -258,7 +255,7 @@ TEST_F(CoachHistoryFile, TwoRunsAppendingAtOnceKeepEveryLine) {
       int failures = log ? 0 : 1;
       for (int i = 0; log && i < kLines; ++i) {
         q.question.cell = CellAt(run * 100 + i % 50);
-        failures += log->append(HistoryLine(tables, q)) ? 0 : 1;
+        failures += log->append(HistoryLine(q)) ? 0 : 1;
       }
       ::_exit(failures == 0 ? 0 : 1);
     }
@@ -268,7 +265,7 @@ TEST_F(CoachHistoryFile, TwoRunsAppendingAtOnceKeepEveryLine) {
     ASSERT_EQ(::waitpid(run, &status, 0), run);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   EXPECT_EQ(history->skipped, 0);
   ASSERT_EQ(history->entries.size(), 2u * kLines);
   int fromFirst = 0;
@@ -290,7 +287,7 @@ class CoachUnusableHistory : public CoachHistoryFile,
 TEST_P(CoachUnusableHistory, IsNeitherReadNorWrittenAndSaysWhy) {
   fs::create_directories(fs::path(path).parent_path());
   GetParam().make(path);
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   EXPECT_EQ(FailureOf(history), path + ": " + GetParam().reason + "; the history was not read");
   EXPECT_EQ(FailureOf(HistoryLog::Open(path)),
             path + ": " + GetParam().reason + "; the history is not kept");
@@ -315,7 +312,7 @@ TEST_F(CoachHistoryFile, AFileOfAnotherUserIsNotUsed) {
   write(Header());
   if (::chown(path.c_str(), 4321, 4321) != 0)
     GTEST_SKIP() << "files can only be given away by root";
-  EXPECT_EQ(FailureOf(ReadHistory(path, tables, kNow)),
+  EXPECT_EQ(FailureOf(ReadHistory(path, kNow)),
             path + ": belongs to another user; the history was not read");
   Result<HistoryLog> log = HistoryLog::Open(path);
   EXPECT_EQ(FailureOf(log), path + ": belongs to another user; the history is not kept");
@@ -362,7 +359,7 @@ struct CoachHistoryOfAnotherUser : CoachHistoryFile {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void expectRefused(const std::string& reason) {
-    const Result<History> history = ReadHistory(path, tables, kNow);
+    const Result<History> history = ReadHistory(path, kNow);
     EXPECT_EQ(FailureOf(history), reason + "; the history was not read");
     EXPECT_EQ(FailureOf(HistoryLog::Open(path)), reason + "; the history is not kept");
   }
@@ -434,7 +431,7 @@ TEST_F(CoachHistoryFile, AFileWithAnotherNameOrContentsIsNotTheHistory) {
     } else {
       fs::rename(other, path);
     }
-    EXPECT_EQ(FailureOf(ReadHistory(path, tables, kNow)),
+    EXPECT_EQ(FailureOf(ReadHistory(path, kNow)),
               path + ": " + c.reason + "; the history was not read");
     Result<HistoryLog> log = HistoryLog::Open(path);
     EXPECT_EQ(FailureOf(log), path + ": " + c.reason + "; the history is not kept");
@@ -454,14 +451,14 @@ TEST_F(CoachHistoryFile, TheUsersOwnLinkToTheFolderIsFollowed) {
   {
     Result<HistoryLog> log = HistoryLog::Open(path);
     ASSERT_TRUE(log);
-    EXPECT_TRUE(log->append(HistoryLine(tables, DativeMan())));
+    EXPECT_TRUE(log->append(HistoryLine(DativeMan())));
   }
-  EXPECT_EQ(ReadHistory(path, tables, kNow)->entries.size(), 1u);
+  EXPECT_EQ(ReadHistory(path, kNow)->entries.size(), 1u);
   EXPECT_TRUE(fs::is_regular_file(kept / "history.tsv"));
 }
 
 TEST_F(CoachHistoryFile, ALineTornByAnotherRunAfterThisOneOpenedIsNotJoined) {
-  const std::string line = HistoryLine(tables, DativeMan());
+  const std::string line = HistoryLine(DativeMan());
   write(Header());
   Result<HistoryLog> first = HistoryLog::Open(path);
   Result<HistoryLog> second = HistoryLog::Open(path);
@@ -473,13 +470,13 @@ TEST_F(CoachHistoryFile, ALineTornByAnotherRunAfterThisOneOpenedIsNotJoined) {
   // has ended it, adds no empty line.
   EXPECT_TRUE(second->append(line));
   EXPECT_EQ(read(), Header() + line.substr(0, 30) + "\n" + line + line);
-  const Result<History> history = ReadHistory(path, tables, kNow);
+  const Result<History> history = ReadHistory(path, kNow);
   EXPECT_EQ(history->entries.size(), 2u);
   EXPECT_EQ(history->skipped, 1);
 }
 
 TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
-  const std::string line = HistoryLine(tables, DativeMan());
+  const std::string line = HistoryLine(DativeMan());
   Result<HistoryLog> log = HistoryLog::Open(path);
   ASSERT_TRUE(log);
   EXPECT_TRUE(log->append(line));
@@ -512,13 +509,12 @@ TEST_F(CoachHistoryFile, TheAppendLockIsHeldOnlyForTheAppend) {
 }
 
 TEST(CoachHistoryLine, WrongLettersAreCappedWhereverTheyComeFrom) {
-  const GrammarTables tables = Tables();
   FinishedQuestion q = DativeMan();
   q.wrong = 123456;
-  std::string line = HistoryLine(tables, q);
+  std::string line = HistoryLine(q);
   EXPECT_NE(line.find("\t9999\t0\t"), std::string::npos) << line;
   // A line edited by hand to a count no learner types reads as the cap.
-  HistoryParser parser(tables);
+  HistoryParser parser;
   line = "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t999999999\t0\t4.3";
   ASSERT_TRUE(parser.parse(line));
   EXPECT_EQ(parser.parse(line)->wrong, kMostWrongLetters);
@@ -529,12 +525,11 @@ TEST(CoachHistoryLine, OnlyTimesTheReaderTakesCanBeWritten) {
   EXPECT_TRUE(IsHistoryTime(0));
   EXPECT_TRUE(IsHistoryTime(253402300799));  // 9999-12-31T23:59:59Z
   EXPECT_FALSE(IsHistoryTime(253402300800));
-  const GrammarTables tables = Tables();
-  HistoryParser parser(tables);
+  HistoryParser parser;
   for (std::int64_t time : {std::int64_t{0}, kNow, std::int64_t{253402300799}}) {
     FinishedQuestion q = DativeMan();
     q.time = time;
-    std::string line = HistoryLine(tables, q);
+    std::string line = HistoryLine(q);
     line.pop_back();
     ASSERT_TRUE(parser.parse(line)) << line;
     EXPECT_EQ(parser.parse(line)->time, time);

@@ -248,7 +248,7 @@ TEST_F(CoachMode, AKeyEndsThePraiseFlagAndIsNeverJudged) {
   start();
   DrawDrillScreen(screen);
   screen.setColor(Palette::FlagRow);
-  program->settings.FlagSpeed = 1;  // 132 steps of 25 ms
+  program->settings.options.FlagSpeed = 1;  // 132 steps of 25 ms
   terminal.pressDuringPause(Key(1, 'q'), 1.5);
   EXPECT_TRUE(ShowFeedback(program->drill, false));
   EXPECT_LT(terminal.elapsed(), 1.6);
@@ -394,7 +394,7 @@ struct LineCell {
   std::int64_t time;
   std::int64_t day;
 };
-LineCell ReadLine(const GrammarTables& tables, const std::string& line) {
+LineCell ReadLine(const std::string& line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
   for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
@@ -403,7 +403,7 @@ LineCell ReadLine(const GrammarTables& tables, const std::string& line) {
   fields.push_back(line.substr(start));
   int type = 0;
   for (int t = 1; t <= kArticleTypes; ++t) {
-    if (fields[1] == tables.ArticleLabels[t]) type = t;
+    if (fields[1] == NamesOfArticleType(t).label) type = t;
   }
   const int caseIndex = 1 + static_cast<int>(std::string("nomaccdatgen").find(fields[2]) / 3);
   const int column = fields[3] == "m" ? 1 : fields[3] == "f" ? 2 : fields[3] == "n" ? 3 : 4;
@@ -513,7 +513,7 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
                              .adjective = "gut",
                              .answer = "ein guter",
                              .time = (firstDay - daysBefore) * 86400 + 18 * 3600};
-          history << HistoryLine(tables, q);
+          history << HistoryLine(q);
         }
       }
     }
@@ -521,7 +521,7 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   std::size_t linesRead = 1;  // the header
   for (const std::string& line : historyLines()) {
     if (line == kHistoryHeader) continue;
-    model.take(ReadLine(tables, line));
+    model.take(ReadLine(line));
     ++linesRead;
   }
   std::array<int, 6> dueDrawn{};
@@ -560,7 +560,7 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       }
       std::vector<LineCell> questions;
       for (; linesRead < learner.runLines[run]; ++linesRead) {
-        const LineCell read = ReadLine(tables, lines[linesRead]);
+        const LineCell read = ReadLine(lines[linesRead]);
         if (questions.empty() && !dueAtStart.empty()) {
           // The first question: a due cell, none of them recalled worse.
           ++runsWithDue;

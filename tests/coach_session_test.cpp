@@ -61,7 +61,7 @@ std::vector<CoachQuestion> PlayRun(const GrammarTables& tables, CoachSession& se
   std::vector<CoachQuestion> asked;
   std::set<int> seen;
   for (int i = 0; i < 20; ++i) {
-    const CoachQuestion q = *session.next(kEverything, start, random);
+    const CoachQuestion q = *session.next(tables, kEverything, start, random);
     const int cell = DenseIndex(q.cell);
     FinishedQuestion finished;
     finished.question = q;
@@ -83,14 +83,14 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   for (int day = 21; day <= 27; ++day) {
     // What the file says is due this morning, taken before the never asked:
     // the misses (box 1) and the cells whose days have passed.
-    const History before = *ReadHistory(path, tables, Noon(day));
+    const History before = *ReadHistory(path, Noon(day));
     const CellBoxes boxes = ReplayBoxes(before.entries);
     std::set<int> due;
     for (int cell = 0; cell < kGrammarCells; ++cell) {
       if (boxes[cell].box > 0 && boxes.isDue(cell, DaysFromCivil({2026, 12, day})))
         due.insert(cell);
     }
-    CoachSession session(tables, location, Noon(day));
+    CoachSession session(location, Noon(day));
     EXPECT_TRUE(session.problems().empty());
     const std::vector<CoachQuestion> run = PlayRun(tables, session, Noon(day), random);
     EXPECT_EQ(linesOnDisk(), 1 + 20 * (day - 20)) << "the header and one line per question";
@@ -104,10 +104,10 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   // replays to.
   Random again;
   again.seed(16);
-  CoachSession sunday(tables, location, Noon(28));
+  CoachSession sunday(location, Noon(28));
   PlayRun(tables, sunday, Noon(28), again);
-  const CellBoxes replayed = ReplayBoxes(ReadHistory(path, tables, Noon(28) + 3600)->entries);
-  const EndingsMap map = sunday.map(kEverything, {20, 15, 90, 100}, Noon(28));
+  const CellBoxes replayed = ReplayBoxes(ReadHistory(path, Noon(28) + 3600)->entries);
+  const EndingsMap map = sunday.map(tables, kEverything, {20, 15, 90, 100}, Noon(28));
   for (int cell = 0; cell < kGrammarCells; ++cell) EXPECT_EQ(map.boxes[cell], replayed[cell].box);
   EXPECT_EQ(map.scope, FiguresScope::ThisRun);
 }
@@ -115,9 +115,9 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
 TEST_F(CoachSessionFile, EachFinishedQuestionIsOneLine) {
   Random random;
   random.seed(12);
-  CoachSession session(tables, location, Noon(21));
+  CoachSession session(location, Noon(21));
   FinishedQuestion q;
-  q.question = *session.next(kEverything, Noon(21), random);
+  q.question = *session.next(tables, kEverything, Noon(21), random);
   q.noun = "Mann";
   q.adjective = "gut";
   q.answer = "dem guten";
@@ -131,7 +131,7 @@ TEST_F(CoachSessionFile, EachFinishedQuestionIsOneLine) {
 TEST_F(CoachSessionFile, WithoutAPlaceForTheHistoryTheDrillGoesOn) {
   Random random;
   random.seed(13);
-  CoachSession session(tables, HistoryLocationFrom(nullptr, nullptr), Noon(21));
+  CoachSession session(HistoryLocationFrom(nullptr, nullptr), Noon(21));
   ASSERT_EQ(session.problems(),
             std::vector<std::string>{"HOME is not set, so there is no place for the history"});
   PlayRun(tables, session, Noon(21), random);
@@ -143,7 +143,7 @@ TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
   fs::create_directories(path);
   Random random;
   random.seed(14);
-  CoachSession session(tables, location, Noon(21));
+  CoachSession session(location, Noon(21));
   PlayRun(tables, session, Noon(21), random);
   EXPECT_EQ(session.problems(),
             std::vector<std::string>{path + ": a folder, not a file; the history was not read"});
@@ -154,7 +154,7 @@ TEST_F(CoachSessionFile, SkippedLinesAreCounted) {
   std::ofstream(path) << kHistoryHeader << "\nnot a line\n"
                       << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
                       << "2026-12-20T10:00:01Z\tkein\tnom";
-  CoachSession session(tables, location, Noon(21));
+  CoachSession session(location, Noon(21));
   EXPECT_TRUE(session.problems().empty());
   EXPECT_EQ(session.readNotes(),
             std::vector<std::string>{path + ": 2 lines that could not be read were skipped"});
@@ -170,10 +170,10 @@ TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
                       << "2026-12-24T10:00:00Z" << line;
   const std::string note = path + ": 2 lines dated in the future, left out";
   {
-    CoachSession session(tables, location, Noon(21));
+    CoachSession session(location, Noon(21));
     EXPECT_TRUE(session.problems().empty());
     EXPECT_EQ(session.readNotes(), std::vector<std::string>{note});
-    const EndingsMap map = session.map(kEverything, {}, Noon(21));
+    const EndingsMap map = session.map(tables, kEverything, {}, Noon(21));
     EXPECT_EQ(map.future, 2);
     EXPECT_EQ(map.boxes[DenseIndex({4, 1, 3})], 2) << "the line of the past is read";
   }
@@ -197,7 +197,7 @@ TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
   Random random;
   random.seed(15);
   {
-    CoachSession session(tables, location, Noon(21));
+    CoachSession session(location, Noon(21));
     PlayRun(tables, session, Noon(21), random);
   }
   const StatsReport report = MakeStatsReport(tables, location, Noon(22), {});
@@ -217,7 +217,7 @@ TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
   random.seed(16);
   const std::int64_t before1970 = -3 * 86400;
   {
-    CoachSession session(tables, location, before1970);
+    CoachSession session(location, before1970);
     PlayRun(tables, session, before1970, random);
     EXPECT_EQ(session.problems(),
               std::vector<std::string>{"the clock is set before 1970 or after 9999, so the "
@@ -225,7 +225,7 @@ TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
   }
   EXPECT_EQ(onDisk(), std::string(kHistoryHeader) + "\n");
   // Once the clock is right the history is read and written as ever.
-  CoachSession session(tables, location, Noon(21));
+  CoachSession session(location, Noon(21));
   PlayRun(tables, session, Noon(21), random);
   EXPECT_TRUE(session.problems().empty());
   EXPECT_TRUE(session.readNotes().empty());
@@ -326,14 +326,14 @@ TEST_F(CoachSessionFile, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
   EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(kLargestHistory + 1));
   // The largest size itself is read.
   MakeLongHistory(path, kLargestHistory);
-  EXPECT_TRUE(ReadHistory(path, tables, kNow));
+  EXPECT_TRUE(ReadHistory(path, kNow));
 }
 
 TEST_F(CoachSessionFile, AHistoryThatGrowsPastTheLargestSizeWhileReadIsReadNoFurther) {
   MakeLongHistory(path, kMegabyte);
   std::int64_t lastDone = 0;
   const Result<HistoryRead> read = ReadHistory(
-      path, tables, kNow, [](const HistoryEntry&) {},
+      path, kNow, [](const HistoryEntry&) {},
       [&](std::int64_t done, std::int64_t) {
         // Another program makes it huge once the read has begun.
         if (done == 0) fs::resize_file(path, 4 * kLargestHistory);

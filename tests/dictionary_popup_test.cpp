@@ -98,9 +98,9 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     program.question = q;
     const NounEntry& noun = t.Nouns[q.nounIndex];
     std::vector<std::string> labels = {"ART.:  ", "ADJ.:  ", "NOUN:  "};
-    std::vector<std::string_view> german = {t.ArticleLabels[q.articleTypeIndex],
+    std::vector<std::string_view> german = {NamesOfArticleType(q.articleTypeIndex).label,
                                             t.Adjectives[q.adjectiveIndex], noun.WithArticle};
-    std::vector<std::string_view> english = {t.ArticleGlosses[q.articleTypeIndex],
+    std::vector<std::string_view> english = {NamesOfArticleType(q.articleTypeIndex).gloss,
                                              t.AdjectiveGlosses[q.adjectiveIndex],
                                              t.NounGlosses[q.nounIndex]};
     if (q.caseIndex == kDative) {

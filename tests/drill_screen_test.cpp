@@ -25,14 +25,12 @@ TEST_F(DrillScreen, LayoutAndColours) {
 }
 
 TEST_F(DrillScreen, ClockBoxShowsTheTimeOrTheFill) {
-  program.flags.ShowClock = true;
-  DrawClockBox(screen, program.flags.ShowClock);
+  DrawClockBox(screen, true);
   EXPECT_EQ(screen.text(0, 3, 69, 11), " \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB ");
   EXPECT_EQ(screen.text(0, 4, 69, 11), " \xBA 12:34 \xBA ");
   EXPECT_EQ(screen.text(0, 5, 69, 11), " \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC ");
   EXPECT_EQ(at(4, 72), (Cell{'1', 15, 3}));
-  program.flags.ShowClock = false;
-  DrawClockBox(screen, program.flags.ShowClock);
+  DrawClockBox(screen, false);
   for (int row = 3; row <= 5; ++row) {
     EXPECT_EQ(screen.text(0, row, 69, 11), std::string(11, '\xB1'));
     EXPECT_EQ(at(row, 79), (Cell{0xB1, 0, 7}));

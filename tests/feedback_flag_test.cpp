@@ -55,7 +55,7 @@ TEST_F(Feedback, AnErrorGetsAPlainGutWithoutFlag) {
 
 TEST_F(Feedback, TheFlagRunsOutToColumn80AndBack) {
   nextPraiseWordIs(6);  // "Weiter so!", ten characters
-  program.settings.FlagSpeed = 1;
+  program.settings.options.FlagSpeed = 1;
   ShowFeedback(program.drill, false);
   EXPECT_EQ(program.counters.totallyCorrect, 1);
   std::vector<int> expected{4};  // the word stands still first
@@ -74,7 +74,7 @@ TEST_F(Feedback, TheFlagsPaceIsProportionalToTheSpeed) {
     TextScreen console(clock);
     Program p(console);
     LoadGrammarTables(p.tables);
-    p.settings.FlagSpeed = speed;
+    p.settings.options.FlagSpeed = speed;
     p.random.seed(0);
     const int length = static_cast<int>(p.tables.PraiseWords[Random(p.random).draw(7)].size());
     ShowFeedback(p.drill, false);

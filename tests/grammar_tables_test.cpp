@@ -80,8 +80,8 @@ TEST_F(Tables, EveryEntryIsPresentAndWellFormed) {
     }
   }
   EXPECT_EQ(t.PraiseWords[6], "Weiter so!");
-  EXPECT_EQ(t.ArticleTypeNames[5], "POSSESSIVE (mein)");
-  EXPECT_EQ(t.GenderAbbreviations[4], "pl.");
+  EXPECT_EQ(NamesOfArticleType(5).title, "POSSESSIVE (mein)");
+  EXPECT_EQ(NamesOfGender(4).abbreviation, "pl.");
   EXPECT_EQ(t.Adjectives[8], "wei\xE1");
 }
 

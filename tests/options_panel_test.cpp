@@ -29,8 +29,8 @@ struct OptionsPanelTest : MenuScenario {
 };
 
 TEST_F(OptionsPanelTest, DrawsItsFourRowsWithTheCursorOnTheFirst) {
-  program.settings.OptionSelection = "101";
-  program.settings.FlagSpeed = 1;
+  program.settings.options.switches = "101";
+  program.settings.options.FlagSpeed = 1;
   openMenu(6, {kEscKey});
   const Page& p = last();
   EXPECT_EQ(text(p, 3, 66, 14), "\xFB Show Clock  ");
@@ -53,17 +53,17 @@ TEST_F(OptionsPanelTest, SpaceSwitchesTheFirstThreeRows) {
       {1, "111", "011"}, {2, "1110", "1010"}, {3, "0000", "1101"}, {3, "11x", "111"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    program.settings.OptionSelection = c.before;
+    program.settings.options.switches = c.before;
     for (int i = 1; i < c.row; ++i) terminal.press(Ext(scan::Down));
     openMenu(6, {kSpaceKey, kEscKey});
-    EXPECT_EQ(program.settings.OptionSelection, c.after);
+    EXPECT_EQ(program.settings.options.switches, c.after);
   }
 }
 
 TEST_F(OptionsPanelTest, AllFourOffIsSwitchedOnByTheNextKeyOtherThanSpace) {
-  program.settings.OptionSelection = "0000";
+  program.settings.options.switches = "0000";
   openMenu(6, {Ext(scan::Down), kEscKey});
-  EXPECT_EQ(program.settings.OptionSelection, "1111");
+  EXPECT_EQ(program.settings.options.switches, "1111");
   EXPECT_EQ(marks(last()), "1111");
   EXPECT_TRUE(colours(last(), 4, 66, 14, 15, 0));
 }
@@ -87,7 +87,7 @@ TEST_F(OptionsPanelTest, TheSpeedStandsAfterTheWordOrOverItsColonWhenBelowAQuart
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
-    program.settings.FlagSpeed = c.speed;
+    program.settings.options.FlagSpeed = c.speed;
     openMenu(6, {kEscKey});
     EXPECT_EQ(text(last(), 6, 68, 13), c.row);
     EXPECT_EQ(text(last(), 7, 65, 3), "\xC0\xC4\xC4");
@@ -103,27 +103,27 @@ TEST_F(OptionsPanelTest, SpaceOnTheSpeedRowDoublesTheSpeedAndWrapsToTheFastest) 
   const Case cases[] = {{1, 1, 2}, {256, 1, 0.0625f}, {0.125f, 1, 0.25f}, {128, 2, 0.0625f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    program.settings.OptionSelection = "0000";  // SPACE there never switches them on
-    program.settings.FlagSpeed = c.before;
+    program.settings.options.switches = "0000";  // SPACE there never switches them on
+    program.settings.options.FlagSpeed = c.before;
     stepSpeed(c.presses);
-    EXPECT_EQ(program.settings.FlagSpeed, c.after);
+    EXPECT_EQ(program.settings.options.FlagSpeed, c.after);
     // Down reached the row, so the four were switched on before the steps.
-    EXPECT_EQ(program.settings.OptionSelection, "1111");
+    EXPECT_EQ(program.settings.options.switches, "1111");
     EXPECT_TRUE(colours(last(), 6, 66, 14, 15, 0));
   }
-  program.settings.OptionSelection = "1010";
-  program.settings.FlagSpeed = 0.125f;
+  program.settings.options.switches = "1010";
+  program.settings.options.FlagSpeed = 0.125f;
   stepSpeed(1);
-  EXPECT_EQ(program.settings.OptionSelection, "1010");
+  EXPECT_EQ(program.settings.options.switches, "1010");
   EXPECT_EQ(text(last(), 6, 68, 12), "Speed:  .25 ");
 }
 
 TEST_F(OptionsPanelTest, ThirteenStepsBringEverySpeedBackToItself) {
   for (float speed : kSpeedSteps) {
     SCOPED_TRACE(speed);
-    program.settings.FlagSpeed = speed;
+    program.settings.options.FlagSpeed = speed;
     stepSpeed(13);
-    EXPECT_EQ(program.settings.FlagSpeed, speed);
+    EXPECT_EQ(program.settings.options.FlagSpeed, speed);
   }
 }
 
@@ -131,13 +131,13 @@ TEST_F(OptionsPanelTest, ASpeedFromAnEditedFileEndsUpInTheStepsAndNeverPassesThe
   const float edited[] = {0.3f, 255.9f, 1e-6f, 200};
   for (float speed : edited) {
     SCOPED_TRACE(speed);
-    program.settings.FlagSpeed = speed;
+    program.settings.options.FlagSpeed = speed;
     std::vector<float> seen;
     for (int i = 0; i < 40; ++i) {
       stepSpeed(1);
-      seen.push_back(program.settings.FlagSpeed);
-      EXPECT_LE(program.settings.FlagSpeed, 256);
-      EXPECT_GT(program.settings.FlagSpeed, 0);
+      seen.push_back(program.settings.options.FlagSpeed);
+      EXPECT_LE(program.settings.options.FlagSpeed, 256);
+      EXPECT_GT(program.settings.options.FlagSpeed, 0);
     }
     EXPECT_NE(std::find(seen.begin(), seen.end(), 0.0625f), seen.end());
   }

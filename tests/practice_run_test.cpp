@@ -172,7 +172,7 @@ TEST_F(PracticeRun, ShowGenderReachesThePanelOneQuestionLater) {
   EXPECT_EQ(hintsAtOne, 0);
   EXPECT_GT(framesAtTwo, 0);
   EXPECT_EQ(hintsAtTwo, framesAtTwo);
-  EXPECT_EQ(program.settings.OptionSelection, "111");
+  EXPECT_EQ(program.settings.options.switches, "111");
 }
 
 TEST_F(PracticeRun, KeysTypedDuringThePauseAreNotJudged) {

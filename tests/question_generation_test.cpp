@@ -25,10 +25,10 @@ struct Generation : ProgramFixture {
       if (q.number == 1) {
         EXPECT_EQ(q.genderColumn, noun.Gender);
       }
-      EXPECT_NE(settings.GenderSelection[noun.Gender - 1], '0');
+      EXPECT_NE(settings.GenderSelection.line()[noun.Gender - 1], '0');
       EXPECT_NE(noun.AdjectiveMask[q.adjectiveIndex - 1], '0');
-      EXPECT_NE(settings.CaseSelection[q.caseIndex - 1], '0');
-      EXPECT_NE(settings.ArticleSelection[q.articleTypeIndex - 1], '0');
+      EXPECT_NE(settings.CaseSelection.line()[q.caseIndex - 1], '0');
+      EXPECT_NE(settings.ArticleSelection.line()[q.articleTypeIndex - 1], '0');
       drawn.push_back(q);
     }
     return drawn;

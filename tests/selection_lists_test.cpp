@@ -13,14 +13,14 @@ struct ListInfo {
   int item;  // in the menu bar
   int markColumn;
   int count;
-  std::string Settings::*selection;
+  Selection Settings::*selection;
 };
 constexpr ListInfo kCases{3, 29, 4, &Settings::CaseSelection};
 constexpr ListInfo kArticles{4, 41, 11, &Settings::ArticleSelection};
 constexpr ListInfo kGenders{5, 56, 4, &Settings::GenderSelection};
 
 struct SelectionLists : MenuScenario {
-  std::string& selection(const ListInfo& list) { return program.settings.*list.selection; }
+  Selection& selection(const ListInfo& list) { return program.settings.*list.selection; }
   // The marks a page shows, one character per row: "1" for the on mark,
   // "0" for two blanks.
   static std::string marks(const Page& page, const ListInfo& list) {

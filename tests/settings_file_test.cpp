@@ -68,10 +68,10 @@ TEST(SettingsFile, ASpeedWithMoreDigitsThanTheFileKeepsReadsBackAsWritten) {
                            "3.14159265358979", "9.765625e-4", "1e-40"}) {
     const Settings s = Parse(std::string("1111\n1111\n11111111111\n111\n") + item + "\n");
     std::vector<std::string> problems;
-    EXPECT_EQ(Parse(FormatSettings(s), &problems).FlagSpeed, s.FlagSpeed) << item;
+    EXPECT_EQ(Parse(FormatSettings(s), &problems).options.FlagSpeed, s.options.FlagSpeed) << item;
     EXPECT_TRUE(problems.empty()) << item;
   }
-  EXPECT_EQ(Parse("1111\n1111\n11111111111\n111\n1.0000001\n").FlagSpeed, 1.0f);
+  EXPECT_EQ(Parse("1111\n1111\n11111111111\n111\n1.0000001\n").options.FlagSpeed, 1.0f);
 }
 
 TEST(SettingsFile, ReadsLineEndsBlanksAndCommas) {
@@ -103,12 +103,14 @@ TEST(SettingsFile, EachDamagedFieldTakesItsDefaultAndTheRestIsKept) {
   };
   const Case cases[] = {
       {"", d},
-      {"1010\n", {"1010", d.GenderSelection, d.ArticleSelection, d.OptionSelection, d.FlagSpeed}},
+      {"1010\n",
+       {"1010", d.GenderSelection, d.ArticleSelection, d.options.switches, d.options.FlagSpeed}},
       {"101\n0111\n01010101010\n011\n2\n", {d.CaseSelection, "0111", "01010101010", "011", 2}},
       {"1010\n011\n01010101010\n011\n2\n", {"1010", d.GenderSelection, "01010101010", "011", 2}},
       {"1010\n0111\n0101\n011\n2\n", {"1010", "0111", d.ArticleSelection, "011", 2}},
-      {"1010\n0111\n01010101010\n01\n2\n", {"1010", "0111", "01010101010", d.OptionSelection, 2}},
-      {"1010\n0111\n01010101010\n011\n", {"1010", "0111", "01010101010", "011", d.FlagSpeed}},
+      {"1010\n0111\n01010101010\n01\n2\n", {"1010", "0111", "01010101010", d.options.switches, 2}},
+      {"1010\n0111\n01010101010\n011\n",
+       {"1010", "0111", "01010101010", "011", d.options.FlagSpeed}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> problems;
@@ -118,7 +120,7 @@ TEST(SettingsFile, EachDamagedFieldTakesItsDefaultAndTheRestIsKept) {
 }
 
 TEST(SettingsFile, SpeedMustBeAPositiveFiniteNumberUpTo256) {
-  const float fallback = DeliveredSettings().FlagSpeed;
+  const float fallback = DeliveredSettings().options.FlagSpeed;
   struct Case {
     const char* item;
     float speed;
@@ -129,7 +131,7 @@ TEST(SettingsFile, SpeedMustBeAPositiveFiniteNumberUpTo256) {
         Case{"fast", fallback}, Case{"1e-60", fallback}, Case{"256", 256}, Case{".0625", 0.0625f},
         Case{"3", 3}, Case{"1e-3", 0.001f}}) {
     std::string bytes = std::string("1111\n1111\n11111111111\n111\n") + c.item + "\n";
-    EXPECT_EQ(Parse(bytes).FlagSpeed, c.speed) << c.item;
+    EXPECT_EQ(Parse(bytes).options.FlagSpeed, c.speed) << c.item;
   }
 }
 
@@ -139,7 +141,7 @@ TEST(SettingsFile, SelectionsThatLeaveNothingToDrawAreSwitchedOn) {
   EXPECT_EQ(s.CaseSelection, "1111");
   EXPECT_EQ(s.GenderSelection, "1111");  // the three genders; the plural stays
   EXPECT_EQ(s.ArticleSelection, "11111111111");
-  EXPECT_EQ(s.OptionSelection, "000");  // switching every option off is fine
+  EXPECT_EQ(s.options.switches, "000");  // switching every option off is fine
   EXPECT_EQ(problems.size(), 1u);
   EXPECT_EQ(Parse("1000\n0000\n10000000000\n000\n1\n").GenderSelection, "1110");
 }

@@ -30,7 +30,7 @@ class Coach final : public DrawPolicy {
   }
 
  private:
-  static constexpr Selections kEverything{"1111", "1111", "11111111111"};
+  static inline const Selections kEverything{"1111", "1111", "11111111111"};
   GrammarTables tables_;
   Random random_;
   CellBoxes boxes_;

@@ -20,8 +20,8 @@ struct ProgramFiles {
 };
 
 // Everything the program's procedures share, owned by main: the console,
-// the files, the settings, the tables, the question, the counters, the
-// option flags, the problems to report and the hooks of the mode. The run
+// the files, the settings, the tables, the question, the counters, whether
+// the gender hint is shown, the problems to report and the hooks of the mode. The run
 // loop works on all of it; the screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
@@ -37,14 +37,14 @@ struct Program {
   GrammarTables tables;
   CurrentQuestion question;
   RunCounters counters;
-  OptionFlags flags;
+  bool genderHint = false;
   Random random;
   Problems messages;
   DrillHooks designHooks;
   DrillHooks& hooks;
 
   MenuContext menu{screen, settings, tables, question, files.manual};
-  Drill drill{screen, settings, tables, question, counters, flags, random, hooks};
+  Drill drill{screen, settings, tables, question, counters, genderHint, random, hooks};
 };
 
 }  // namespace el

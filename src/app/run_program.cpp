@@ -51,8 +51,8 @@ void DrawQuestion(Program& program) {
   if (!program.hooks.drawQuestion(program.drill)) GenerateQuestion(program.drill);
 }
 
-// Shows the question with its number, then derives the option flags, so a
-// changed gender hint appears from the next display on.
+// Shows the question with its number, then takes the gender hint from the
+// options, so a changed hint appears from the next display on.
 void ShowNumberedQuestion(Program& program) {
   TextScreen& s = program.screen;
   const int number = program.counters.questionNumber;
@@ -60,11 +60,9 @@ void ShowNumberedQuestion(Program& program) {
   s.locate(15, number >= 10 ? 38 : 39);
   s.printLine(formatNumber(number));
   ShowQuestion(program.drill);
-  const std::string& options = program.settings.OptionSelection;
-  program.flags.ShowClock = IsOn(options, 1);
-  program.flags.SoundBeep = IsOn(options, 2);
-  program.flags.ShowGender = IsOn(options, 3);
-  DrawClockBox(s, program.flags.ShowClock);
+  const Options& options = program.settings.options;
+  program.genderHint = options.showGender();
+  DrawClockBox(s, options.showClock());
 }
 
 // One question, until it is answered or its answer shown: a menu draws a
@@ -116,7 +114,7 @@ void RunQuestion(Program& program) {
     DrawDrillScreen(s);
     program.random.seed(s.secondsSinceMidnight());
     program.counters = RunCounters{};
-    program.flags.ShowGender = IsOn(program.settings.OptionSelection, 3);
+    program.genderHint = program.settings.options.showGender();
     ShowTitleScreen(s, program.hooks.runStarted(program.drill));
     for (int number = 1; number <= kQuestionsPerRun; ++number) {
       program.counters.questionNumber = number;

@@ -74,9 +74,7 @@ ReadProgress ReadingOnScreen(TextScreen& screen) {
 }
 
 Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress)
-    : tables_(LoadedGrammarTables()),
-      clock_(std::move(clock)),
-      session_(tables_, location, clock_(), progress) {}
+    : clock_(std::move(clock)), session_(location, clock_(), progress) {}
 
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
@@ -84,7 +82,8 @@ std::vector<std::string> Coach::runStarted(Drill& drill) {
   s.setColor(Palette::CoachMark);
   s.locate(kCoachMarkRow, kCoachMarkColumn);
   s.print(kCoachMark);
-  const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
+  const CoachSession::RunStart start =
+      session_.startRun(drill.tables, SelectionsOf(drill.settings), clock_());
   return {"Coach mode",
           std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
 }
@@ -92,7 +91,7 @@ std::vector<std::string> Coach::runStarted(Drill& drill) {
 bool Coach::drawQuestion(Drill& drill) {
   newQuestion_ = true;
   const std::optional<CoachQuestion> next =
-      session_.next(SelectionsOf(drill.settings), clock_(), drill.random);
+      session_.next(drill.tables, SelectionsOf(drill.settings), clock_(), drill.random);
   if (!next) return false;
   drill.question = {.nounIndex = next->noun,
                     .adjectiveIndex = next->adjective,
@@ -113,13 +112,13 @@ void Coach::questionShown(Drill& drill) {
 void Coach::letterRefused(Drill& drill, LetterKind kind) {
   ++wrongLetters_;
   const CurrentQuestion& q = drill.question;
-  WriteReason(drill.screen, ExplainLetter(tables_, CellOf(q), q.nounIndex, kind));
+  WriteReason(drill.screen, ExplainLetter(drill.tables, CellOf(q), q.nounIndex, kind));
 }
 
 double Coach::questionFinished(Drill& drill, const Answer& answer) {
   const CurrentQuestion& q = drill.question;
   const bool shown = answer.end == AnswerEnd::Shown;
-  if (shown) WriteReason(drill.screen, ExplainAnswer(tables_, CellOf(q), q.nounIndex));
+  if (shown) WriteReason(drill.screen, ExplainAnswer(drill.tables, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
   const std::string typed = AnswerText(phrase);
   // The clock of the day runs past midnight while a question is open.
@@ -146,7 +145,8 @@ void Coach::evaluationShown(Drill& drill) {
                        .clean = c.totallyCorrect,
                        .rightKeystrokes = c.correctKeystrokes,
                        .totalKeystrokes = c.totalKeystrokes};
-  ShowEndingsMap(drill.screen, session_.map(SelectionsOf(drill.settings), run, clock_()));
+  ShowEndingsMap(drill.screen,
+                 session_.map(drill.tables, SelectionsOf(drill.settings), run, clock_()));
 }
 
 std::optional<std::string> Coach::exitNotice() const {

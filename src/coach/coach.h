@@ -51,7 +51,6 @@ class Coach : public DrillHooks {
   std::vector<std::string> messages() const;
 
  private:
-  GrammarTables tables_;
   Clock clock_;
   CoachSession session_;
   // The question on screen: when it was first shown, and its wrong letters

@@ -30,16 +30,16 @@ std::string AllInTheFutureText(std::int64_t lines) {
 
 }  // namespace
 
-CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& location,
-                           std::int64_t now, const ReadProgress& progress)
-    : tables_(tables), path_(location ? *location : std::string()) {
+CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
+                           const ReadProgress& progress)
+    : path_(location ? *location : std::string()) {
   if (!location) {
     NoteProblem(problems_, location.problem());
     return;
   }
   // The boxes are replayed as the lines are read.
   const Result<HistoryRead> history = ReadHistory(
-      path_, tables_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
+      path_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
   readNotes_ = ReadNotes(path_, history);
   if (!history) {
     boxes_ = CellBoxes();
@@ -55,9 +55,10 @@ CoachSession::CoachSession(const GrammarTables& tables, const HistoryLocation& l
   }
 }
 
-CoachSession::RunStart CoachSession::count(const Selections& selections, std::int64_t day) const {
+CoachSession::RunStart CoachSession::count(const GrammarTables& tables,
+                                           const Selections& selections, std::int64_t day) const {
   RunStart start;
-  for (int cell : AllowedCells(tables_, selections)) {
+  for (int cell : AllowedCells(tables, selections)) {
     if (boxes_[cell].box == 0) {
       ++start.fresh;
     } else if (boxes_.isDue(cell, day)) {
@@ -67,14 +68,16 @@ CoachSession::RunStart CoachSession::count(const Selections& selections, std::in
   return start;
 }
 
-CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
+CoachSession::RunStart CoachSession::startRun(const GrammarTables& tables,
+                                              const Selections& selections, std::int64_t now) {
   draw_.newRun();
-  return count(selections, LocalDay(now));
+  return count(tables, selections, LocalDay(now));
 }
 
-std::optional<CoachQuestion> CoachSession::next(const Selections& selections, std::int64_t now,
+std::optional<CoachQuestion> CoachSession::next(const GrammarTables& tables,
+                                                const Selections& selections, std::int64_t now,
                                                 Random& random) const {
-  return draw_.next(tables_, selections, boxes_, now, random);
+  return draw_.next(tables, selections, boxes_, now, random);
 }
 
 void CoachSession::finished(const FinishedQuestion& question, Random& random) {
@@ -86,17 +89,17 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
     NoteProblem(problems_,
                 "the clock is set before 1970 or after 9999, so the history misses questions of "
                 "this run");
-  } else if (const Result<> written = log_->append(HistoryLine(tables_, question)); !written) {
+  } else if (const Result<> written = log_->append(HistoryLine(question)); !written) {
     NoteProblem(problems_, written.problem());
   }
 }
 
-EndingsMap CoachSession::map(const Selections& selections, const MapFigures& run,
-                             std::int64_t now) const {
+EndingsMap CoachSession::map(const GrammarTables& tables, const Selections& selections,
+                             const MapFigures& run, std::int64_t now) const {
   const std::int64_t today = LocalDay(now);
-  EndingsMap map = BuildEndingsMap(tables_, boxes_, today, run, FiguresScope::ThisRun);
+  EndingsMap map = BuildEndingsMap(tables, boxes_, today, run, FiguresScope::ThisRun);
   map.future = future_;
-  map.stillDue = count(selections, today).due;
+  map.stillDue = count(tables, selections, today).due;
   return map;
 }
 
@@ -115,12 +118,11 @@ StatsReport MakeStatsReport(const GrammarTables& tables, const HistoryLocation& 
   CellBoxes boxes;
   MapFigures figures;
   PracticeRecord record(LocalDay(now));
-  const Result<HistoryRead> history =
-      ReadHistory(*location, tables, now, [&](const HistoryEntry& entry) {
-        boxes.record(entry);
-        CountInFigures(tables, entry, figures);
-        record.take(entry);
-      });
+  const Result<HistoryRead> history = ReadHistory(*location, now, [&](const HistoryEntry& entry) {
+    boxes.record(entry);
+    CountInFigures(tables, entry, figures);
+    record.take(entry);
+  });
   if (!history) report.errors.push_back(history.problem());
   report.failed = !history;
   for (std::string& note : ReadNotes(*location, history)) report.errors.push_back(note);

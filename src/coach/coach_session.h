@@ -23,7 +23,7 @@ class CoachSession {
   // Reads the history at the location and opens it for appending; a
   // history that cannot be read is not written either. The progress is told
   // of the read (ReadHistory).
-  CoachSession(const GrammarTables& tables, const HistoryLocation& location, std::int64_t now,
+  CoachSession(const HistoryLocation& location, std::int64_t now,
                const ReadProgress& progress = {});
 
   // A new run begins, drawn afresh. Says how many of the cells the
@@ -32,18 +32,19 @@ class CoachSession {
     int due = 0;
     int fresh = 0;
   };
-  RunStart startRun(const Selections& selections, std::int64_t now);
+  RunStart startRun(const GrammarTables& tables, const Selections& selections, std::int64_t now);
 
   // The next question, or nothing when the selections allow no cell.
-  std::optional<CoachQuestion> next(const Selections& selections, std::int64_t now,
-                                    Random& random) const;
+  std::optional<CoachQuestion> next(const GrammarTables& tables, const Selections& selections,
+                                    std::int64_t now, Random& random) const;
   // A question was completed or shown: its cell's box, the return list and
   // one line of the history.
   void finished(const FinishedQuestion& question, Random& random);
 
   // The map after the run, with the run's figures and how many of the
   // cells the selections allow are still due today.
-  EndingsMap map(const Selections& selections, const MapFigures& run, std::int64_t now) const;
+  EndingsMap map(const GrammarTables& tables, const Selections& selections, const MapFigures& run,
+                 std::int64_t now) const;
 
   // Why the history is not read or written, each reason once.
   const std::vector<std::string>& problems() const { return problems_; }
@@ -52,9 +53,8 @@ class CoachSession {
   const std::vector<std::string>& readNotes() const { return readNotes_; }
 
  private:
-  RunStart count(const Selections& selections, std::int64_t day) const;
+  RunStart count(const GrammarTables& tables, const Selections& selections, std::int64_t day) const;
 
-  const GrammarTables& tables_;
   std::string path_;
   CellBoxes boxes_;
   QuestionDraw draw_;

@@ -31,8 +31,6 @@ constexpr int kFigureText = 14;
 constexpr int kFutureColumn = 32;
 constexpr int kLegendGap = 4;
 
-constexpr std::string_view kCaseNames[kCases] = {"nominative", "accusative", "dative", "genitive"};
-constexpr std::string_view kGenderHeads[kGenderColumns] = {"m", "f", "n", "pl"};
 // A mark for each box that is no colour: the box's number, and a dot for
 // the cells never asked.
 constexpr char kMarks[kTopBox + 1] = {'\xFA', '1', '2', '3', '4', '5'};
@@ -65,9 +63,9 @@ std::string LegendText(int box) {
 
 std::vector<Piece> LayOut(const EndingsMap& map) {
   std::vector<Piece> pieces;
-  for (int c = 0; c < kCases; ++c) {
-    const int col = kGridColumn + c * kCaseStep;
-    const std::string name = " " + std::string(kCaseNames[c]) + " ";
+  for (int c = 1; c <= kCases; ++c) {
+    const int col = kGridColumn + (c - 1) * kCaseStep;
+    const std::string name = " " + std::string(NamesOfCase(c).name) + " ";
     const int left = (kGroupWidth - static_cast<int>(name.size())) / 2;
     const int right = kGroupWidth - static_cast<int>(name.size()) - left;
     pieces.push_back(
@@ -75,13 +73,14 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     pieces.push_back({kCaseRow, col + left, name, Look::Heading});
     pieces.push_back({kCaseRow, col + left + static_cast<int>(name.size()),
                       std::string(static_cast<std::size_t>(right), '\xC4'), Look::Rule});
-    for (int g = 0; g < kGenderColumns; ++g) {
-      pieces.push_back({kGenderRow, col + g * kCellStep, std::string(kGenderHeads[g]), Look::Text});
+    for (int g = 1; g <= kGenderColumns; ++g) {
+      pieces.push_back({kGenderRow, col + (g - 1) * kCellStep,
+                        std::string(NamesOfGender(g).heading), Look::Text});
     }
   }
   int row = kFirstTypeRow;
   for (int type = 1; type <= kArticleTypes; ++type) {
-    pieces.push_back({row, kLabelColumn, std::string(map.labels[type]), Look::Label});
+    pieces.push_back({row, kLabelColumn, std::string(NamesOfArticleType(type).label), Look::Label});
     for (int c = 1; c <= kCases; ++c) {
       for (int g = 1; g <= kGenderColumns; ++g) {
         const int index = DenseIndex({type, c, g});
@@ -167,7 +166,6 @@ std::string FutureLinesNote(std::int64_t lines) {
 EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, std::int64_t today,
                            const MapFigures& figures, FiguresScope scope) {
   EndingsMap map;
-  map.labels = tables.ArticleLabels;
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
     map.endings[index] =

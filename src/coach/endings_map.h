@@ -28,7 +28,6 @@ enum class FiguresScope { ThisRun, AllRuns };
 // The map of what the learner knows: every cell's adjective ending and its
 // box, with the figures below it.
 struct EndingsMap {
-  std::array<std::string_view, kArticleTypes + 1> labels{};
   std::array<std::string_view, kGrammarCells> endings{};
   std::array<int, kGrammarCells> boxes{};
   int lastDerWord = 0;  // the article type after which the EIN-words begin

@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* kFolder = "/endungslehrer";
 constexpr const char* kFile = "/history.tsv";
-// The file's own names for the cases and gender columns: they stay what
-// they are whatever the screens call them.
-constexpr std::string_view kCaseCodes[kCases + 1] = {"", "nom", "acc", "dat", "gen"};
-constexpr std::string_view kGenderCodes[kGenderColumns + 1] = {"", "m", "f", "n", "pl"};
 constexpr int kFields = 10;
 constexpr std::size_t kTimeWidth = 20;  // "2026-12-23T19:51:31Z"
 // A line of the program's is under 200 bytes; anything far longer was not
@@ -140,10 +136,12 @@ bool Same(std::string_view a, std::string_view b) {
   return true;
 }
 
-template <std::size_t N>
-int IndexIn(const std::string_view (&codes)[N], std::string_view text) {
-  for (std::size_t i = 1; i < N; ++i) {
-    if (Same(codes[i], text)) return static_cast<int>(i);
+// The position from 1 of the row whose code, the file's own name for a
+// case or a gender column, is text; 0 for none.
+template <class Names, std::size_t N>
+int IndexIn(const std::array<Names, N>& names, std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (Same(names[i].code, text)) return static_cast<int>(i + 1);
   }
   return 0;
 }
@@ -163,17 +161,17 @@ HistoryLocation HistoryLocationFrom(const char* stateHome, const char* home) {
   return std::string(home) + "/.local/state" + kFolder + kFile;
 }
 
-std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& question) {
+std::string HistoryLine(const FinishedQuestion& question) {
   const GrammarCell& cell = question.question.cell;
   std::string line;
   line.reserve(128);
   AppendTime(line, question.time);
   line += '\t';
-  AppendCp437AsUtf8(line, tables.ArticleLabels[cell.articleType]);
+  AppendCp437AsUtf8(line, NamesOfArticleType(cell.articleType).label);
   line += '\t';
-  line += kCaseCodes[cell.caseIndex];
+  line += NamesOfCase(cell.caseIndex).code;
   line += '\t';
-  line += kGenderCodes[cell.genderColumn];
+  line += NamesOfGender(cell.genderColumn).code;
   for (std::string_view text : {question.noun, question.adjective, question.answer}) {
     line += '\t';
     AppendCp437AsUtf8(line, text);
@@ -190,9 +188,9 @@ std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& que
   return line;
 }
 
-HistoryParser::HistoryParser(const GrammarTables& tables) {
+HistoryParser::HistoryParser() {
   for (int type = 1; type <= kArticleTypes; ++type) {
-    AppendCp437AsUtf8(labels_[type], tables.ArticleLabels[type]);
+    AppendCp437AsUtf8(labels_[type], NamesOfArticleType(type).label);
   }
 }
 
@@ -254,8 +252,8 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
     if (Same(labels_[t], fields[1])) type = t;
   }
-  const int caseIndex = IndexIn(kCaseCodes, fields[2]);
-  const int genderColumn = IndexIn(kGenderCodes, fields[3]);
+  const int caseIndex = IndexIn(kCaseNames, fields[2]);
+  const int genderColumn = IndexIn(kGenderNames, fields[3]);
   if (type == 0 || caseIndex == 0 || genderColumn == 0) return std::nullopt;
   if (fields[4].empty() || fields[5].empty() || fields[6].empty()) return std::nullopt;
   const std::int64_t wrong = std::min<std::int64_t>(Digits(fields[7], 9), kMostWrongLetters);
@@ -266,9 +264,8 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
                       shown, tenths};
 }
 
-HistoryReader::HistoryReader(const GrammarTables& tables, std::int64_t now,
-                             std::function<void(const HistoryEntry&)> take)
-    : parser_(tables), now_(now), take_(std::move(take)) {}
+HistoryReader::HistoryReader(std::int64_t now, std::function<void(const HistoryEntry&)> take)
+    : now_(now), take_(std::move(take)) {}
 
 void HistoryReader::line(std::string_view text) {
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
@@ -317,8 +314,7 @@ std::int64_t HistoryReader::finish() {
   return skipped_;
 }
 
-Result<HistoryRead> ReadHistory(const std::string& path, const GrammarTables& tables,
-                                std::int64_t now,
+Result<HistoryRead> ReadHistory(const std::string& path, std::int64_t now,
                                 const std::function<void(const HistoryEntry&)>& take,
                                 const ReadProgress& progress) {
   constexpr std::string_view kNotRead = "; the history was not read";
@@ -327,7 +323,7 @@ Result<HistoryRead> ReadHistory(const std::string& path, const GrammarTables& ta
   const Result<OpenedHistory> file = OpenHistoryFile(path, HistoryAccess::Read);
   if (!file) return Failure{file.problem() + std::string(kNotRead)};
   if (!file->fd.isOpen()) return HistoryRead{};
-  HistoryReader reader(tables, now, take);
+  HistoryReader reader(now, take);
   std::string chunk(kReadChunk, '\0');
   for (std::int64_t done = 0;;) {
     if (progress) progress(done, file->size);
@@ -345,11 +341,10 @@ Result<HistoryRead> ReadHistory(const std::string& path, const GrammarTables& ta
   return HistoryRead{.skipped = reader.finish(), .future = reader.future()};
 }
 
-Result<History> ReadHistory(const std::string& path, const GrammarTables& tables,
-                            std::int64_t now) {
+Result<History> ReadHistory(const std::string& path, std::int64_t now) {
   History history;
-  const Result<HistoryRead> read = ReadHistory(
-      path, tables, now, [&](const HistoryEntry& entry) { history.entries.push_back(entry); });
+  const Result<HistoryRead> read =
+      ReadHistory(path, now, [&](const HistoryEntry& entry) { history.entries.push_back(entry); });
   if (!read) return read.failure();
   history.skipped = read->skipped;
   history.future = read->future;

@@ -41,7 +41,7 @@ struct FinishedQuestion {
 };
 
 // The question's line of the history, in UTF-8, with its line end.
-std::string HistoryLine(const GrammarTables& tables, const FinishedQuestion& question);
+std::string HistoryLine(const FinishedQuestion& question);
 
 // Whether the history can hold a time: the reader takes "YYYY-MM-DDThh:mm:ssZ"
 // from 1970 on, so a clock set before 1970 (or past 9999) must not write one
@@ -68,7 +68,7 @@ struct HistoryEntry {
 // names what the tables do not know gives nothing.
 class HistoryParser {
  public:
-  explicit HistoryParser(const GrammarTables& tables);
+  HistoryParser();
   // One line without its line end.
   std::optional<HistoryEntry> parse(std::string_view line);
 
@@ -90,8 +90,7 @@ class HistoryParser {
 // moment may both write one).
 class HistoryReader {
  public:
-  HistoryReader(const GrammarTables& tables, std::int64_t now,
-                std::function<void(const HistoryEntry&)> take);
+  HistoryReader(std::int64_t now, std::function<void(const HistoryEntry&)> take);
   void feed(std::string_view bytes);
   // The end of the bytes; how many lines were skipped.
   std::int64_t finish();
@@ -126,8 +125,7 @@ using ReadProgress = std::function<void(std::int64_t done, std::int64_t size)>;
 // grows. A missing file is an empty history; a file that cannot be read or
 // is not to be used (OpenHistoryFile) fails with the reason (and take may
 // have seen some of its entries before it: they are to be forgotten).
-Result<HistoryRead> ReadHistory(const std::string& path, const GrammarTables& tables,
-                                std::int64_t now,
+Result<HistoryRead> ReadHistory(const std::string& path, std::int64_t now,
                                 const std::function<void(const HistoryEntry&)>& take,
                                 const ReadProgress& progress = {});
 
@@ -137,7 +135,7 @@ struct History {
   std::int64_t skipped = 0;
   std::int64_t future = 0;
 };
-Result<History> ReadHistory(const std::string& path, const GrammarTables& tables, std::int64_t now);
+Result<History> ReadHistory(const std::string& path, std::int64_t now);
 
 // The history opened for appending: each line with one write on a
 // descriptor in append mode, so lines of two runs at once never mix, under a

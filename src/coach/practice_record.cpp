@@ -86,11 +86,11 @@ std::string PracticeRecord::text(const GrammarTables& tables) const {
   std::string_view label = "Weakest:";
   for (int cell : weak) {
     const GrammarCell c = CellAt(cell);
-    std::string line(tables.ArticleLabels[c.articleType]);
+    std::string line(NamesOfArticleType(c.articleType).label);
     line += ' ';
-    line += tables.CaseAbbreviations[c.caseIndex];
+    line += NamesOfCase(c.caseIndex).abbreviation;
     line += ' ';
-    line += tables.GenderAbbreviations[c.genderColumn];
+    line += NamesOfGender(c.genderColumn).abbreviation;
     line += " -";
     line += tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn];
     line.resize(std::max<std::size_t>(line.size() + 2, 28), ' ');

@@ -11,16 +11,11 @@
 namespace el {
 namespace {
 
-// The plural is drilled only when its character is "1".
-bool PluralDrilled(std::string_view genders) {
-  return IsOn(genders, kPluralColumn);
-}
-
 bool NounFits(const GrammarTables& tables, const Selections& selections, const GrammarCell& cell,
               int noun) {
   const int gender = tables.Nouns[noun].Gender;
   if (cell.genderColumn == kPluralColumn) {
-    return gender >= 1 && gender < kPluralColumn && !IsSwitchedOff(selections.genders, gender);
+    return gender >= 1 && gender < kPluralColumn && !selections.genders.isOff(gender);
   }
   return gender == cell.genderColumn;
 }
@@ -48,11 +43,11 @@ CoachQuestion WordsFor(const GrammarTables& tables, const Selections& selections
   question.number = question.cell.genderColumn == kPluralColumn ? 2 : 1;
   const bool avoid = missed != nullptr && PairCount(tables, selections, question.cell) > 1;
   do {
-    do {
-      question.noun = random.draw(kNouns);
-    } while (!NounFits(tables, selections, question.cell, question.noun));
+    question.noun = DrawUntil(random, kNouns, [&](int noun) {
+      return NounFits(tables, selections, question.cell, noun);
+    });
     question.adjective =
-        DrawSelected(random, kAdjectives, tables.Nouns[question.noun].AdjectiveMask);
+        DrawSelected(random, kAdjectives, Selection(tables.Nouns[question.noun].AdjectiveMask));
   } while (avoid && question.noun == missed->noun && question.adjective == missed->adjective);
   return question;
 }
@@ -87,17 +82,16 @@ std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& sel
   std::array<bool, kGenderColumns + 1> genderAllowed{};
   for (int noun = 1; noun <= kNouns; ++noun) {
     const int gender = tables.Nouns[noun].Gender;
-    if (gender < 1 || gender >= kPluralColumn || IsSwitchedOff(selections.genders, gender))
-      continue;
+    if (gender < 1 || gender >= kPluralColumn || selections.genders.isOff(gender)) continue;
     genderAllowed[gender] = true;
     genderAllowed[kPluralColumn] =
-        genderAllowed[kPluralColumn] || PluralDrilled(selections.genders);
+        genderAllowed[kPluralColumn] || selections.genders.isOn(kPluralColumn);
   }
   std::vector<int> allowed;
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
-    if (!IsSwitchedOff(selections.cases, cell.caseIndex) &&
-        !IsSwitchedOff(selections.articles, cell.articleType) && genderAllowed[cell.genderColumn]) {
+    if (!selections.cases.isOff(cell.caseIndex) && !selections.articles.isOff(cell.articleType) &&
+        genderAllowed[cell.genderColumn]) {
       allowed.push_back(index);
     }
   }

@@ -2,22 +2,22 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "coach/boxes.h"
 #include "coach/cell.h"
 #include "console/random.h"
 #include "grammar/grammar_tables.h"
+#include "settings/settings_file.h"
 
 namespace el {
 
-// The learner's selections, one character per item as the settings keep
-// them: cases, genders (masculine, feminine, neuter, plural), article types.
+// The learner's selections: cases, genders (masculine, feminine, neuter,
+// plural), article types.
 struct Selections {
-  std::string_view cases;
-  std::string_view genders;
-  std::string_view articles;
+  Selection cases;
+  Selection genders;
+  Selection articles;
 };
 
 // The cells the selections allow, as dense indices in ascending order: a

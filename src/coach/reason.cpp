@@ -5,11 +5,6 @@
 namespace el {
 namespace {
 
-constexpr std::string_view kCaseNames[kCases + 1] = {"", "nominative", "accusative", "dative",
-                                                     "genitive"};
-constexpr std::string_view kGenderNames[kGenderColumns + 1] = {"", "masculine", "feminine",
-                                                               "neuter", "plural"};
-
 std::string_view FormOf(const GrammarTables& tables, const GrammarCell& cell) {
   return tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
 }
@@ -111,15 +106,15 @@ std::string Examples(const GrammarTables& tables, bool derWords) {
 }
 
 std::string CaseAndGender(const GrammarCell& cell) {
-  return std::string(kCaseNames[cell.caseIndex]) + " " +
-         std::string(kGenderNames[cell.genderColumn]);
+  return std::string(NamesOfCase(cell.caseIndex).name) + " " +
+         std::string(NamesOfGender(cell.genderColumn).name);
 }
 
 std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int noun) {
-  std::string line(kCaseNames[cell.caseIndex]);
+  std::string line(NamesOfCase(cell.caseIndex).name);
   line[0] = static_cast<char>(line[0] - 'a' + 'A');
   line += ", ";
-  line += kGenderNames[cell.genderColumn];
+  line += NamesOfGender(cell.genderColumn).name;
   // Only a dative phrase is shown with something before it.
   if (cell.caseIndex == kDative) {
     line += ", after \"";
@@ -137,7 +132,7 @@ std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int n
     case DeterminerGroup::None: break;
   }
   return line + "there is no determiner (" + std::string(dictionary) + " has no " +
-         std::string(kGenderNames[cell.genderColumn]) + ")";
+         std::string(NamesOfGender(cell.genderColumn).name) + ")";
 }
 
 // Only for a cell with a determiner.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drill/phrase.h"
+#include "settings/settings_file.h"
 
 namespace el {
 namespace {
@@ -30,11 +31,11 @@ void ShowQuestion(Drill& drill) {
   s.locate(16, 7);
   s.print(std::string_view(blanks).substr(0, 28));
   s.locate(14, 7);
-  s.print(tables.ArticleTypeNames[q.articleTypeIndex]);
+  s.print(NamesOfArticleType(q.articleTypeIndex).title);
   s.locate(16, 7);
-  s.printZone(tables.CaseAbbreviations[q.caseIndex]);
-  // The hint follows the flag derived for the previous display.
-  if (drill.flags.ShowGender) s.print(tables.GenderAbbreviations[q.genderColumn]);
+  s.printZone(NamesOfCase(q.caseIndex).abbreviation);
+  // The hint follows the option as it was at the previous display.
+  if (drill.genderHint) s.print(NamesOfGender(q.genderColumn).abbreviation);
 
   s.setColor(Palette::PhrasePanel);
   s.locate(kPhraseRow, 48);
@@ -113,7 +114,7 @@ Answer TakeAnswer(Drill& drill) {
         ++counters.correctKeystrokes;
         break;
       }
-      if (drill.flags.SoundBeep) s.beep();
+      if (drill.settings.options.soundBeep()) s.beep();
       s.locate(kPhraseRow, blank.column);
       s.print("_");
       answer.hadError = true;

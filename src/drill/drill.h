@@ -20,17 +20,9 @@ struct RunCounters {
   int totallyCorrect = 0;
 };
 
-// Show Clock, Sound Beep and Show Gender, derived from the option selection
-// each time a question is shown.
-struct OptionFlags {
-  bool ShowClock = false;
-  bool SoundBeep = false;
-  bool ShowGender = false;
-};
-
 // What a question works on: the console, the settings it is drawn from, the
-// tables, the question asked, the run's counters, the option flags, the
-// random source and the hooks of the mode it is asked in. It refers to the
+// tables, the question asked, the run's counters, whether the gender hint
+// is shown, the random source and the hooks of the mode it is asked in. It refers to the
 // program's state and holds none of its own.
 struct Drill {
   TextScreen& screen;
@@ -38,7 +30,9 @@ struct Drill {
   const GrammarTables& tables;
   CurrentQuestion& question;
   RunCounters& counters;
-  OptionFlags& flags;
+  // Show Gender as it was when the question was last shown: a hint switched
+  // on or off in a menu appears from the display after next.
+  bool& genderHint;
   Random& random;
   DrillHooks& hooks;
 };

@@ -41,7 +41,7 @@ bool ShowFeedback(Drill& drill, bool hadError) {
   if (hadError) return false;
   ++drill.counters.totallyCorrect;
   const int lastColumn = 79 - static_cast<int>(word.size());
-  const float speed = drill.settings.FlagSpeed;
+  const float speed = drill.settings.options.FlagSpeed;
   const bool keyEnds = drill.hooks.keyEndsFlag();
   for (int p = 4; p <= lastColumn; ++p) {
     if (FlagStep(s, speed, keyEnds, word, p)) return true;

@@ -4,12 +4,8 @@
 
 namespace el {
 
-int DrawSelected(Random& random, int count, std::string_view selection) {
-  int item;
-  do {
-    item = random.draw(count);
-  } while (IsSwitchedOff(selection, item));
-  return item;
+int DrawSelected(Random& random, int count, const Selection& selection) {
+  return DrawUntil(random, count, [&](int item) { return !selection.isOff(item); });
 }
 
 void GenerateQuestion(Drill& drill) {
@@ -18,16 +14,17 @@ void GenerateQuestion(Drill& drill) {
   const GrammarTables& tables = drill.tables;
   Random& random = drill.random;
   // The order of the draws fixes how the random sequence is used.
-  do {
-    q.number = 1;
-    q.genderColumn = 0;
-    q.nounIndex = random.draw(kNouns);
-  } while (IsSwitchedOff(settings.GenderSelection, tables.Nouns[q.nounIndex].Gender));
-  if (IsOn(settings.GenderSelection, kPluralColumn) && random.draw(5) == 1) {
+  q.number = 1;
+  q.genderColumn = 0;
+  q.nounIndex = DrawUntil(random, kNouns, [&](int noun) {
+    return !settings.GenderSelection.isOff(tables.Nouns[noun].Gender);
+  });
+  if (settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1) {
     q.number = 2;
     q.genderColumn = kPluralColumn;
   }
-  q.adjectiveIndex = DrawSelected(random, kAdjectives, tables.Nouns[q.nounIndex].AdjectiveMask);
+  q.adjectiveIndex =
+      DrawSelected(random, kAdjectives, Selection(tables.Nouns[q.nounIndex].AdjectiveMask));
   q.caseIndex = DrawSelected(random, kCases, settings.CaseSelection);
   q.articleTypeIndex = DrawSelected(random, kArticleTypes, settings.ArticleSelection);
   if (q.genderColumn != kPluralColumn) q.genderColumn = tables.Nouns[q.nounIndex].Gender;

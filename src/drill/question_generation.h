@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "drill/drill.h"
+#include "settings/settings_file.h"
 
 namespace el {
 
@@ -10,8 +9,18 @@ namespace el {
 // and article selections and the noun's adjective mask: the design's draw.
 void GenerateQuestion(Drill& drill);
 
-// An item from 1 to count, drawn again until the selection does not switch
-// it off: how every part of a phrase is drawn.
-int DrawSelected(Random& random, int count, std::string_view selection);
+// An item from 1 to count, drawn again until fits takes it: how every part
+// of a phrase is drawn.
+template <class Fits>
+int DrawUntil(Random& random, int count, const Fits& fits) {
+  int item;
+  do {
+    item = random.draw(count);
+  } while (!fits(item));
+  return item;
+}
+
+// An item from 1 to count that the selection does not switch off.
+int DrawSelected(Random& random, int count, const Selection& selection);
 
 }  // namespace el

@@ -2,26 +2,24 @@
 
 namespace el {
 
-// The built-in vocabulary in one ordered list: praise words, English glosses
-// of the determiners, adjectives and nouns, the German determiner labels and
-// adjectives, the stems the adjective endings join (the adjective itself,
+// The built-in vocabulary in one ordered list (the names of the article
+// types, cases and genders are grammar/vocabulary.h's): praise words,
+// English glosses of the adjectives and nouns, the adjectives, the stems the
+// adjective endings join (the adjective itself,
 // but for "teuer", which drops the e of its last syllable before an ending:
 // "teure"), seven items per noun (singular with article, genitive suffix,
 // plural, dative plural suffix, adjective mask, preposition and its gloss),
-// the names shown on the drill screen, the case and gender abbreviations,
 // and for each article type its 16 forms and its 16 adjective endings (case
 // by case, masculine, feminine, neuter, plural). An absent suffix is an
 // empty item or an item of blanks.
 std::string_view BuiltInItems() {
   static constexpr char kItems[] =
       "Gut!, Wunderbar!, Super!, Fabelhaft!, Spitze!, Weiter so!, Toll!\n"
-      "the, this, a/an, no, my, your, his/its, her/their, our, your (pl.), your (Formal)\n"
       "good, thin, intelligent, lazy, nice, pretty, slow, white, big, little/small\n"
       "expensive, cheap, long, short, brown, black, loud, friendly, comfortable, open\n"
       "man, woman, cat, dog, house, car, book, mouse, radio, carpet, door, friend, armchair, "
       "student, "
       "child\n"
-      "der/die/das, dieser, ein/eine/ein, kein, mein, dein, sein, ihr, unser, euer, Ihr\n"
       "gut, d\x81"
       "nn, intelligent, faul, nett, sch\x94"
       "n, langsam, wei\xE1"
@@ -57,11 +55,6 @@ std::string_view BuiltInItems() {
       "ler, s,  Sch\x81"
       "ler, n, 11111000110000001100, mit, with\n"
       "das Kind, es,  Kinder, n, 11111110110000001100, mit, with\n"
-      "DEFINITE ARTICLE, DIESER, INDEFINITE ARTICLE, KEIN, POSSESSIVE (mein), POSSESSIVE (dein), "
-      "POSSESSIVE (sein), POSSESSIVE (ihr), POSSESSIVE (unser), POSSESSIVE (euer), POSSESSIVE "
-      "(Ihr)\n"
-      "nom., acc., dat., gen.\n"
-      "m., f., n., pl.\n"
       "der, die, das, die, den, die, das, die, dem, der, dem, den, des, der, des, der\n"
       "e, e, e, en, en, e, e, en, en, en, en, en, en, en, en, en\n"
       "dieser, diese, dieses, diese, diesen, diese, dieses, diese, diesem, dieser, diesem, diesen, "

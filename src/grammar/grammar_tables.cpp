@@ -45,10 +45,8 @@ GrammarTables LoadedGrammarTables() {
 void LoadGrammarTables(GrammarTables& tables) {
   ItemReader items(BuiltInItems());
   items.fill(tables.PraiseWords);
-  items.fill(tables.ArticleGlosses);
   items.fill(tables.AdjectiveGlosses);
   items.fill(tables.NounGlosses);
-  items.fill(tables.ArticleLabels);
   items.fill(tables.Adjectives);
   items.fill(tables.AdjectiveStems);
   for (int n = 1; n <= kNouns; ++n) {
@@ -64,15 +62,12 @@ void LoadGrammarTables(GrammarTables& tables) {
     // The article of the listed singular gives the gender; the stem is the
     // singular without the article and its blank.
     const std::string_view article = singular.substr(0, 3);
-    if (article == "der") noun.Gender = 1;
-    if (article == "die") noun.Gender = 2;
-    if (article == "das") noun.Gender = 3;
+    if (article == "der") noun.Gender = IndexOf(GenderColumn::Masculine);
+    if (article == "die") noun.Gender = IndexOf(GenderColumn::Feminine);
+    if (article == "das") noun.Gender = IndexOf(GenderColumn::Neuter);
     if (noun.Gender != 0) noun.WithArticle = singular;
     noun.Stem = singular.size() > 4 ? singular.substr(4) : std::string_view();
   }
-  items.fill(tables.ArticleTypeNames);
-  items.fill(tables.CaseAbbreviations);
-  items.fill(tables.GenderAbbreviations);
   for (int t = 1; t <= kArticleTypes; ++t) {
     for (auto* block : {&tables.ArticleForms, &tables.AdjectiveEndings}) {
       for (int c = 1; c <= kCases; ++c) {

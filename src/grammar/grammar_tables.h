@@ -3,18 +3,20 @@
 #include <array>
 #include <string_view>
 
+#include "grammar/vocabulary.h"
+
 namespace el {
 
-inline constexpr int kArticleTypes = 11;
-inline constexpr int kCases = 4;
-inline constexpr int kGenderColumns = 4;
+inline constexpr int kArticleTypes = static_cast<int>(kArticleTypeNames.size());
+inline constexpr int kCases = static_cast<int>(kCaseNames.size());
+inline constexpr int kGenderColumns = static_cast<int>(kGenderNames.size());
 inline constexpr int kAdjectives = 20;
 inline constexpr int kNouns = 15;
 inline constexpr int kPraiseWords = 7;
-inline constexpr int kPluralColumn = 4;
-inline constexpr int kDative = 3;
-inline constexpr int kGenitive = 4;
-inline constexpr int kIndefiniteArticle = 3;
+inline constexpr int kPluralColumn = IndexOf(GenderColumn::Plural);
+inline constexpr int kDative = IndexOf(Case::Dative);
+inline constexpr int kGenitive = IndexOf(Case::Genitive);
+inline constexpr int kIndefiniteArticle = IndexOf(ArticleType::Indefinite);
 
 // The marker for a determiner that has no form: nothing is shown or typed.
 inline constexpr std::string_view NoForm = "xx";
@@ -30,7 +32,7 @@ struct NounEntry {
   std::string_view AdjectiveMask;  // 20 characters, "1" where adjective k fits
   std::string_view Preposition;
   std::string_view PrepositionGloss;
-  int Gender = 0;  // 1 masculine, 2 feminine, 3 neuter
+  int Gender = 0;  // a GenderColumn's index: 1 masculine, 2 feminine, 3 neuter
 };
 
 // Every word and inflection the drill uses. All tables are indexed from 1,
@@ -42,16 +44,11 @@ struct GrammarTables {
                            kArticleTypes + 1>;
 
   Texts<kPraiseWords> PraiseWords;
-  Texts<kArticleTypes> ArticleGlosses;
   Texts<kAdjectives> AdjectiveGlosses;
   Texts<kNouns> NounGlosses;
-  Texts<kArticleTypes> ArticleLabels;
   Texts<kAdjectives> Adjectives;      // the dictionary form: "teuer"
   Texts<kAdjectives> AdjectiveStems;  // what an ending joins: "teur" + "e"
   std::array<NounEntry, kNouns + 1> Nouns;
-  Texts<kArticleTypes> ArticleTypeNames;
-  Texts<kCases> CaseAbbreviations;
-  Texts<kGenderColumns> GenderAbbreviations;
   Block ArticleForms;      // [article type][case][gender column]
   Block AdjectiveEndings;  // [article type][case][gender column]
 

@@ -28,8 +28,8 @@ std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
   const NounEntry& noun = t.Nouns[q.nounIndex];
   std::vector<DictionaryLine> lines;
   if (q.caseIndex == kDative) lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
-  lines.push_back(
-      {"ART.:  ", t.ArticleLabels[q.articleTypeIndex], t.ArticleGlosses[q.articleTypeIndex]});
+  const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
+  lines.push_back({"ART.:  ", article.label, article.gloss});
   lines.push_back(
       {"ADJ.:  ", t.Adjectives[q.adjectiveIndex], t.AdjectiveGlosses[q.adjectiveIndex]});
   lines.push_back({"NOUN:  ", noun.WithArticle, t.NounGlosses[q.nounIndex]});

@@ -10,6 +10,8 @@ namespace el {
 namespace {
 
 constexpr int kMarkColumn = 66;
+constexpr float kFastestSpeed = 0.0625f;
+constexpr float kSlowestSpeed = 256;
 constexpr const char* kOptionItems[] = {"Show Clock  ", "Sound Beep  ", "Show Gender ",
                                         "Speed:      "};
 
@@ -27,19 +29,33 @@ std::string SpeedRowText(float FlagSpeed) {
   return text;
 }
 
+// The praise flag's next speed: twice as slow, and after the slowest the
+// fastest again. A speed from an edited file that is no power of two keeps
+// doubling until it passes the slowest, so the steps always end in the cycle.
+float NextFlagSpeed(float speed) {
+  const float doubled = speed * 2;
+  return doubled > kSlowestSpeed ? kFastestSpeed : doubled;
+}
+
 }  // namespace
 
 Key OptionsPanel(MenuContext& menu) {
-  Settings& settings = menu.settings;
+  Options& options = menu.settings.options;
   int ListCursor = 1;
   ListKey key;
   do {
     for (int i = 1; i <= kSpeedRow; ++i) {
-      DrawListRow(menu.screen, i, i == ListCursor, IsOn(settings.OptionSelection, i), kMarkColumn,
-                  i == kSpeedRow ? SpeedRowText(settings.FlagSpeed) : kOptionItems[i - 1]);
+      DrawListRow(menu.screen, i, i == ListCursor, options.switches.isOn(i), kMarkColumn,
+                  i == kSpeedRow ? SpeedRowText(options.FlagSpeed) : kOptionItems[i - 1]);
     }
-    key = HandleListKey(menu.screen, settings.OptionSelection, kSpeedRow, ListCursor,
-                        &settings.FlagSpeed);
+    const Key typed = WaitListKey(menu.screen);
+    // SPACE on the fourth row steps the speed and switches nothing.
+    if (ListCursor == kSpeedRow && IsKey(typed, kSpace)) {
+      options.FlagSpeed = NextFlagSpeed(options.FlagSpeed);
+      key = ListKey{.LastKey = typed};
+    } else {
+      key = ApplyListKey(typed, options.switches, kSpeedRow, ListCursor);
+    }
   } while (!key.closed);
   menu.screen.setColor(Palette::FlagRow);
   return key.LastKey;

@@ -6,8 +6,8 @@
 namespace el {
 
 // The options panel (F8): switches Show Clock, Sound Beep and Show Gender
-// (characters 1 to 3 of OptionSelection) and steps FlagSpeed on its fourth
-// row. Returns the key that closed it.
+// (the options' switches) and steps the flag speed on its fourth row. Returns the key that closed
+// it.
 Key OptionsPanel(MenuContext& menu);
 
 }  // namespace el

@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "console/text_screen.h"
 #include "menu/menu_context.h"
+#include "settings/settings_file.h"
 
 namespace el {
 
@@ -28,11 +29,12 @@ struct ListKey {
   bool closed = false;
 };
 
-// Waits for one key of a list of count items and applies it to the
-// selection and the cursor. Given the flag speed, the list is the options
-// panel, whose fourth row is the speed: SPACE there steps FlagSpeed.
-ListKey HandleListKey(TextScreen& screen, std::string& selection, int count, int& ListCursor,
-                      float* FlagSpeed = nullptr);
+// Waits for one key of a list, under the exit prompt.
+Key WaitListKey(TextScreen& screen);
+
+// Applies a key of a list of count items to the selection and the cursor:
+// SPACE switches the item under the cursor.
+ListKey ApplyListKey(const Key& key, Selection& selection, int count, int& ListCursor);
 
 // Draws item i of a list on row i + 2: the mark at markColumn, the text two
 // columns further, highlighted under the cursor and in the menu bar's

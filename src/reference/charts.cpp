@@ -1,5 +1,7 @@
 #include "reference/charts.h"
 
+#include <array>
+#include <cctype>
 #include <string>
 
 #include "console/box.h"
@@ -8,7 +10,7 @@
 namespace el {
 namespace {
 
-constexpr int kDieser = 2;
+constexpr int kDieser = IndexOf(ArticleType::Dieser);
 constexpr int kLongestChartAdjective = 7;
 
 using ColourTable = ColorPair[kCases][kGenderColumns];
@@ -22,7 +24,8 @@ constexpr ColorPair kEn = Palette::ReferenceText;
 struct Chart {
   int (*articleType)(int questionType);
   int headingColumn;
-  const char* heading;
+  // Where each gender's name starts in the heading, from headingColumn.
+  std::array<std::size_t, kGenderColumns> headingOffsets;
   int cellStep;  // the cell of gender column p starts at cellStep * p + cellShift
   int cellShift;
   int outlineLeft;   // column of the outline's left edge
@@ -34,7 +37,7 @@ struct Chart {
 const Chart kDerChart = {
     .articleType = [](int type) { return type == kDieser ? kDieser : 1; },
     .headingColumn = 16,
-    .heading = "Masculine      Feminine       Neuter          Plural",
+    .headingOffsets = {0, 15, 30, 46},
     .cellStep = 15,
     .cellShift = 0,
     .outlineLeft = 13,
@@ -49,7 +52,7 @@ const Chart kDerChart = {
 const Chart kEinChart = {
     .articleType = [](int type) { return type > kIndefiniteArticle ? type : kIndefiniteArticle; },
     .headingColumn = 13,
-    .heading = "Masculine        Feminine         Neuter           Plural",
+    .headingOffsets = {0, 17, 34, 51},
     .cellStep = 17,
     .cellShift = -5,
     .outlineLeft = 11,
@@ -61,7 +64,22 @@ const Chart kEinChart = {
     .einWords = true,
 };
 
-constexpr const char* kCaseLabels[kCases] = {"NOM.", "ACC.", "DAT.", "GEN."};
+// The genders' names over the chart's columns, one line.
+std::string Heading(const Chart& chart) {
+  std::string heading;
+  for (int g = 1; g <= kGenderColumns; ++g) {
+    heading.resize(chart.headingOffsets[static_cast<std::size_t>(g - 1)], ' ');
+    heading += NamesOfGender(g).listItem;
+  }
+  return heading;
+}
+
+// A case's abbreviation in capitals: "NOM.".
+std::string CaseLabel(int caseIndex) {
+  std::string label(NamesOfCase(caseIndex).abbreviation);
+  for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return label;
+}
 
 int RowOfCase(int caseIndex) {
   return 3 * caseIndex + 9;
@@ -99,8 +117,8 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
   s.selectPages(PageRole::Overlay, PageRole::Overlay);
 
   s.setColor(Palette::ReferenceHeading);
-  At(s, 10, chart.headingColumn, chart.heading);
-  for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, kCaseLabels[c - 1]);
+  At(s, 10, chart.headingColumn, Heading(chart));
+  for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, CaseLabel(c));
 
   std::string_view adjective = tables.AdjectiveStems[q.adjectiveIndex];
   if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";

@@ -89,16 +89,17 @@ std::optional<float> ParseSpeed(const std::string& item) {
 }
 
 struct SelectionField {
-  std::string Settings::*field;
+  Selection& (*field)(Settings&);
   std::size_t minimumLength;
   const char* name;
 };
 
 constexpr SelectionField kSelections[] = {
-    {&Settings::CaseSelection, 4, "case selection (line 1)"},
-    {&Settings::GenderSelection, 4, "gender selection (line 2)"},
-    {&Settings::ArticleSelection, 11, "article selection (line 3)"},
-    {&Settings::OptionSelection, 3, "option selection (line 4)"},
+    {[](Settings& s) -> Selection& { return s.CaseSelection; }, 4, "case selection (line 1)"},
+    {[](Settings& s) -> Selection& { return s.GenderSelection; }, 4, "gender selection (line 2)"},
+    {[](Settings& s) -> Selection& { return s.ArticleSelection; }, 11,
+     "article selection (line 3)"},
+    {[](Settings& s) -> Selection& { return s.options.switches; }, 3, "option selection (line 4)"},
 };
 
 }  // namespace
@@ -112,10 +113,16 @@ SelectionItem ItemOf(std::string_view selection, int item) {
   }
 }
 
-void SwitchOnIfAllOff(std::string& selection, std::size_t count) {
-  if (selection.compare(0, count, std::string(count, '0')) == 0) {
-    selection.replace(0, count, std::string(count, '1'));
-  }
+void Selection::toggle(int item) {
+  if (static_cast<int>(items_.size()) < item) items_.resize(static_cast<std::size_t>(item), '0');
+  char& mark = items_[static_cast<std::size_t>(item - 1)];
+  mark = mark == '1' ? '0' : '1';
+}
+
+bool Selection::switchOnIfAllOff(std::size_t count) {
+  if (items_.compare(0, count, std::string(count, '0')) != 0) return false;
+  items_.replace(0, count, std::string(count, '1'));
+  return true;
 }
 
 Settings DeliveredSettings() {
@@ -126,24 +133,25 @@ Settings DeliveredSettings() {
     s.CaseSelection = items.text().value_or("1111");
     s.GenderSelection = items.text().value_or("1111");
     s.ArticleSelection = items.text().value_or("11111111111");
-    s.OptionSelection = items.text().value_or("111");
-    s.FlagSpeed = ParseSpeed(items.number().value_or("")).value_or(1.0f);
+    s.options.switches = items.text().value_or("111");
+    s.options.FlagSpeed = ParseSpeed(items.number().value_or("")).value_or(1.0f);
     return s;
   }();
   return delivered;
 }
 
 Result<Settings> ParseSettings(std::string_view bytes) {
-  const Settings delivered = DeliveredSettings();
+  Settings delivered = DeliveredSettings();
   Result<Settings> parsed = Settings{};
   Settings& settings = *parsed;
   ItemReader items(bytes);
   for (const SelectionField& selection : kSelections) {
+    Selection& field = selection.field(settings);
     std::optional<std::string> item = items.text();
     if (item && item->size() >= selection.minimumLength) {
-      settings.*selection.field = *item;
+      field = *item;
     } else {
-      settings.*selection.field = delivered.*selection.field;
+      field = selection.field(delivered);
       parsed.note(std::string("the ") + selection.name +
                   (item ? " was too short" : " was missing") + "; the delivered value was used");
     }
@@ -151,27 +159,26 @@ Result<Settings> ParseSettings(std::string_view bytes) {
   std::optional<std::string> speedItem = items.number();
   std::optional<float> speed = speedItem ? ParseSpeed(*speedItem) : std::nullopt;
   if (speed) {
-    settings.FlagSpeed = *speed;
+    settings.options.FlagSpeed = *speed;
   } else {
-    settings.FlagSpeed = delivered.FlagSpeed;
+    settings.options.FlagSpeed = delivered.options.FlagSpeed;
     parsed.note(std::string("the flag speed (line 5) ") +
                 (speedItem ? "was not a number from above 0 to 256" : "was missing") +
                 "; the delivered value was used");
   }
-  const Settings before = settings;
-  SwitchOnIfAllOff(settings.CaseSelection, 4);
-  SwitchOnIfAllOff(settings.GenderSelection, 3);
-  SwitchOnIfAllOff(settings.ArticleSelection, 11);
-  if (!(before == settings)) {
+  const bool casesOn = settings.CaseSelection.switchOnIfAllOff(4);
+  const bool gendersOn = settings.GenderSelection.switchOnIfAllOff(3);
+  const bool articlesOn = settings.ArticleSelection.switchOnIfAllOff(11);
+  if (casesOn || gendersOn || articlesOn) {
     parsed.note("a selection had every item off; its items were switched on");
   }
   return parsed;
 }
 
 std::string FormatSettings(const Settings& settings) {
-  return settings.CaseSelection + "\r\n" + settings.GenderSelection + "\r\n" +
-         settings.ArticleSelection + "\r\n" + settings.OptionSelection + "\r\n" +
-         formatNumber(settings.FlagSpeed) + "\r\n";
+  return settings.CaseSelection.line() + "\r\n" + settings.GenderSelection.line() + "\r\n" +
+         settings.ArticleSelection.line() + "\r\n" + settings.options.switches.line() + "\r\n" +
+         formatNumber(settings.options.FlagSpeed) + "\r\n";
 }
 
 namespace {

@@ -1,40 +1,76 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/result.h"
 
 namespace el {
 
-// The learner's choices, kept between uses in the settings file "adjdef".
-// Each selection holds one character per item, "1" for on.
-struct Settings {
-  std::string CaseSelection;     // nominative, accusative, dative, genitive
-  std::string GenderSelection;   // masculine, feminine, neuter, plural
-  std::string ArticleSelection;  // the eleven article types
-  std::string OptionSelection;   // Show Clock, Sound Beep, Show Gender[, speed row]
-  float FlagSpeed = 0;           // delay factor of the praise flag
-  friend bool operator==(const Settings&, const Settings&) = default;
-};
-
 // An item of a selection: "1" is on and "0" off; any other character, or a
-// position that a string cut short does not reach, is neither. The lists
+// position that a line cut short does not reach, is neither. The lists
 // mark only an item that is on, and the drill leaves out only one that is
 // off.
 enum class SelectionItem { On, Off, Neither };
 SelectionItem ItemOf(std::string_view selection, int item);
-inline bool IsOn(std::string_view selection, int item) {
-  return ItemOf(selection, item) == SelectionItem::On;
-}
 inline bool IsSwitchedOff(std::string_view selection, int item) {
   return ItemOf(selection, item) == SelectionItem::Off;
 }
 
-// A selection whose first count characters are all "0" would leave nothing
-// to draw: those characters are switched to "1". A shorter selection is left
-// as it is.
-void SwitchOnIfAllOff(std::string& selection, std::size_t count);
+// The items of one list, item 1 first, each on, off or neither. It keeps
+// the line of the settings file it was read from, a damaged one included,
+// so that saving settings nobody changed writes the same bytes again.
+class Selection {
+ public:
+  Selection() = default;
+  // The items as a line of the settings file writes them.
+  Selection(std::string line) : items_(std::move(line)) {}
+  Selection(const char* line) : items_(line) {}
+  explicit Selection(std::string_view line) : items_(line) {}
+
+  bool isOn(int item) const { return ItemOf(items_, item) == SelectionItem::On; }
+  bool isOff(int item) const { return IsSwitchedOff(items_, item); }
+  // Switches an item on, or off when it is on. A line cut short by a damaged
+  // file grows by items that are off up to this one, so the switch never
+  // writes past its end.
+  void toggle(int item);
+  // Items 1 to count all off would leave nothing to draw: they are switched
+  // on. A shorter selection is left as it is. Says whether it switched.
+  bool switchOnIfAllOff(std::size_t count);
+  // How many items the line holds.
+  std::size_t size() const { return items_.size(); }
+  // The line of the settings file.
+  const std::string& line() const { return items_; }
+
+  friend bool operator==(const Selection&, const Selection&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Selection& s) { return out << s.items_; }
+
+ private:
+  std::string items_;
+};
+
+// Show Clock, Sound Beep and Show Gender, switched on and off on the
+// options panel's first three rows, and the praise flag's speed on its
+// fourth.
+struct Options {
+  Selection switches;   // the three switches; a fourth item marks the speed row
+  float FlagSpeed = 0;  // delay factor of the praise flag
+  bool showClock() const { return switches.isOn(1); }
+  bool soundBeep() const { return switches.isOn(2); }
+  bool showGender() const { return switches.isOn(3); }
+  friend bool operator==(const Options&, const Options&) = default;
+};
+
+// The learner's choices, kept between uses in the settings file "adjdef".
+struct Settings {
+  Selection CaseSelection;     // nominative, accusative, dative, genitive
+  Selection GenderSelection;   // masculine, feminine, neuter, plural
+  Selection ArticleSelection;  // the eleven article types
+  Options options;
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
 
 // The settings delivered with the program (data/adjdef, built in).
 Settings DeliveredSettings();

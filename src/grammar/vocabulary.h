@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace el {
+
+// The three axes of the ending tables. Their values are the 1-based
+// positions the tables, the question record and the selections count in.
+enum class Case { Nominative = 1, Accusative, Dative, Genitive };
+enum class GenderColumn { Masculine = 1, Feminine, Neuter, Plural };
+enum class ArticleType {
+  Definite = 1,
+  Dieser,
+  Indefinite,
+  Kein,
+  Mein,
+  Dein,
+  Sein,
+  Ihr,
+  Unser,
+  Euer,
+  FormalIhr
+};
+
+// The position of a value in its tables, from 1.
+constexpr int IndexOf(Case c) {
+  return static_cast<int>(c);
+}
+constexpr int IndexOf(GenderColumn g) {
+  return static_cast<int>(g);
+}
+constexpr int IndexOf(ArticleType t) {
+  return static_cast<int>(t);
+}
+
+// Every name a case goes by, the one place each is spelled.
+struct CaseNames {
+  std::string_view name;          // in a reason and over the map: "nominative"
+  std::string_view abbreviation;  // on the drill screen (in capitals on the charts): "nom."
+  std::string_view code;          // in the history file, never to change: "nom"
+  std::string_view listItem;      // in the F4 list: "NOMINATIVE"
+};
+
+// Every name a gender column goes by.
+struct GenderNames {
+  std::string_view name;          // in a reason: "masculine"
+  std::string_view abbreviation;  // the drill screen's gender hint: "m."
+  std::string_view code;          // in the history file, never to change: "m"
+  std::string_view heading;       // over the map's column: "m"
+  std::string_view listItem;      // in the F6 list and over the charts: "Masculine"
+};
+
+// Every name an article type goes by.
+struct ArticleNames {
+  std::string_view label;     // its German forms, in the dictionary, the map and the history
+  std::string_view gloss;     // its English meaning, in the dictionary
+  std::string_view title;     // on the drill screen
+  std::string_view listItem;  // in the F5 list
+};
+
+inline constexpr std::array<CaseNames, 4> kCaseNames{{
+    {"nominative", "nom.", "nom", "NOMINATIVE"},
+    {"accusative", "acc.", "acc", "ACCUSATIVE"},
+    {"dative", "dat.", "dat", "DATIVE"},
+    {"genitive", "gen.", "gen", "GENITIVE"},
+}};
+
+inline constexpr std::array<GenderNames, 4> kGenderNames{{
+    {"masculine", "m.", "m", "m", "Masculine"},
+    {"feminine", "f.", "f", "f", "Feminine"},
+    {"neuter", "n.", "n", "n", "Neuter"},
+    {"plural", "pl.", "pl", "pl", "Plural"},
+}};
+
+inline constexpr std::array<ArticleNames, 11> kArticleTypeNames{{
+    {"der/die/das", "the", "DEFINITE ARTICLE", "definite article"},
+    {"dieser", "this", "DIESER", "dieser"},
+    {"ein/eine/ein", "a/an", "INDEFINITE ARTICLE", "indefinite article"},
+    {"kein", "no", "KEIN", "kein"},
+    {"mein", "my", "POSSESSIVE (mein)", "mein"},
+    {"dein", "your", "POSSESSIVE (dein)", "dein"},
+    {"sein", "his/its", "POSSESSIVE (sein)", "sein"},
+    {"ihr", "her/their", "POSSESSIVE (ihr)", "ihr"},
+    {"unser", "our", "POSSESSIVE (unser)", "unser"},
+    {"euer", "your (pl.)", "POSSESSIVE (euer)", "euer"},
+    {"Ihr", "your (Formal)", "POSSESSIVE (Ihr)", "Ihr"},
+}};
+
+// The names of the value at a 1-based position of the tables.
+constexpr const CaseNames& NamesOfCase(int index) {
+  return kCaseNames[static_cast<std::size_t>(index - 1)];
+}
+constexpr const GenderNames& NamesOfGender(int column) {
+  return kGenderNames[static_cast<std::size_t>(column - 1)];
+}
+constexpr const ArticleNames& NamesOfArticleType(int type) {
+  return kArticleTypeNames[static_cast<std::size_t>(type - 1)];
+}
+}  // namespace el
