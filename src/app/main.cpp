@@ -130,7 +130,7 @@ int PrintOut(std::string_view text, int status) {
 // terminal; colours only on one that has them, and never with NO_COLOR set.
 // A history that exists but cannot be read fails.
 int PrintStats() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   const bool toTerminal = isatty(STDOUT_FILENO) == 1;
   const el::StatsReport report = el::MakeStatsReport(

@@ -29,8 +29,12 @@ constexpr std::string_view kXtermStart =
     "\x1b[22;0t\x1b]0;EndungsLehrer\x07";
 constexpr std::string_view kXtermEnd = "\x1b[?1036r\x1b[23;0t";
 
+// Only the user's character set is taken from the locale: numbers are read
+// and written with a point whatever the locale (the settings file's speed
+// among them), messages stay in the program's English, and no other
+// category's file is loaded.
 bool UseUserLocale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 

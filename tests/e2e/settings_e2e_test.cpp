@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,37 @@ class UnprivilegedProgram {
  private:
   std::filesystem::path copies_;
 };
+
+// A locale whose numbers have a decimal comma, made with localedef in a
+// folder of its own; empty when this system cannot make one.
+std::filesystem::path GermanLocales() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("el-locales-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 " + (folder / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 || !std::filesystem::exists(folder / "de_DE.UTF-8")) {
+    std::filesystem::remove_all(folder);
+    return {};
+  }
+  return folder;
+}
+
+// The speed is read and written with its point under a German locale too:
+// a decimal comma would drop the learner's speed on reading and write one
+// that no reading takes back.
+TEST(SettingsFile, TheSpeedKeepsItsPointUnderALocaleWithADecimalComma) {
+  const std::filesystem::path locales = GermanLocales();
+  if (locales.empty()) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+  const std::string settings = "1111\r\n1111\r\n11111111111\r\n111\r\n .25 \r\n";
+  {
+    PtySession session({.adjdef = settings,
+                        .environment = {{"LOCPATH", locales.string()}, {"LC_ALL", "de_DE.UTF-8"}}});
+    ASSERT_TRUE(ExitBoxAtQuestionOne(session));
+    EXPECT_EQ(session.readFile("adjdef"), settings);
+  }
+  std::filesystem::remove_all(locales);
+}
 
 struct FailedWrite {
   const char* name;
