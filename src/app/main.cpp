@@ -21,13 +21,15 @@
 #include "coach/history.h"
 #include "console/program_exit.h"
 #include "console/utf8.h"
+#include "grammar/words_file.h"
 #include "terminal/terminfo_strings.h"
 #include "terminal/terminfo_terminal.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n";
+    "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+    "       endungslehrer --check-words FILE\n";
 
 constexpr char kVersion[] =
     "endungslehrer " EL_VERSION
@@ -55,6 +57,9 @@ constexpr char kHelp[] =
     "             comes back three to five questions later and on the days it\n"
     "             falls due, and the map of your endings follows each run\n"
     "  --stats    print the map of your endings from the coach's history\n"
+    "  --check-words FILE\n"
+    "             check a words file: each problem as FILE:LINE: what is wrong,\n"
+    "             then how many nouns and adjectives it gives\n"
     "\n"
     "Files, in the current directory:\n"
     "  adjdef        the settings; the delivered ones when it is missing,\n"
@@ -145,11 +150,36 @@ int PrintStats() {
   return status;
 }
 
+// --check-words: every problem of a words file on standard output, as
+// compilers name theirs, then what it gives. 0 when it has no problem, 1
+// when it has one, 2 when it cannot be read.
+int CheckWords(const std::string& path) {
+  const std::string shownPath = el::PrintableText(path);
+  const el::Result<el::WordsFile> words = el::LoadWordsFile(path);
+  if (!words) {
+    std::fprintf(stderr, "endungslehrer: %s: %s\n", shownPath.c_str(),
+                 el::PrintableText(words.problem()).c_str());
+    return 2;
+  }
+  std::string out;
+  for (const el::WordsProblem& problem : words->problems)
+    out += shownPath + ':' + std::to_string(problem.line) + ": " + problem.what + '\n';
+  out += std::to_string(words->nouns.size()) + " nouns, " +
+         std::to_string(words->adjectives.size()) + " adjectives\n";
+  return PrintOut(out, words->problems.empty() ? 0 : 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc == 2 ? argv[1] : "";
   if (mode == "--stats") return PrintStats();
+  if (mode == "--check-words") {
+    std::fputs("endungslehrer: --check-words needs the words file to check\n", stderr);
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (argc == 3 && std::string_view(argv[1]) == "--check-words") return CheckWords(argv[2]);
   const bool coachMode = mode == "--coach";
   if (argc > 1 && !coachMode) {
     const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
@@ -160,9 +190,12 @@ int main(int argc, char** argv) {
     // Named is the first argument that cannot stand where it is: an unknown
     // first one, or whatever follows a known one.
     const auto isKnown = [&](std::string_view arg) {
-      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--stats";
+      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--stats" ||
+             arg == "--check-words";
     };
-    const std::string_view refused = isKnown(first) ? std::string_view(argv[2]) : first;
+    // --check-words takes the argument after it.
+    const int next = first == "--check-words" ? 3 : 2;
+    const std::string_view refused = isKnown(first) ? std::string_view(argv[next]) : first;
     const bool unknownOption = refused.starts_with('-') && !isKnown(refused);
     std::fprintf(stderr, "endungslehrer: %s '%s'\n",
                  unknownOption ? "unknown option" : "unexpected argument",

@@ -49,6 +49,7 @@ struct GenderNames {
   std::string_view code;          // in the history file, never to change: "m"
   std::string_view heading;       // over the map's column: "m"
   std::string_view listItem;      // in the F6 list and over the charts: "Masculine"
+  std::string_view article;       // a noun's gender in the words file: "der"
 };
 
 // Every name an article type goes by.
@@ -67,10 +68,10 @@ inline constexpr std::array<CaseNames, 4> kCaseNames{{
 }};
 
 inline constexpr std::array<GenderNames, 4> kGenderNames{{
-    {"masculine", "m.", "m", "m", "Masculine"},
-    {"feminine", "f.", "f", "f", "Feminine"},
-    {"neuter", "n.", "n", "n", "Neuter"},
-    {"plural", "pl.", "pl", "pl", "Plural"},
+    {"masculine", "m.", "m", "m", "Masculine", "der"},
+    {"feminine", "f.", "f", "f", "Feminine", "die"},
+    {"neuter", "n.", "n", "n", "Neuter", "das"},
+    {"plural", "pl.", "pl", "pl", "Plural", ""},
 }};
 
 inline constexpr std::array<ArticleNames, 11> kArticleTypeNames{{

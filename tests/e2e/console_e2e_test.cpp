@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ PtySession::Options WithSettings(PtySession::Options options = {}) {
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
   const std::string usage =
-      "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n";
+      "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+      "       endungslehrer --check-words FILE\n";
   const std::string version = "endungslehrer " EL_VERSION "\n";
   struct Case {
     std::vector<std::string> arguments;
@@ -55,6 +58,11 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
       {{"adjdef"}, 2, "", "endungslehrer: unexpected argument 'adjdef'\n" + usage},
       {{"--coach", "--stats"}, 2, "", "endungslehrer: unexpected argument '--stats'\n" + usage},
       {{"--stats", "now"}, 2, "", "endungslehrer: unexpected argument 'now'\n" + usage},
+      {{"--check-words"},
+       2,
+       "",
+       "endungslehrer: --check-words needs the words file to check\n" + usage},
+      {{"--check-words", "a", "b"}, 2, "", "endungslehrer: unexpected argument 'b'\n" + usage},
       {{"--coach"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
       // A control character in the argument never reaches the terminal:
       // C0, or C1 as a raw byte or in UTF-8 (here the CSI, 0x9B).
@@ -87,10 +95,12 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
 // What cannot be written to standard output (a full disk) is a failure,
 // said on standard error.
 TEST(CommandLine, OutputThatCannotBeWrittenFails) {
-  for (const char* option : {"--help", "--version", "--stats"}) {
-    SCOPED_TRACE(option);
+  const std::vector<std::vector<std::string>> runs = {
+      {"--help"}, {"--version"}, {"--stats"}, {"--check-words", EL_SOURCE_DIR "/data/words.tsv"}};
+  for (const std::vector<std::string>& arguments : runs) {
+    SCOPED_TRACE(arguments[0]);
     const Finished finished =
-        RunWithoutTerminal({option}, {{"XDG_STATE_HOME", "/nonexistent"}}, "/dev/full");
+        RunWithoutTerminal(arguments, {{"XDG_STATE_HOME", "/nonexistent"}}, "/dev/full");
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err,
               "endungslehrer: cannot write to standard output: No space left on device\n");
@@ -112,13 +122,14 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
   const Finished finished = RunWithoutTerminal({"--help"});
   ASSERT_EQ(finished.status, 0);
   const std::string& help = finished.out;
-  EXPECT_EQ(
-      help.rfind("usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n", 0),
-      0u)
+  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+                       "       endungslehrer --check-words FILE\n",
+                       0),
+            0u)
       << help;
   for (const char* named :
        {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER", "adjdef",
-        "adjmanua.doc", "--coach", "--stats", "history.tsv", "endungslehrer(6)"}) {
+        "adjmanua.doc", "--coach", "--stats", "--check-words", "history.tsv", "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   std::size_t start = 0;
@@ -425,6 +436,57 @@ TEST(Console, StoppedFromOutsideItRestoresAndComesBack) {
   EXPECT_EQ(session.cell(6, 3).ch, U'╔');
   session.send(" ");
   EXPECT_TRUE(session.waitForText(14, 49, "___ ")) << session.screenDump();
+}
+
+// --check-words: the built-in words pass and are counted; a file with a
+// fault names its line, quoting no control character; a file that cannot
+// be read is named on standard error.
+struct WordsFolder {
+  std::filesystem::path path;
+  WordsFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "el-words-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~WordsFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+TEST(CommandLine, CheckWordsReportsEachProblemWithItsLine) {
+  const Finished builtIn = RunWithoutTerminal({"--check-words", EL_SOURCE_DIR "/data/words.tsv"});
+  EXPECT_EQ(builtIn.status, 0);
+  EXPECT_EQ(builtIn.out, "234 nouns, 90 adjectives\n");
+  EXPECT_EQ(builtIn.err, "");
+
+  const WordsFolder folder;
+  const std::string bad = (folder.path / "bad.tsv").string();
+  std::ofstream(bad, std::ios::binary)
+      << ("type\tword\tgender\tgenitive\tplural\tdative plural\toblique\tstem\tenglish\t"
+          "english plural\tkinds\n"
+          "noun\tMann\tder\tMannes\tM\xc3\xa4nner\tM\xc3\xa4nnern\t\t\tman\tmen\tperson\n"
+          "# a comment\n"
+          "noun\tHa\x1b[2Jus\tdas\tHauses\tH\xc3\xa4user\tH\xc3\xa4usern\t\t\thouse\thouses\t"
+          "building\n"
+          "adj\tgut\t\t\t\t\t\t\tgood\t\tperson,colour\n");
+  const Finished faults = RunWithoutTerminal({"--check-words", bad});
+  EXPECT_EQ(faults.status, 1);
+  EXPECT_EQ(faults.out,
+            bad +
+                ":4: word \"Ha\\x1B[2Jus\" holds a character other than a letter, a German "
+                "letter, hyphen or blank\n" +
+                bad + ":5: \"gut\": kind \"colour\" is not one of the kinds\n" +
+                "1 nouns, 0 adjectives\n");
+  EXPECT_EQ(faults.err, "");
+
+  for (const std::string& unreadable :
+       {(folder.path / "missing.tsv").string(), folder.path.string()}) {
+    SCOPED_TRACE(unreadable);
+    const Finished finished = RunWithoutTerminal({"--check-words", unreadable});
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.out, "");
+    EXPECT_EQ(finished.err.rfind("endungslehrer: " + unreadable + ": ", 0), 0u) << finished.err;
+  }
 }
 
 }  // namespace
