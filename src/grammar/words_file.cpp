@@ -19,9 +19,9 @@ namespace {
 // A file far larger than any list of words a learner writes is not read.
 constexpr std::size_t kWordsFileMaxBytes = 16 * 1024 * 1024;
 
-constexpr std::array<std::string_view, 12> kKinds = {
-    "person", "animal", "thing",     "clothing", "vehicle", "food",
-    "building", "place", "time", "text", "substance", "weather"};
+constexpr std::array<std::string_view, 12> kKinds = {"person",  "animal", "thing",     "clothing",
+                                                     "vehicle", "food",   "building",  "place",
+                                                     "time",    "text",   "substance", "weather"};
 // The kinds of noun without a plural, drilled in the singular without a
 // determiner.
 constexpr std::array<std::string_view, 2> kMassKinds = {"substance", "weather"};
@@ -95,9 +95,10 @@ Result<std::string> GermanForm(std::string_view text, std::string_view what) {
     const bool ascii = c.status == Utf8Status::Complete && c.ch < 0x80;
     const bool letter = ascii && ((c.ch >= 'a' && c.ch <= 'z') || (c.ch >= 'A' && c.ch <= 'Z') ||
                                   c.ch == '-' || c.ch == ' ');
-    const bool german = c.status == Utf8Status::Complete &&
-                        std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF")
-                                .find(c.ch) != std::u32string_view::npos;
+    const bool german =
+        c.status == Utf8Status::Complete &&
+        std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF").find(c.ch) !=
+            std::u32string_view::npos;
     if (!letter && !german)
       return Failure{name + " " + Quoted(text) +
                      " holds a character other than a letter, a German letter, hyphen or blank"};
@@ -159,8 +160,8 @@ class LineReader {
 void ReadNoun(LineReader& line, WordNoun& noun) {
   const std::string_view gender = line[kGender];
   bool knownGender = false;
-  for (GenderColumn column : {GenderColumn::Masculine, GenderColumn::Feminine,
-                              GenderColumn::Neuter}) {
+  for (GenderColumn column :
+       {GenderColumn::Masculine, GenderColumn::Feminine, GenderColumn::Neuter}) {
     if (gender == NamesOfGender(IndexOf(column)).article) {
       noun.gender = column;
       knownGender = true;
@@ -255,8 +256,9 @@ WordsFile ReadWordsFile(std::string_view text) {
     if (content.ends_with('\r')) content.remove_suffix(1);
     if (index == 0) {
       if (content != kWordsFileHeader)
-        problem(number, "the first line is the header, type, word, gender ... kinds, "
-                        "separated by tabs");
+        problem(number,
+                "the first line is the header, type, word, gender ... kinds, "
+                "separated by tabs");
       continue;
     }
     if (content.empty() || content.starts_with('#')) continue;
