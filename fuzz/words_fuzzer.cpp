@@ -32,12 +32,16 @@ bool DrawableOrNone(const std::optional<std::string>& form) {
   return !form || Drawable(*form);
 }
 
-// Neither a C0 control, DEL nor a C1 control as a byte.
+// Neither a C0 control nor DEL, and no C1 control in UTF-8 (U+0080 to
+// U+009F, C2 80 to C2 9F).
 bool FreeOfControls(const std::string& text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -46,9 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using el::Require;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const el::WordsFile words = el::ReadWordsFile(text);
-  const int lines =
-      std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
-                      (text.empty() || text.back() == '\n' ? 0 : 1));
+  const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                                    (text.empty() || text.back() == '\n' ? 0 : 1));
 
   int lastLine = 0;
   for (const el::WordsProblem& problem : words.problems) {
@@ -57,9 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lastLine = problem.line;
     Require(!problem.what.empty() && FreeOfControls(problem.what),
             "a problem is said without a control character");
-    Require(problem.what.find("\xC2\x80") == std::string::npos &&
-                problem.what.find("\xC2\x9B") == std::string::npos,
-            "a problem quotes no C1 control");
   }
   const auto refused = [&](int line) {
     return std::any_of(words.problems.begin(), words.problems.end(),
@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const el::WordAdjective& adjective : words.adjectives) {
     Require(adjective.line >= 2 && adjective.line <= lines && !refused(adjective.line),
             "an adjective comes from a line without a problem");
-    Require(Drawable(adjective.word) && Drawable(adjective.stem) &&
-                DrawableEnglish(adjective.english),
-            "an adjective's forms are drawable");
+    Require(
+        Drawable(adjective.word) && Drawable(adjective.stem) && DrawableEnglish(adjective.english),
+        "an adjective's forms are drawable");
     Require(!adjective.kinds.empty() &&
                 std::all_of(adjective.kinds.begin(), adjective.kinds.end(), el::IsWordKind),
             "an adjective fits known kinds");
