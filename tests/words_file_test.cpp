@@ -24,12 +24,13 @@ TEST(WordsFile, ReadsEachFormAsTheScreenShowsIt) {
       "# people\n"
       "\n"
       "noun\tJunge\tder\tJungen\tJungen\tJungen\tJungen\t\tboy\tboys\tperson\r\n"
+      "noun\tHerz\tdas\tHerzens\tHerzen\tHerzen\tHerzen\t\theart\thearts\tthing\n"
       "noun\tMilch\tdie\tMilch\t-\t-\t\t\tmilk\t-\tsubstance\n"
       "noun\tT\xc3\xbcr\tdie\tT\xc3\xbcr\tT\xc3\xbcren\tT\xc3\xbcren\t\t\tdoor\tdoors\tthing\n"
       "adj\tteuer\t\t\t\t\t\tteur\tdear\t\tthing,food\n"
       "adj\tgut\t\t\t\t\t\t\tgood\t\tperson");
   EXPECT_TRUE(words.problems.empty()) << words.problems.front().what;
-  ASSERT_EQ(words.nouns.size(), 3u);
+  ASSERT_EQ(words.nouns.size(), 4u);
   const WordNoun& junge = words.nouns[0];
   EXPECT_EQ(junge.line, 4);
   EXPECT_EQ(junge.gender, GenderColumn::Masculine);
@@ -37,18 +38,20 @@ TEST(WordsFile, ReadsEachFormAsTheScreenShowsIt) {
   EXPECT_EQ(junge.oblique, "Jungen");
   EXPECT_EQ(junge.englishPlural, "boys");
   EXPECT_EQ(junge.kind, "person");
-  const WordNoun& milch = words.nouns[1];
+  const WordNoun& milch = words.nouns[2];
   EXPECT_EQ(milch.gender, GenderColumn::Feminine);
   EXPECT_EQ(milch.plural, std::nullopt);
   EXPECT_EQ(milch.dativePlural, std::nullopt);
   EXPECT_EQ(milch.oblique, std::nullopt);
-  EXPECT_EQ(words.nouns[2].singular, "T\x81r");
-  EXPECT_EQ(words.nouns[2].plural, "T\x81ren");
+  EXPECT_EQ(words.nouns[1].gender, GenderColumn::Neuter);
+  EXPECT_EQ(words.nouns[1].oblique, "Herzen");
+  EXPECT_EQ(words.nouns[3].singular, "T\x81r");
+  EXPECT_EQ(words.nouns[3].plural, "T\x81ren");
   ASSERT_EQ(words.adjectives.size(), 2u);
   EXPECT_EQ(words.adjectives[0].stem, "teur");
   EXPECT_EQ(words.adjectives[0].kinds, (std::vector<std::string>{"thing", "food"}));
   EXPECT_EQ(words.adjectives[1].stem, "gut");
-  EXPECT_EQ(words.adjectives[1].line, 8);
+  EXPECT_EQ(words.adjectives[1].line, 9);
 }
 
 TEST(WordsFile, NamesEachFaultWithItsLine) {
@@ -77,6 +80,9 @@ TEST(WordsFile, NamesEachFaultWithItsLine) {
       {"a weak noun without its oblique form",
        "noun\tJunge\tder\tJungen\tJungen\tJungen\t\t\tboy\tboys\tperson",
        "2: \"Junge\": a weak noun gives its oblique form (den/dem/des Jungen)"},
+      {"a genitive of neither kind",
+       "noun\tTisch\tder\tTischa\tTische\tTischen\t\t\ttable\ttables\tthing",
+       "2: \"Tisch\": genitive \"Tischa\" is not the word with -s or -es"},
       {"an oblique form that the genitive does not take",
        "noun\tHerr\tder\tHerren\tHerren\tHerren\tHerrn\t\tgentleman\tgentlemen\tperson",
        "2: \"Herr\": the genitive of a weak noun is its oblique form, with -s for a mixed one"},
