@@ -19,9 +19,9 @@ constexpr double kPauseAfterShownAnswer = 4;
 constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
-constexpr int kCoachMarkRow = 2;
-constexpr int kCoachMarkColumn = 67;
-constexpr std::string_view kCoachMark = " Coach mode ";
+constexpr int kModeMarkRow = 2;
+constexpr int kModeMarkColumn = 67;
+constexpr std::string_view kModeMark = " Coach mode ";
 
 Selections SelectionsOf(const Settings& settings) {
   return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
@@ -79,9 +79,9 @@ Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& p
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
   TextScreen& s = drill.screen;
-  s.setColor(Palette::CoachMark);
-  s.locate(kCoachMarkRow, kCoachMarkColumn);
-  s.print(kCoachMark);
+  s.setColor(Palette::ModeMark);
+  s.locate(kModeMarkRow, kModeMarkColumn);
+  s.print(kModeMark);
   const CoachSession::RunStart start =
       session_.startRun(drill.tables, SelectionsOf(drill.settings), clock_());
   return {"Coach mode",

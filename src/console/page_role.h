@@ -11,8 +11,8 @@ enum class PageRole {
                // shown blank while a run loads its data
   FullScreen,  // the title window (over the drill screen) and the manual reader
   Overlay,     // over any of the others: the reference screens over the help
-               // menu, the evaluation and the coach's map over the drill
-               // screen, the manual reader's pop-ups
+               // menu, the evaluation and what a mode shows after it over
+               // the drill screen, the manual reader's pop-ups
 };
 
 }  // namespace el

@@ -76,8 +76,9 @@ class Palette {
   static constexpr ColorPair ReaderEntry{White, Red};  // the menu entry of an open pop-up
   static constexpr ColorPair ReaderPopup{Black, LightGrey};
 
-  // Coach mode.
-  static constexpr ColorPair CoachMark{White, Green};
+  // A mode beyond the design's drill: the mark that says it is on, the
+  // reasons on the bottom band and the map of endings after a run.
+  static constexpr ColorPair ModeMark{White, Green};
   static constexpr ColorPair Reason{White, Cyan};  // on the bottom band
   static constexpr ColorPair MapBand{Black, Cyan};
   static constexpr ColorPair MapFrame{Cyan, Black};
