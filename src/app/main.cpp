@@ -54,7 +54,7 @@ constexpr char kHelp[] =
     "switches the item on or off, ENTER opens a help entry, ESC closes.\n"
     "\n"
     "  --coach    coach mode: every refused letter says why, what you miss\n"
-    "             comes back three to five questions later and on the days it\n"
+    "             comes back eight to ten questions later and on the days it\n"
     "             falls due, and the map of your endings follows each run\n"
     "  --stats    print the map of your endings from the coach's history\n"
     "  --check-words FILE\n"
