@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "grammar/word_forms.h"
 
 namespace el {
 namespace {
@@ -137,6 +140,54 @@ TEST(WordsFile, ReadsTheBuiltInWords) {
   EXPECT_EQ(words->nouns.size(), 234u);
   EXPECT_EQ(words->adjectives.size(), 90u);
   EXPECT_FALSE(LoadWordsFile(EL_SOURCE_DIR "/data"));
+}
+
+// The program's own copy of the words is the file, word for word.
+TEST(WordsFile, TheProgramCarriesTheBuiltInWords) {
+  const Vocabulary words = BuiltInVocabulary();
+  EXPECT_EQ(words.nouns.size(), 234u);
+  EXPECT_EQ(words.adjectives.size(), 90u);
+}
+
+// The forms a phrase takes, written out as a learner's grammar gives them.
+TEST(WordsFile, NounsStandInTheFormOfTheirCase) {
+  const Vocabulary words = BuiltInVocabulary();
+  const auto noun = [&](std::string_view singular) -> const WordNoun& {
+    return *std::find_if(words.nouns.begin(), words.nouns.end(),
+                         [&](const WordNoun& n) { return n.singular == singular; });
+  };
+  struct Case_ {
+    std::string_view singular;
+    Case grammaticalCase;
+    Number number;
+    std::string_view form;
+  };
+  const Case_ cases[] = {
+      {"Mann", Case::Nominative, Number::Singular, "Mann"},
+      {"Mann", Case::Dative, Number::Singular, "Mann"},
+      {"Mann", Case::Genitive, Number::Singular, "Mannes"},
+      {"Mann", Case::Accusative, Number::Plural, "M\x84nner"},
+      {"Mann", Case::Dative, Number::Plural, "M\x84nnern"},
+      {"Junge", Case::Nominative, Number::Singular, "Junge"},
+      {"Junge", Case::Accusative, Number::Singular, "Jungen"},
+      {"Junge", Case::Genitive, Number::Singular, "Jungen"},
+      {"Herr", Case::Dative, Number::Singular, "Herrn"},
+      {"Herr", Case::Nominative, Number::Plural, "Herren"},
+      {"Name", Case::Accusative, Number::Singular, "Namen"},
+      {"Name", Case::Genitive, Number::Singular, "Namens"},
+      {"Frau", Case::Genitive, Number::Singular, "Frau"},
+      {"Frau", Case::Dative, Number::Plural, "Frauen"},
+      {"Wasser", Case::Genitive, Number::Singular, "Wassers"},
+      {"Wasser", Case::Dative, Number::Plural, "Wasser"},
+  };
+  for (const Case_& c : cases) {
+    SCOPED_TRACE(std::string(c.singular) + " " + std::string(c.form));
+    EXPECT_EQ(NounInCase(noun(c.singular), c.grammaticalCase, c.number), c.form);
+  }
+  const WordNoun& dog = noun("Hund");
+  EXPECT_TRUE(Fits(*std::find_if(words.adjectives.begin(), words.adjectives.end(),
+                                 [](const WordAdjective& a) { return a.word == "braun"; }),
+                   dog));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ enum class ArticleType {
   Euer,
   FormalIhr
 };
+// A phrase's number: the plural stands in the plural column.
+enum class Number { Singular = 1, Plural };
 
 // The position of a value in its tables, from 1.
 constexpr int IndexOf(Case c) {

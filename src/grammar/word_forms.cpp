@@ -1,0 +1,35 @@
+#include "grammar/word_forms.h"
+
+#include <algorithm>
+
+#include "grammar/built_in_words.h"
+
+namespace el {
+
+Vocabulary BuiltInVocabulary() {
+  WordsFile file = ReadWordsFile(BuiltInWordsFile());
+  return Vocabulary{std::move(file.nouns), std::move(file.adjectives)};
+}
+
+std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number) {
+  if (number == Number::Plural && noun.plural) {
+    return grammaticalCase == Case::Dative ? *noun.dativePlural : *noun.plural;
+  }
+  switch (grammaticalCase) {
+    case Case::Nominative:
+      return noun.singular;
+    case Case::Genitive:
+      return noun.genitive;
+    case Case::Accusative:
+    case Case::Dative:
+      return noun.oblique.value_or(noun.singular);
+  }
+  return noun.singular;
+}
+
+bool Fits(const WordAdjective& adjective, const WordNoun& noun) {
+  return std::find(adjective.kinds.begin(), adjective.kinds.end(), noun.kind) !=
+         adjective.kinds.end();
+}
+
+}  // namespace el

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "grammar/vocabulary.h"
+#include "grammar/words_file.h"
+
+namespace el {
+
+// Words to draw phrases from: the built-in ones, a learner's, or both.
+struct Vocabulary {
+  std::vector<WordNoun> nouns;
+  std::vector<WordAdjective> adjectives;
+};
+
+// The built-in words, read from the copy of data/words.tsv in the program.
+Vocabulary BuiltInVocabulary();
+
+// The noun as it stands in a phrase of that case and number (code page
+// 437): der Junge, den/dem Jungen, des Jungen; die Männer, den Männern.
+// A noun without a plural is given in the singular.
+std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number);
+
+// True when the adjective names the noun's kind.
+bool Fits(const WordAdjective& adjective, const WordNoun& noun);
+
+}  // namespace el
