@@ -43,7 +43,7 @@ void ShowQuestion(Drill& drill) {
   s.locate(kSecondRow, 48);
   s.print(blanks);
   const Phrase phrase = CurrentPhrase(tables, q);
-  if (q.caseIndex == kDative) {
+  if (q.caseIndex == Case::Dative) {
     s.locate(kPhraseRow, kPhraseColumn);
     s.print(tables.Nouns[q.nounIndex].Preposition);
   }

@@ -14,20 +14,17 @@ void GenerateQuestion(Drill& drill) {
   const GrammarTables& tables = drill.tables;
   Random& random = drill.random;
   // The order of the draws fixes how the random sequence is used.
-  q.number = 1;
-  q.genderColumn = 0;
   q.nounIndex = DrawUntil(random, kNouns, [&](int noun) {
     return !settings.GenderSelection.isOff(tables.Nouns[noun].Gender);
   });
-  if (settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1) {
-    q.number = 2;
-    q.genderColumn = kPluralColumn;
-  }
+  const bool plural = settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1;
+  q.number = plural ? Number::Plural : Number::Singular;
   q.adjectiveIndex =
       DrawSelected(random, kAdjectives, Selection(tables.Nouns[q.nounIndex].AdjectiveMask));
-  q.caseIndex = DrawSelected(random, kCases, settings.CaseSelection);
-  q.articleTypeIndex = DrawSelected(random, kArticleTypes, settings.ArticleSelection);
-  if (q.genderColumn != kPluralColumn) q.genderColumn = tables.Nouns[q.nounIndex].Gender;
+  q.caseIndex = CaseAt(DrawSelected(random, kCases, settings.CaseSelection));
+  q.articleTypeIndex =
+      ArticleTypeAt(DrawSelected(random, kArticleTypes, settings.ArticleSelection));
+  q.genderColumn = plural ? GenderColumn::Plural : GenderColumnAt(tables.Nouns[q.nounIndex].Gender);
 }
 
 }  // namespace el

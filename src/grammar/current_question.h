@@ -1,15 +1,18 @@
 #pragma once
 
+#include "grammar/vocabulary.h"
+
 namespace el {
 
-// The phrase being asked, as indices into the grammar tables.
+// The phrase being asked: its noun and adjective as indices into the
+// grammar tables, its case, article type, gender column and number.
 struct CurrentQuestion {
   int nounIndex = 1;
   int adjectiveIndex = 1;
-  int caseIndex = 1;
-  int articleTypeIndex = 1;
-  int genderColumn = 1;
-  int number = 1;  // 1 singular, 2 plural
+  Case caseIndex = Case::Nominative;
+  ArticleType articleTypeIndex = ArticleType::Definite;
+  GenderColumn genderColumn = GenderColumn::Masculine;
+  Number number = Number::Singular;  // the plural stands in the plural column
 };
 
 }  // namespace el

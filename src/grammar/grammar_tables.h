@@ -14,9 +14,6 @@ inline constexpr int kAdjectives = 20;
 inline constexpr int kNouns = 15;
 inline constexpr int kPraiseWords = 7;
 inline constexpr int kPluralColumn = IndexOf(GenderColumn::Plural);
-inline constexpr int kDative = IndexOf(Case::Dative);
-inline constexpr int kGenitive = IndexOf(Case::Genitive);
-inline constexpr int kIndefiniteArticle = IndexOf(ArticleType::Indefinite);
 
 // The marker for a determiner that has no form: nothing is shown or typed.
 inline constexpr std::string_view NoForm = "xx";
@@ -52,10 +49,16 @@ struct GrammarTables {
   Block ArticleForms;      // [article type][case][gender column]
   Block AdjectiveEndings;  // [article type][case][gender column]
 
-  // The noun as written in a phrase: the stem in the singular (number 1),
-  // the plural form in the plural (number 2).
-  std::string_view NounForm(int noun, int number) const {
-    return number == 2 ? Nouns[noun].Plural : Nouns[noun].Stem;
+  // The noun as written in a phrase: the stem in the singular, the plural
+  // form in the plural.
+  std::string_view NounForm(int noun, Number number) const {
+    return number == Number::Plural ? Nouns[noun].Plural : Nouns[noun].Stem;
+  }
+  std::string_view ArticleForm(ArticleType type, Case c, GenderColumn g) const {
+    return ArticleForms[IndexOf(type)][IndexOf(c)][IndexOf(g)];
+  }
+  std::string_view AdjectiveEnding(ArticleType type, Case c, GenderColumn g) const {
+    return AdjectiveEndings[IndexOf(type)][IndexOf(c)][IndexOf(g)];
   }
 };
 

@@ -27,7 +27,8 @@ std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
   const GrammarTables& t = menu.tables;
   const NounEntry& noun = t.Nouns[q.nounIndex];
   std::vector<DictionaryLine> lines;
-  if (q.caseIndex == kDative) lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
+  if (q.caseIndex == Case::Dative)
+    lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
   const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
   lines.push_back({"ART.:  ", article.label, article.gloss});
   lines.push_back(
