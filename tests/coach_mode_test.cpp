@@ -114,7 +114,7 @@ TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
   ask(q);
   const GrammarCell cell{2, 3, 1};
   terminal.type("x").type("diesem").type("x").type("en");
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
   EXPECT_TRUE(answer.hadError);
 
@@ -160,7 +160,7 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
                           .number = 1};
   ask(q);
   terminal.type("dx").press(ExtendedKey(scan::F10));
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(answer.end, AnswerEnd::Shown);
   EXPECT_DOUBLE_EQ(coach->questionFinished(program->drill, answer), 4);
   const ReasonLines whole = ExplainAnswer(program->tables, {1, 1, 3}, 9);
@@ -187,12 +187,12 @@ TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
   show();
   const Phrase p = phrase();
   terminal.type("#").press(ExtendedKey(scan::F2)).type("\x1b");
-  const Answer menu = TakeAnswer(program->drill);
+  const Answer menu = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(menu.end, AnswerEnd::Menu);
   ASSERT_FALSE(DrawsNewPhrase(MenuBar(program->menu, menu.menuItem)));
   show();
   terminal.type(p.article + p.ending);
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(answer.end, AnswerEnd::Completed);
   coach->questionFinished(program->drill, answer);
   const std::vector<std::string> lines = historyLines();

@@ -77,7 +77,7 @@ void RunQuestion(Program& program) {
     if (drawNewPhrase) DrawQuestion(program);
     ShowNumberedQuestion(program);
     program.hooks.questionShown(drill);
-    const Answer answer = TakeAnswer(drill);
+    const Answer answer = TakeAnswer(drill, program.settings.options.soundBeep());
     switch (answer.end) {
       case AnswerEnd::Completed:
         pauseSeconds = program.hooks.questionFinished(drill, answer);
