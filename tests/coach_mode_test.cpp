@@ -223,7 +223,7 @@ TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
   EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 43 new");
 
   terminal.type(" ");
-  ShowTitleScreen(screen, coach->runStarted(program->drill));
+  ShowTitleScreen(screen, PageRole::Drill, coach->runStarted(program->drill));
   const Page& shown = terminal.frames().back().page;
   EXPECT_EQ(PageText(shown, 8, 50, 10), "Coach mode");
   EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 43 new");

@@ -50,7 +50,7 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
   terminal.pressDuringPause(Plain('q'));
   screen.pause(1);
   terminal.press(Plain(kEsc)).press(Ext(scan::Down));
-  ShowInstructions(screen);
+  ShowInstructions(screen, PageRole::Popup);
   expectBackOnTheHelpMenu();
   EXPECT_EQ(screen.readKey(), Plain('q'));
   EXPECT_EQ(screen.readKey(), Plain(kEsc));
@@ -93,7 +93,7 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
 // strong endings in light green, the weak "e" in yellow and "en" in white.
 TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
   terminal.press(Ext(scan::PgDn));
-  ShowEndingsExplanation(screen);
+  ShowEndingsExplanation(screen, PageRole::Popup);
   expectBackOnTheHelpMenu();
   EXPECT_EQ(screen.readKey(), Ext(scan::PgDn));
 

@@ -145,7 +145,7 @@ void Coach::evaluationShown(Drill& drill) {
                        .clean = c.totallyCorrect,
                        .rightKeystrokes = c.correctKeystrokes,
                        .totalKeystrokes = c.totalKeystrokes};
-  ShowEndingsMap(drill.screen,
+  ShowEndingsMap(drill.screen, PageRole::Drill,
                  session_.map(drill.tables, SelectionsOf(drill.settings), run, clock_()));
 }
 

@@ -74,9 +74,9 @@ constexpr Piece kPieces[] = {
 
 }  // namespace
 
-void ShowEndingsExplanation(TextScreen& s) {
-  s.copyPage(PageRole::Popup, PageRole::Overlay);
-  s.selectPages(PageRole::Overlay, PageRole::Popup);
+void ShowEndingsExplanation(TextScreen& s, PageRole below) {
+  s.copyPage(below, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, below);
   ReferenceFrame(s);
   const std::size_t count = std::size(kPieces);
   for (std::size_t i = 0; i < count; ++i) {
@@ -92,7 +92,7 @@ void ShowEndingsExplanation(TextScreen& s) {
   }
   s.selectPages(PageRole::Overlay, PageRole::Overlay);
   PressAnyKeyToContinue(s);
-  s.selectPages(PageRole::Popup, PageRole::Popup);
+  s.selectPages(below, below);
 }
 
 }  // namespace el
