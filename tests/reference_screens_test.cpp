@@ -5,6 +5,7 @@
 #include "reference/endings_explanation.h"
 #include "reference/instructions.h"
 #include "support/help_screens_fixture.h"
+#include "support/screen_picture.h"
 
 namespace el {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
   ASSERT_EQ(terminal.frames().size(), 1u);
   const Page& page = frame(0);
   expectWindow(page);
+  EXPECT_TRUE(LooksLike(page, "endings_explanation"));
   EXPECT_EQ(Text(page, 9, 30, 17), "Adjective Endings");
   EXPECT_EQ(Text(page, 10, 4, 74), std::string(74, ' '));
 
