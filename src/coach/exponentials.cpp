@@ -217,10 +217,11 @@ constexpr std::array<LogStep, 64> kLogSteps = {{
     {0x1.0101010101010p-1, {0x1.60e32f44788d9p-1, -0x1.ac1bb52fa589bp-56}},
 }};
 
-// ln x for a positive, finite x, to 106 bits but for a few units of 2^-120.
+// ln x for a positive, finite x, in two parts within about 2^-59 of it.
 // x = m 2^e with m from 1 to 2, and m = c (1 + r) for the c of m's first
 // six bits: ln x = e ln 2 + ln c + ln(1 + r), |r| below 1/128, the last by
-// its series to r^8, whose next term is below 2^-120 of it.
+// its series to r^8, whose next term is below 2^-66. r itself is rounded
+// once, which is what the 2^-59 are.
 Sum Log(double x) {
   int e = 0;
   if (x < std::numeric_limits<double>::min()) {  // subnormal: made normal first

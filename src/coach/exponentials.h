@@ -7,7 +7,7 @@ namespace el {
 // The exponential, the power and the rounding that coach mode's memory
 // model and its records take, computed here: the program then loads no
 // maths library, which alone would be a tenth of what it holds in memory.
-// Each result is within a few units in the last place of the exact value.
+// Both functions are within one unit in the last place of the C library's.
 
 // e^x; 0 below -745 and infinity above 709.78, as a double has no more.
 double Exp(double x);
