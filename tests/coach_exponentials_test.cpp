@@ -33,7 +33,8 @@ TEST(Exponentials, ExpIsWithinALastPlaceOfTheLibrarys) {
 TEST(Exponentials, PowIsWithinALastPlaceOfTheLibrarys) {
   // Bases from a millionth to a million, and exponents from the weights'
   // (-1 / w20 is -6.5) to well beyond: the power takes its logarithm to more
-  // bits than a double, so a large exponent costs it nothing.
+  // bits than a double holds, so a larger exponent keeps it within a last
+  // place too.
   for (double base = 1e-6; base < 1e6; base *= 1.0123) {
     for (double exponent : {-40.3, -6.485, -1.0, -0.1666, -0.0614, 0.2629, 0.5, 1.0, 3.3, 25.0}) {
       ASSERT_LE(UnitsApart(Pow(base, exponent), std::pow(base, exponent)), 1)
