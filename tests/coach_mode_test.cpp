@@ -178,6 +178,28 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
                           "\t" + p.article + " " + p.adjective + p.ending + "\t1\t1\t0.0");
 }
 
+// A question open across midnight is timed from its display, not from the
+// day's clock starting again.
+TEST_F(CoachMode, AQuestionOpenAcrossMidnightKeepsItsSeconds) {
+  start();
+  screen.pause(23 * 3600 + 59 * 60 + 58 - screen.secondsSinceMidnight());  // to 23:59:58
+  ask({.nounIndex = 9,
+       .adjectiveIndex = 10,
+       .caseIndex = 1,
+       .articleTypeIndex = 1,
+       .genderColumn = 3,
+       .number = 1});
+  // A key's delay counts from the last key taken: none yet.
+  terminal.press(ExtendedKey(scan::F10), terminal.elapsed() + 4.3);
+  const Answer answer = TakeAnswer(program->drill, false);
+  ASSERT_EQ(answer.end, AnswerEnd::Shown);
+  coach->questionFinished(program->drill, answer);
+  ASSERT_LT(screen.secondsSinceMidnight(), 3);
+  const std::vector<std::string> lines = historyLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with("\t0\t1\t4.3")) << lines[1];
+}
+
 // A wrong letter stays counted when the same phrase is shown again after a
 // menu: the question was not typed without one.
 TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
