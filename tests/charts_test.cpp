@@ -27,9 +27,9 @@ struct Charts : HelpScreens {
     program.question.number = genderColumn == 4 ? Number::Plural : Number::Singular;
     terminal.press(Plain(kEnter));
     if (f == Family::Der) {
-      ShowDerChart(screen, program.tables, program.question);
+      ShowDerChart(screen, PageRole::Popup, program.tables, program.question);
     } else {
-      ShowEinChart(screen, program.tables, program.question);
+      ShowEinChart(screen, PageRole::Popup, program.tables, program.question);
     }
     EXPECT_EQ(screen.activePage(), 1);
     EXPECT_EQ(screen.visiblePage(), 1);

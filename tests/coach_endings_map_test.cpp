@@ -178,7 +178,7 @@ TEST_F(CoachEndingsMap, ShownUntilAKeyThenBackToThePageOfTheDrill) {
   ScriptedTerminal terminal;
   TextScreen screen(terminal);
   terminal.type("x");
-  ShowEndingsMap(screen, map);
+  ShowEndingsMap(screen, PageRole::Drill, map);
   EXPECT_EQ(PageText(terminal.lastFrame(), 1, 35, 12), "Your endings");
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(screen.activePage(), 0);

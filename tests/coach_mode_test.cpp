@@ -114,7 +114,7 @@ TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
   ask(q);
   const GrammarCell cell{ArticleType::Dieser, Case::Dative, GenderColumn::Masculine};
   terminal.type("x").type("diesem").type("x").type("en");
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
   EXPECT_TRUE(answer.hadError);
 
@@ -160,7 +160,7 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
                           .number = Number::Singular};
   ask(q);
   terminal.type("dx").press(ExtendedKey(scan::F10));
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(answer.end, AnswerEnd::Shown);
   EXPECT_DOUBLE_EQ(coach->questionFinished(program->drill, answer), 4);
   const ReasonLines whole =
@@ -179,6 +179,28 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
                           "\t" + p.article + " " + p.adjective + p.ending + "\t1\t1\t0.0");
 }
 
+// A question open across midnight is timed from its display, not from the
+// day's clock starting again.
+TEST_F(CoachMode, AQuestionOpenAcrossMidnightKeepsItsSeconds) {
+  start();
+  screen.pause(23 * 3600 + 59 * 60 + 58 - screen.secondsSinceMidnight());  // to 23:59:58
+  ask({.nounIndex = 9,
+       .adjectiveIndex = 10,
+       .caseIndex = Case::Nominative,
+       .articleTypeIndex = ArticleType::Definite,
+       .genderColumn = GenderColumn::Neuter,
+       .number = Number::Singular});
+  // A key's delay counts from the last key taken: none yet.
+  terminal.press(ExtendedKey(scan::F10), terminal.elapsed() + 4.3);
+  const Answer answer = TakeAnswer(program->drill, false);
+  ASSERT_EQ(answer.end, AnswerEnd::Shown);
+  coach->questionFinished(program->drill, answer);
+  ASSERT_LT(screen.secondsSinceMidnight(), 3);
+  const std::vector<std::string> lines = historyLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with("\t0\t1\t4.3")) << lines[1];
+}
+
 // A wrong letter stays counted when the same phrase is shown again after a
 // menu: the question was not typed without one.
 TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
@@ -188,12 +210,12 @@ TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
   show();
   const Phrase p = phrase();
   terminal.type("#").press(ExtendedKey(scan::F2)).type("\x1b");
-  const Answer menu = TakeAnswer(program->drill);
+  const Answer menu = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(menu.end, AnswerEnd::Menu);
   ASSERT_FALSE(DrawsNewPhrase(MenuBar(program->menu, menu.menuItem)));
   show();
   terminal.type(p.article + p.ending);
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(answer.end, AnswerEnd::Completed);
   coach->questionFinished(program->drill, answer);
   const std::vector<std::string> lines = historyLines();
@@ -224,7 +246,7 @@ TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
   EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 43 new");
 
   terminal.type(" ");
-  ShowTitleScreen(screen, coach->runStarted(program->drill));
+  ShowTitleScreen(screen, PageRole::Drill, coach->runStarted(program->drill));
   const Page& shown = terminal.frames().back().page;
   EXPECT_EQ(PageText(shown, 8, 50, 10), "Coach mode");
   EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 43 new");

@@ -1,6 +1,5 @@
 #include "coach/coach.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -121,9 +120,10 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
   if (shown) WriteReason(drill.screen, ExplainAnswer(drill.tables, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
   const std::string typed = AnswerText(phrase);
-  // The clock of the day runs past midnight while a question is open.
-  const double seconds =
-      std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  // The clock of the day runs past midnight while a question is open: a day
+  // is added, and taken off again where the question did not cross it.
+  double seconds = drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay;
+  if (seconds >= kSecondsPerDay) seconds -= kSecondsPerDay;
   session_.finished({.question = {.cell = CellOf(q),
                                   .noun = q.nounIndex,
                                   .adjective = q.adjectiveIndex,
@@ -145,7 +145,7 @@ void Coach::evaluationShown(Drill& drill) {
                        .clean = c.totallyCorrect,
                        .rightKeystrokes = c.correctKeystrokes,
                        .totalKeystrokes = c.totalKeystrokes};
-  ShowEndingsMap(drill.screen,
+  ShowEndingsMap(drill.screen, PageRole::Drill,
                  session_.map(drill.tables, SelectionsOf(drill.settings), run, clock_()));
 }
 

@@ -222,13 +222,13 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
   screen.print(kPrompt);
 }
 
-void ShowEndingsMap(TextScreen& screen, const EndingsMap& map) {
+void ShowEndingsMap(TextScreen& screen, PageRole below, const EndingsMap& map) {
   // A key typed ahead on the screen before must not close this one unseen.
   screen.dropKeys();
   screen.selectPages(PageRole::Overlay, PageRole::Overlay);
   DrawEndingsMap(screen, map);
   screen.waitKey();
-  screen.selectPages(PageRole::Drill, PageRole::Drill);
+  screen.selectPages(below, below);
 }
 
 std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <utility>
 
 #include "coach/calendar.h"
+#include "coach/exponentials.h"
 #include "coach/history_file.h"
 #include "console/cp437.h"
 
@@ -179,8 +179,7 @@ std::string HistoryLine(const FinishedQuestion& question) {
   line += '\t';
   AppendNumber(line, std::clamp(question.wrong, 0, kMostWrongLetters), 1);
   line += question.shown ? "\t1\t" : "\t0\t";
-  const double tenths = std::round(question.seconds * 10);
-  const int clamped = tenths > 0 ? static_cast<int>(std::min<double>(tenths, kLargestTenths)) : 0;
+  const auto clamped = static_cast<int>(RoundWithin(question.seconds * 10, 0, kLargestTenths));
   AppendNumber(line, clamped / 10, 1);
   line += '.';
   line += static_cast<char>('0' + clamped % 10);

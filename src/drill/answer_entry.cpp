@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "drill/phrase.h"
-#include "settings/settings_file.h"
 
 namespace el {
 namespace {
@@ -62,7 +61,7 @@ void ShowAnswer(TextScreen& s, const GrammarTables& tables, const CurrentQuestio
   PrintNoun(s, phrase);
 }
 
-Answer TakeAnswer(Drill& drill) {
+Answer TakeAnswer(Drill& drill, bool soundBeep) {
   TextScreen& s = drill.screen;
   RunCounters& counters = drill.counters;
   // Keys typed during the pause after the previous question are dropped so
@@ -114,7 +113,7 @@ Answer TakeAnswer(Drill& drill) {
         ++counters.correctKeystrokes;
         break;
       }
-      if (drill.settings.options.soundBeep()) s.beep();
+      if (soundBeep) s.beep();
       s.locate(kPhraseRow, blank.column);
       s.print("_");
       answer.hadError = true;

@@ -108,12 +108,12 @@ void DrawOutline(TextScreen& s, int left, int right) {
   At(s, 12, left - 1, " \xB3");
 }
 
-void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q,
+void ShowChart(TextScreen& s, PageRole below, const GrammarTables& tables, const CurrentQuestion& q,
                const Chart& chart) {
   const ArticleType type = chart.articleType(q.articleTypeIndex);
 
-  s.copyPage(PageRole::Popup, PageRole::Overlay);
-  s.selectPages(PageRole::Overlay, PageRole::Popup);
+  s.copyPage(below, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, below);
   s.setColor(Palette::Frame);
   DrawFrame(s, 8, 3, 23, 78, FrameLine::Single, true);
   DrawOutline(s, chart.outlineLeft, chart.outlineRight);
@@ -152,17 +152,19 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
     }
   }
   PressAnyKeyToContinue(s);
-  s.selectPages(PageRole::Popup, PageRole::Popup);
+  s.selectPages(below, below);
 }
 
 }  // namespace
 
-void ShowDerChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
-  ShowChart(s, tables, q, kDerChart);
+void ShowDerChart(TextScreen& s, PageRole below, const GrammarTables& tables,
+                  const CurrentQuestion& q) {
+  ShowChart(s, below, tables, q, kDerChart);
 }
 
-void ShowEinChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
-  ShowChart(s, tables, q, kEinChart);
+void ShowEinChart(TextScreen& s, PageRole below, const GrammarTables& tables,
+                  const CurrentQuestion& q) {
+  ShowChart(s, below, tables, q, kEinChart);
 }
 
 }  // namespace el
