@@ -16,15 +16,18 @@ std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number
     return grammaticalCase == Case::Dative ? *noun.dativePlural : *noun.plural;
   }
   switch (grammaticalCase) {
-    case Case::Nominative:
-      return noun.singular;
-    case Case::Genitive:
-      return noun.genitive;
+    case Case::Nominative: return noun.singular;
+    case Case::Genitive: return noun.genitive;
     case Case::Accusative:
-    case Case::Dative:
-      return noun.oblique.value_or(noun.singular);
+    case Case::Dative: return noun.oblique.value_or(noun.singular);
   }
   return noun.singular;
+}
+
+std::string JoiningStem(const WordAdjective& adjective) {
+  std::string stem = adjective.stem;
+  if (stem.size() > 1 && stem.back() == 'e') stem.pop_back();
+  return stem;
 }
 
 bool Fits(const WordAdjective& adjective, const WordNoun& noun) {
