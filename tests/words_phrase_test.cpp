@@ -43,8 +43,7 @@ Phrase Shown(const WordNoun& noun, const WordAdjective& adjective, ArticleType t
 // The phrase with the definite article, as it reads when answered.
 std::string Whole(const WordNoun& noun, Case c, Number number) {
   const GenderColumn gender = number == Number::Plural ? GenderColumn::Plural : noun.gender;
-  const Phrase phrase =
-      Shown(noun, Adjective("gut"), ArticleType::Definite, c, gender, number);
+  const Phrase phrase = Shown(noun, Adjective("gut"), ArticleType::Definite, c, gender, number);
   return AnswerText(phrase) + " " + phrase.noun;
 }
 
@@ -61,8 +60,8 @@ const WeakNoun kWeakNouns[] = {
      {"der gute Junge", "den guten Jungen", "dem guten Jungen", "des guten Jungen",
       "die guten Jungen", "den guten Jungen"}},
     {"Herr",
-     {"der gute Herr", "den guten Herrn", "dem guten Herrn", "des guten Herrn",
-      "die guten Herren", "den guten Herren"}},
+     {"der gute Herr", "den guten Herrn", "dem guten Herrn", "des guten Herrn", "die guten Herren",
+      "den guten Herren"}},
     {"Mensch",
      {"der gute Mensch", "den guten Menschen", "dem guten Menschen", "des guten Menschen",
       "die guten Menschen", "den guten Menschen"}},
@@ -79,8 +78,8 @@ const WeakNoun kWeakNouns[] = {
      {"der gute Kunde", "den guten Kunden", "dem guten Kunden", "des guten Kunden",
       "die guten Kunden", "den guten Kunden"}},
     {"Polizist",
-     {"der gute Polizist", "den guten Polizisten", "dem guten Polizisten",
-      "des guten Polizisten", "die guten Polizisten", "den guten Polizisten"}},
+     {"der gute Polizist", "den guten Polizisten", "dem guten Polizisten", "des guten Polizisten",
+      "die guten Polizisten", "den guten Polizisten"}},
     {"Pr\x84sident",
      {"der gute Pr\x84sident", "den guten Pr\x84sidenten", "dem guten Pr\x84sidenten",
       "des guten Pr\x84sidenten", "die guten Pr\x84sidenten", "den guten Pr\x84sidenten"}},
@@ -97,20 +96,20 @@ const WeakNoun kWeakNouns[] = {
      {"der gute L\x94we", "den guten L\x94wen", "dem guten L\x94wen", "des guten L\x94wen",
       "die guten L\x94wen", "den guten L\x94wen"}},
     {"Affe",
-     {"der gute Affe", "den guten Affen", "dem guten Affen", "des guten Affen",
-      "die guten Affen", "den guten Affen"}},
+     {"der gute Affe", "den guten Affen", "dem guten Affen", "des guten Affen", "die guten Affen",
+      "den guten Affen"}},
     {"B\x84r",
      {"der gute B\x84r", "den guten B\x84ren", "dem guten B\x84ren", "des guten B\x84ren",
       "die guten B\x84ren", "den guten B\x84ren"}},
     {"Hase",
-     {"der gute Hase", "den guten Hasen", "dem guten Hasen", "des guten Hasen",
-      "die guten Hasen", "den guten Hasen"}},
+     {"der gute Hase", "den guten Hasen", "dem guten Hasen", "des guten Hasen", "die guten Hasen",
+      "den guten Hasen"}},
     {"Elefant",
      {"der gute Elefant", "den guten Elefanten", "dem guten Elefanten", "des guten Elefanten",
       "die guten Elefanten", "den guten Elefanten"}},
     {"Name",
-     {"der gute Name", "den guten Namen", "dem guten Namen", "des guten Namens",
-      "die guten Namen", "den guten Namen"}},
+     {"der gute Name", "den guten Namen", "dem guten Namen", "des guten Namens", "die guten Namen",
+      "den guten Namen"}},
 };
 
 TEST(WordsPhrase, EveryWeakNounStandsInItsCasesForm) {
@@ -167,8 +166,8 @@ TEST(WordsPhrase, AdjectivesJoinTheirEndingsAtTheirStem) {
     EXPECT_EQ(AnswerText(Shown(man, adjective, ArticleType::Indefinite, Case::Nominative,
                                GenderColumn::Masculine, Number::Singular)),
               c.nominativeIndefinite);
-    EXPECT_EQ(AnswerText(Shown(Noun("Milch"), adjective, ArticleType::NoDeterminer,
-                               Case::Genitive, GenderColumn::Feminine, Number::Singular)),
+    EXPECT_EQ(AnswerText(Shown(Noun("Milch"), adjective, ArticleType::NoDeterminer, Case::Genitive,
+                               GenderColumn::Feminine, Number::Singular)),
               c.genitiveNoDeterminer);
   }
 }
@@ -184,14 +183,17 @@ TEST(WordsPhrase, WithoutADeterminerTheAdjectiveTakesTheStrongEnding) {
     const char* phrase;
   };
   const Row rows[] = {
-      {water, Case::Nominative, "kaltes Wasser"},  {water, Case::Accusative, "kaltes Wasser"},
-      {water, Case::Dative, "kaltem Wasser"},      {weather, Case::Genitive, "kalten Wetters"},
-      {milk, Case::Dative, "kalter Milch"},        {milk, Case::Genitive, "kalter Milch"},
+      {water, Case::Nominative, "kaltes Wasser"},
+      {water, Case::Accusative, "kaltes Wasser"},
+      {water, Case::Dative, "kaltem Wasser"},
+      {weather, Case::Genitive, "kalten Wetters"},
+      {milk, Case::Dative, "kalter Milch"},
+      {milk, Case::Genitive, "kalter Milch"},
       {Noun("Regen"), Case::Accusative, "kalten Regen"},
   };
   for (const Row& row : rows) {
-    const Phrase phrase = Shown(row.noun, cold, ArticleType::NoDeterminer, row.c,
-                                row.noun.gender, Number::Singular);
+    const Phrase phrase =
+        Shown(row.noun, cold, ArticleType::NoDeterminer, row.c, row.noun.gender, Number::Singular);
     EXPECT_EQ(phrase.article, "");
     EXPECT_EQ(AnswerText(phrase) + " " + phrase.noun, row.phrase);
   }
@@ -222,8 +224,13 @@ TEST(WordsPhrase, LongWordsStayOnThePanel) {
 
   Random random;
   EXPECT_EQ(DrawPreposition(random, Tables(),
-                            {friend_, eager, {}, ArticleType::Unser, Case::Dative,
-                             GenderColumn::Masculine, Number::Singular}),
+                            {friend_,
+                             eager,
+                             {},
+                             ArticleType::Unser,
+                             Case::Dative,
+                             GenderColumn::Masculine,
+                             Number::Singular}),
             0);
   // "während unseres interessanten" is one column too long for the usual
   // start, and fits one column further left.
@@ -233,10 +240,14 @@ TEST(WordsPhrase, LongWordsStayOnThePanel) {
   EXPECT_EQ(during.leftShift, 1);
   EXPECT_TRUE(FitsThePanel(during));
   const int drawn = DrawPreposition(random, Tables(),
-                                    {Noun("Urlaub"), Adjective("interessant"), {},
-                                     ArticleType::Unser, Case::Genitive, GenderColumn::Masculine,
+                                    {Noun("Urlaub"),
+                                     Adjective("interessant"),
+                                     {},
+                                     ArticleType::Unser,
+                                     Case::Genitive,
+                                     GenderColumn::Masculine,
                                      Number::Singular});
-  EXPECT_EQ(PrepositionAt(Noun("Urlaub"), Case::Genitive, drawn).word, "w\x84hrend");
+  EXPECT_EQ(PrepositionAt(Noun("Urlaub").kind, Case::Genitive, drawn).word, "w\x84hrend");
 }
 
 TEST(Prepositions, EachKindHasItsOwnByCase) {

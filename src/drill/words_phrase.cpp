@@ -52,11 +52,4 @@ int DrawPreposition(Random& random, const GrammarTables& tables, WordsPhrasePart
   return DrawUntil(random, static_cast<int>(prepositions.size()), fits);
 }
 
-Preposition PrepositionAt(const WordNoun& noun, Case grammaticalCase, int position) {
-  if (position <= 0) return {};
-  const std::vector<Preposition> prepositions = PrepositionsFor(noun.kind, grammaticalCase);
-  if (position > static_cast<int>(prepositions.size())) return {};
-  return prepositions[static_cast<std::size_t>(position - 1)];
-}
-
 }  // namespace el

@@ -37,7 +37,4 @@ bool FitsThePanel(const Phrase& phrase);
 // in PrepositionsFor, or 0 when there is none.
 int DrawPreposition(Random& random, const GrammarTables& tables, WordsPhraseParts parts);
 
-// The preposition at a position DrawPreposition gave (empty for 0).
-Preposition PrepositionAt(const WordNoun& noun, Case grammaticalCase, int position);
-
 }  // namespace el

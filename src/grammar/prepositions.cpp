@@ -96,4 +96,10 @@ std::vector<Preposition> PrepositionsFor(std::string_view kind, Case grammatical
   return found;
 }
 
+Preposition PrepositionAt(std::string_view kind, Case grammaticalCase, int position) {
+  const std::vector<Preposition> prepositions = PrepositionsFor(kind, grammaticalCase);
+  if (position <= 0 || position > static_cast<int>(prepositions.size())) return {};
+  return prepositions[static_cast<std::size_t>(position - 1)];
+}
+
 }  // namespace el

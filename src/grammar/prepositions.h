@@ -22,4 +22,8 @@ struct Preposition {
 // dem Tisch, on).
 std::vector<Preposition> PrepositionsFor(std::string_view kind, Case grammaticalCase);
 
+// The preposition at a position from 1 of PrepositionsFor the kind and
+// case; empty for 0, or for a position past them.
+Preposition PrepositionAt(std::string_view kind, Case grammaticalCase, int position);
+
 }  // namespace el

@@ -50,7 +50,10 @@ const Chart kDerChart = {
 };
 
 const Chart kEinChart = {
-    .articleType = [](int type) { return type > kIndefiniteArticle ? type : kIndefiniteArticle; },
+    .articleType =
+        [](int type) {
+          return type > kIndefiniteArticle && type <= kArticleTypes ? type : kIndefiniteArticle;
+        },
     .headingColumn = 13,
     .headingOffsets = {0, 17, 34, 51},
     .cellStep = 17,
@@ -120,15 +123,19 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
   At(s, 10, chart.headingColumn, Heading(chart));
   for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, CaseLabel(c));
 
-  std::string_view adjective = tables.AdjectiveStems[q.adjectiveIndex];
+  std::string adjective = q.words != nullptr ? JoiningStem(AdjectiveOf(q))
+                                             : std::string(tables.AdjectiveStems[q.adjectiveIndex]);
   if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";
+  // Neither chart has a row without a determiner: such a phrase marks no
+  // cell.
+  const bool marked = q.articleTypeIndex != IndexOf(ArticleType::NoDeterminer);
 
   // Without a determiner of its own the indefinite article's plural takes
   // strong endings, so the whole column is coloured as strong.
   const bool noPluralArticle = chart.einWords && type == kIndefiniteArticle;
   for (int c = 1; c <= kCases; ++c) {
     for (int p = 1; p <= kGenderColumns; ++p) {
-      const bool asked = c == q.caseIndex && p == q.genderColumn;
+      const bool asked = marked && c == q.caseIndex && p == q.genderColumn;
       ColorPair colour = chart.colours[c - 1][p - 1];
       if (noPluralArticle && p == kPluralColumn) colour = kStrong;
       // Before a strong ending an EIN-word has none of its own.
