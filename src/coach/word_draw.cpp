@@ -6,7 +6,6 @@
 
 #include "drill/question_generation.h"
 #include "drill/words_phrase.h"
-#include "grammar/cell_forms.h"
 
 namespace el {
 namespace {
@@ -64,11 +63,11 @@ std::vector<int> AllowedCells(const Vocabulary& words, const Selections& selecti
   std::vector<int> allowed;
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
-    if (!IsCell(cell.articleType, cell.genderColumn) || !Drawable(selections, cell)) continue;
+    if (!IsCell(cell) || !Drawable(selections, cell)) continue;
     const int gender = IndexOf(cell.genderColumn);
-    const bool filled = cell.genderColumn == GenderColumn::Plural                  ? plural
+    const bool filled = cell.genderColumn == GenderColumn::Plural       ? plural
                         : cell.articleType == ArticleType::NoDeterminer ? mass[gender]
-                                                                                   : singular[gender];
+                                                                        : singular[gender];
     if (filled && !selections.genders.isOff(gender)) allowed.push_back(index);
   }
   return allowed;
@@ -98,10 +97,14 @@ CoachQuestion WordsFor(const GrammarTables& tables, const Vocabulary& words,
     });
     adjective = &words.adjectives[static_cast<std::size_t>(question.adjective - 1)];
   } while (avoid && question.noun == missed->noun && question.adjective == missed->adjective);
-  question.preposition =
-      DrawPreposition(random, tables,
-                      {*noun, *adjective, {}, question.cell.articleType, question.cell.caseIndex,
-                       question.cell.genderColumn, question.number});
+  question.preposition = DrawPreposition(random, tables,
+                                         {*noun,
+                                          *adjective,
+                                          {},
+                                          question.cell.articleType,
+                                          question.cell.caseIndex,
+                                          question.cell.genderColumn,
+                                          question.number});
   return question;
 }
 

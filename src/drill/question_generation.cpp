@@ -29,24 +29,20 @@ bool GenerateFromWords(Drill& drill, const Vocabulary& words) {
           drawable[static_cast<std::size_t>(random.draw(static_cast<int>(drawable.size())) - 1)]) +
       1;
   const WordNoun& noun = NounOf(q);
-  q.genderColumn = IndexOf(noun.gender);
+  q.genderColumn = noun.gender;
   if (settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1 && noun.plural) {
-    q.number = 2;
-    q.genderColumn = kPluralColumn;
+    q.number = Number::Plural;
+    q.genderColumn = GenderColumn::Plural;
   }
   q.adjectiveIndex = DrawUntil(random, static_cast<int>(words.adjectives.size()), [&](int a) {
     return Fits(words.adjectives[static_cast<std::size_t>(a - 1)], noun);
   });
-  q.caseIndex = DrawSelected(random, kCases, settings.CaseSelection);
-  q.articleTypeIndex = DrawSelected(random, kArticleTypes, settings.ArticleSelection);
-  q.preposition = DrawPreposition(random, drill.tables,
-                                  {noun,
-                                   AdjectiveOf(q),
-                                   {},
-                                   static_cast<ArticleType>(q.articleTypeIndex),
-                                   static_cast<Case>(q.caseIndex),
-                                   static_cast<GenderColumn>(q.genderColumn),
-                                   static_cast<Number>(q.number)});
+  q.caseIndex = CaseAt(DrawSelected(random, kCases, settings.CaseSelection));
+  q.articleTypeIndex =
+      ArticleTypeAt(DrawSelected(random, kArticleTypes, settings.ArticleSelection));
+  q.preposition = DrawPreposition(
+      random, drill.tables,
+      {noun, AdjectiveOf(q), {}, q.articleTypeIndex, q.caseIndex, q.genderColumn, q.number});
   return true;
 }
 
@@ -65,20 +61,17 @@ void GenerateQuestion(Drill& drill) {
   const GrammarTables& tables = drill.tables;
   Random& random = drill.random;
   // The order of the draws fixes how the random sequence is used.
-  q.number = 1;
-  q.genderColumn = 0;
   q.nounIndex = DrawUntil(random, kNouns, [&](int noun) {
     return !settings.GenderSelection.isOff(tables.Nouns[noun].Gender);
   });
-  if (settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1) {
-    q.number = 2;
-    q.genderColumn = kPluralColumn;
-  }
+  const bool plural = settings.GenderSelection.isOn(kPluralColumn) && random.draw(5) == 1;
+  q.number = plural ? Number::Plural : Number::Singular;
   q.adjectiveIndex =
       DrawSelected(random, kAdjectives, Selection(tables.Nouns[q.nounIndex].AdjectiveMask));
-  q.caseIndex = DrawSelected(random, kCases, settings.CaseSelection);
-  q.articleTypeIndex = DrawSelected(random, kArticleTypes, settings.ArticleSelection);
-  if (q.genderColumn != kPluralColumn) q.genderColumn = tables.Nouns[q.nounIndex].Gender;
+  q.caseIndex = CaseAt(DrawSelected(random, kCases, settings.CaseSelection));
+  q.articleTypeIndex =
+      ArticleTypeAt(DrawSelected(random, kArticleTypes, settings.ArticleSelection));
+  q.genderColumn = plural ? GenderColumn::Plural : GenderColumnAt(tables.Nouns[q.nounIndex].Gender);
 }
 
 }  // namespace el

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "drill/question_generation.h"
-#include "grammar/cell_forms.h"
 
 namespace el {
 namespace {
@@ -19,10 +18,10 @@ int FirstRowLength(const Phrase& phrase) {
 Phrase WordsPhrase(const GrammarTables& tables, const WordsPhraseParts& parts) {
   Phrase phrase;
   const std::string_view form =
-      DeterminerFormIn(tables, parts.articleType, parts.grammaticalCase, parts.gender);
+      tables.ArticleForm(parts.articleType, parts.grammaticalCase, parts.gender);
   if (form != NoForm) phrase.article = form;
   phrase.adjective = JoiningStem(parts.adjective);
-  phrase.ending = AdjectiveEndingIn(tables, parts.articleType, parts.grammaticalCase, parts.gender);
+  phrase.ending = tables.AdjectiveEnding(parts.articleType, parts.grammaticalCase, parts.gender);
   phrase.noun = NounInCase(parts.noun, parts.grammaticalCase, parts.number);
   phrase.preposition = parts.preposition;
   if (!phrase.preposition.empty())

@@ -6,7 +6,7 @@
 namespace el {
 
 // The three axes of the ending tables. Their values are the 1-based
-// positions the tables, the question record and the selections count in.
+// positions the tables and the selections count in (IndexOf).
 enum class Case { Nominative = 1, Accusative, Dative, Genitive };
 enum class GenderColumn { Masculine = 1, Feminine, Neuter, Plural };
 enum class ArticleType {
@@ -37,6 +37,20 @@ constexpr int IndexOf(GenderColumn g) {
 }
 constexpr int IndexOf(ArticleType t) {
   return static_cast<int>(t);
+}
+constexpr int IndexOf(Number n) {
+  return static_cast<int>(n);
+}
+
+// The value at a position of its tables, from 1.
+constexpr Case CaseAt(int index) {
+  return static_cast<Case>(index);
+}
+constexpr GenderColumn GenderColumnAt(int column) {
+  return static_cast<GenderColumn>(column);
+}
+constexpr ArticleType ArticleTypeAt(int type) {
+  return static_cast<ArticleType>(type);
 }
 
 // Every name a case goes by, the one place each is spelled.
@@ -109,5 +123,14 @@ constexpr const GenderNames& NamesOfGender(int column) {
 constexpr const ArticleNames& NamesOfArticleType(int type) {
   if (type == static_cast<int>(ArticleType::NoDeterminer)) return kNoDeterminerNames;
   return kArticleTypeNames[static_cast<std::size_t>(type - 1)];
+}
+constexpr const CaseNames& NamesOfCase(Case c) {
+  return NamesOfCase(IndexOf(c));
+}
+constexpr const GenderNames& NamesOfGender(GenderColumn g) {
+  return NamesOfGender(IndexOf(g));
+}
+constexpr const ArticleNames& NamesOfArticleType(ArticleType t) {
+  return NamesOfArticleType(IndexOf(t));
 }
 }  // namespace el

@@ -29,18 +29,16 @@ std::vector<DictionaryLine> WordsLines(const CurrentQuestion& q) {
   const WordNoun& noun = NounOf(q);
   const WordAdjective& adjective = AdjectiveOf(q);
   std::vector<DictionaryLine> lines;
-  const Preposition preposition =
-      PrepositionAt(noun.kind, static_cast<Case>(q.caseIndex), q.preposition);
+  const Preposition preposition = PrepositionAt(noun.kind, q.caseIndex, q.preposition);
   if (!preposition.word.empty())
     lines.push_back({"PREP:  ", std::string(preposition.word), preposition.english});
-  if (q.articleTypeIndex != IndexOf(ArticleType::NoDeterminer)) {
+  if (q.articleTypeIndex != ArticleType::NoDeterminer) {
     const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
     lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
   }
   lines.push_back({"ADJ.:  ", adjective.word, adjective.english});
-  lines.push_back(
-      {"NOUN:  ", std::string(NamesOfGender(IndexOf(noun.gender)).article) + " " + noun.singular,
-       noun.english});
+  lines.push_back({"NOUN:  ", std::string(NamesOfGender(noun.gender).article) + " " + noun.singular,
+                   noun.english});
   return lines;
 }
 
@@ -50,7 +48,7 @@ std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
   const GrammarTables& t = menu.tables;
   const NounEntry& noun = t.Nouns[q.nounIndex];
   std::vector<DictionaryLine> lines;
-  if (q.caseIndex == kDative)
+  if (q.caseIndex == Case::Dative)
     lines.push_back({"PREP:  ", std::string(noun.Preposition), noun.PrepositionGloss});
   const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
   lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
