@@ -27,6 +27,7 @@
 #include "menu/menu_bar.h"
 #include "reference/title_screen.h"
 #include "support/coach_zone.h"
+#include "support/few_words.h"
 #include "support/learner_terminal.h"
 
 namespace el {
@@ -363,15 +364,7 @@ class PhraseReader : public Learner {
 // and a preposition of its kind, and the history names them as shown. The
 // letter (Brief), of a kind neither adjective names, is never drawn.
 TEST_F(CoachMode, ARunDrawsTheLearnersOwnWords) {
-  WordsFile file =
-      ReadWordsFile(std::string(kWordsFileHeader) +
-                    "\nnoun\tKatze\tdie\tKatze\tKatzen\tKatzen\t\t\tcat\tcats\tanimal\n"
-                    "noun\tRegen\tder\tRegens\t-\t-\t\t\train\t-\tweather\n"
-                    "noun\tBrief\tder\tBriefes\tBriefe\tBriefen\t\t\tletter\tletters\ttext\n"
-                    "adj\tklein\t\t\t\t\t\t\tsmall\t\tanimal\n"
-                    "adj\tkalt\t\t\t\t\t\t\tcold\t\tweather\n");
-  ASSERT_TRUE(file.problems.empty());
-  words = {std::move(file.nouns), std::move(file.adjectives)};
+  words = FewLearnerWords();
   PhraseReader learner(*this);
   start();
   EXPECT_THROW(RunProgram(*program), ProgramExit);

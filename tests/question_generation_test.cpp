@@ -5,6 +5,7 @@
 #include <map>
 
 #include "grammar/prepositions.h"
+#include "support/few_words.h"
 #include "support/program_fixture.h"
 
 namespace el {
@@ -92,15 +93,7 @@ TEST_F(Generation, MasculineWithPluralKeepsTheMasculineNounInThePlural) {
 // that has one, an adjective of the noun's kind, a preposition of it. With
 // no noun of a gender that is on it falls back to the tables' own.
 TEST_F(Generation, WithWordsItDrawsTheirsAndTheTablesWhenNoneFits) {
-  WordsFile file =
-      ReadWordsFile(std::string(kWordsFileHeader) +
-                    "\nnoun\tKatze\tdie\tKatze\tKatzen\tKatzen\t\t\tcat\tcats\tanimal\n"
-                    "noun\tRegen\tder\tRegens\t-\t-\t\t\train\t-\tweather\n"
-                    "noun\tBrief\tder\tBriefes\tBriefe\tBriefen\t\t\tletter\tletters\ttext\n"
-                    "adj\tklein\t\t\t\t\t\t\tsmall\t\tanimal\n"
-                    "adj\tkalt\t\t\t\t\t\t\tcold\t\tweather\n");
-  ASSERT_TRUE(file.problems.empty());
-  const Vocabulary words{std::move(file.nouns), std::move(file.adjectives)};
+  const Vocabulary words = FewLearnerWords();
   program.drill.words = &words;
   program.random.seed(77);
   std::map<std::string, int> nouns;
