@@ -5,7 +5,8 @@
 namespace el {
 
 // What a coach question draws and what the coach remembers: one place of
-// the ending tables, an article type, a case and a gender column.
+// the ending tables, an article type (or the row without a determiner), a
+// case and a gender column.
 struct GrammarCell {
   ArticleType articleType = ArticleType::Definite;
   Case caseIndex = Case::Nominative;
@@ -13,7 +14,11 @@ struct GrammarCell {
   friend bool operator==(const GrammarCell&, const GrammarCell&) = default;
 };
 
-inline constexpr int kGrammarCells = kArticleTypes * kCases * kGenderColumns;
+// The article types' rows, then the row without a determiner, which has
+// no plural column (a plural without a determiner is the indefinite
+// article's): its places there are counted but are no cells.
+inline constexpr int kCoachRows = kArticleTypes + 1;
+inline constexpr int kGrammarCells = kCoachRows * kCases * kGenderColumns;
 
 // Cells counted from 0, article type first, then case, then gender column:
 // the order in which the map of endings reads them, row by row.
@@ -33,13 +38,20 @@ constexpr GrammarCell CellAt(int index) {
                 index % kGenderColumns + 1);
 }
 
-// A coach question: its cell, the words drawn for it (indices into the
-// tables) and its number, the plural exactly in the plural column.
+constexpr bool IsCell(const GrammarCell& cell) {
+  return cell.articleType != ArticleType::NoDeterminer || cell.genderColumn != GenderColumn::Plural;
+}
+
+// A coach question: its cell, the words drawn for it (positions from 1 in
+// the Vocabulary, and of the preposition among PrepositionsFor the noun's
+// kind and case, 0 for none) and its number, the plural exactly in the
+// plural column.
 struct CoachQuestion {
   GrammarCell cell;
   int noun = 1;
   int adjective = 1;
   Number number = Number::Singular;
+  int preposition = 0;
   friend bool operator==(const CoachQuestion&, const CoachQuestion&) = default;
 };
 

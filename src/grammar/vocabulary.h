@@ -20,7 +20,10 @@ enum class ArticleType {
   Ihr,
   Unser,
   Euer,
-  FormalIhr
+  FormalIhr,
+  // Coach mode's row beside the article types: a singular noun without a
+  // determiner (kaltes Wasser). The F5 list and the tables have no row for it.
+  NoDeterminer
 };
 // A phrase's number: the plural stands in the plural column.
 enum class Number { Singular = 1, Plural };
@@ -104,6 +107,12 @@ inline constexpr std::array<ArticleNames, 11> kArticleTypeNames{{
     {"Ihr", "your (Formal)", "POSSESSIVE (Ihr)", "Ihr"},
 }};
 
+// The names of the row without a determiner. Its label, its code in the
+// history, is one no article type has, so the lines of histories written
+// before the row are read as they were.
+inline constexpr ArticleNames kNoDeterminerNames{"(none)", "no determiner", "NO DETERMINER",
+                                                 "no determiner"};
+
 // The names of the value at a 1-based position of the tables.
 constexpr const CaseNames& NamesOfCase(int index) {
   return kCaseNames[static_cast<std::size_t>(index - 1)];
@@ -112,6 +121,7 @@ constexpr const GenderNames& NamesOfGender(int column) {
   return kGenderNames[static_cast<std::size_t>(column - 1)];
 }
 constexpr const ArticleNames& NamesOfArticleType(int type) {
+  if (type == static_cast<int>(ArticleType::NoDeterminer)) return kNoDeterminerNames;
   return kArticleTypeNames[static_cast<std::size_t>(type - 1)];
 }
 constexpr const CaseNames& NamesOfCase(Case c) {

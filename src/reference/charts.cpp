@@ -52,7 +52,9 @@ const Chart kDerChart = {
 const Chart kEinChart = {
     .articleType =
         [](ArticleType type) {
-          return type > ArticleType::Indefinite ? type : ArticleType::Indefinite;
+          return type > ArticleType::Indefinite && type != ArticleType::NoDeterminer
+                     ? type
+                     : ArticleType::Indefinite;
         },
     .headingColumn = 13,
     .headingOffsets = {0, 17, 34, 51},
@@ -123,15 +125,19 @@ void ShowChart(TextScreen& s, PageRole below, const GrammarTables& tables, const
   At(s, 10, chart.headingColumn, Heading(chart));
   for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, CaseLabel(c));
 
-  std::string_view adjective = tables.AdjectiveStems[q.adjectiveIndex];
+  std::string adjective = q.words != nullptr ? JoiningStem(AdjectiveOf(q))
+                                             : std::string(tables.AdjectiveStems[q.adjectiveIndex]);
   if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";
+  // Neither chart has a row without a determiner: such a phrase marks no
+  // cell.
+  const bool marked = q.articleTypeIndex != ArticleType::NoDeterminer;
 
   // Without a determiner of its own the indefinite article's plural takes
   // strong endings, so the whole column is coloured as strong.
   const bool noPluralArticle = chart.einWords && type == ArticleType::Indefinite;
   for (int c = 1; c <= kCases; ++c) {
     for (int p = 1; p <= kGenderColumns; ++p) {
-      const bool asked = CaseAt(c) == q.caseIndex && GenderColumnAt(p) == q.genderColumn;
+      const bool asked = marked && CaseAt(c) == q.caseIndex && GenderColumnAt(p) == q.genderColumn;
       ColorPair colour = chart.colours[c - 1][p - 1];
       if (noPluralArticle && p == kPluralColumn) colour = kStrong;
       // Before a strong ending an EIN-word has none of its own.
