@@ -8,6 +8,7 @@
 #include "drill/drill.h"
 #include "grammar/current_question.h"
 #include "grammar/grammar_tables.h"
+#include "grammar/learner_words.h"
 #include "menu/menu_context.h"
 #include "settings/settings_file.h"
 
@@ -20,8 +21,9 @@ struct ProgramFiles {
 };
 
 // Everything the program's procedures share, owned by main: the console,
-// the files, the settings, the tables, the question, the counters, whether
-// the gender hint is shown, the problems to report and the hooks of the mode. The run
+// the files, the settings, the tables, the words the run draws from, the
+// question, the counters, whether the gender hint is shown, the problems to
+// report and the hooks of the mode. The run
 // loop works on all of it; the screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
@@ -35,6 +37,8 @@ struct Program {
   ProgramFiles files;
   Settings settings;
   GrammarTables tables;
+  // Chosen once, before the first run, for every run of the program.
+  RunWords words;
   CurrentQuestion question;
   RunCounters counters;
   bool genderHint = false;

@@ -136,6 +136,8 @@ void ConfirmExit(Program& program) {
   } else {
     notice = program.hooks.exitNotice();
   }
+  // The mode's own problem first: a history not kept matters more.
+  if (!notice) notice = program.words.notice;
   if (!AskToLeave(s, notice)) return;
   ShowFarewell(s);
   WriteSettings(program);

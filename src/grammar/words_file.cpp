@@ -302,17 +302,21 @@ WordsFile ReadWordsFile(std::string_view text) {
   return words;
 }
 
-Result<WordsFile> LoadWordsFile(const std::string& path) {
-  const FileDescriptor file = OpenToRead(path, true);
-  if (!file.isOpen()) return Failure{std::strerror(errno)};
-  struct stat info {};
-  if (fstat(file.get(), &info) != 0) return Failure{std::strerror(errno)};
+Result<WordsFile> ReadOpenedWordsFile(const FileDescriptor& file, const struct stat& info) {
   if (Result<> regular = RegularFile(info); !regular) return regular.failure();
   if (static_cast<std::size_t>(info.st_size) > kWordsFileMaxBytes)
     return Failure{"is over 16 MB, far more than any list of words"};
   Result<std::string> text = ReadUpTo(file, kWordsFileMaxBytes);
   if (!text) return text.failure();
   return ReadWordsFile(*text);
+}
+
+Result<WordsFile> LoadWordsFile(const std::string& path) {
+  const FileDescriptor file = OpenToRead(path, true);
+  if (!file.isOpen()) return Failure{std::strerror(errno)};
+  struct stat info {};
+  if (fstat(file.get(), &info) != 0) return Failure{std::strerror(errno)};
+  return ReadOpenedWordsFile(file, info);
 }
 
 }  // namespace el
