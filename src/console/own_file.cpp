@@ -135,8 +135,8 @@ Result<OwnFile> OpenOwnFile(const std::string& path, OwnFileAccess access, bool 
   const int at = inOwnFolder ? folderFd->get() : rootFd.get();
   const int flags = append ? O_RDWR | O_APPEND | O_CREAT : O_RDONLY | O_NOCTTY;
   // Not following a link and not blocking on a pipe put in its place.
-  OwnFile file{
-      FileDescriptor(::openat(at, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600))};
+  OwnFile file{FileDescriptor(
+      ::openat(at, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600))};
   if (!file.fd.isOpen()) {
     if (errno != ENOENT || append) return WhyNotOpened(at, name, path, errno);
     return OwnFile{};

@@ -66,7 +66,8 @@ bool HasPhrase(const WordsFile& words) {
 template <class Word>
 void AddWords(std::vector<Word>& words, std::vector<Word>& added, std::string Word::*spelling) {
   std::unordered_map<std::string, std::size_t> at;
-  for (std::size_t index = 0; index < words.size(); ++index) at.emplace(words[index].*spelling, index);
+  for (std::size_t index = 0; index < words.size(); ++index)
+    at.emplace(words[index].*spelling, index);
   for (Word& word : added) {
     if (const auto same = at.find(word.*spelling); same != at.end()) {
       words[same->second] = std::move(word);
@@ -108,7 +109,8 @@ Result<RunWords> ChooseWords(const WordsRequest& request) {
     NoteSkipped(run, path, words);
     if (!HasPhrase(words)) {
       modesOwn();
-      run.notice = "Words file: no noun with an adjective that fits it; the built-in words were used";
+      run.notice =
+          "Words file: no noun with an adjective that fits it; the built-in words were used";
       return run;
     }
     run.origin = WordsOrigin::WordsOption;
