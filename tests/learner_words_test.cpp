@@ -56,10 +56,10 @@ TEST(LearnerWords, ALearnersWordTakesThePlaceOfTheBuiltInOneSpeltAlike) {
   const auto hund = std::find_if(builtIn.nouns.begin(), builtIn.nouns.end(),
                                  [](const WordNoun& noun) { return noun.singular == "Hund"; });
   ASSERT_NE(hund, builtIn.nouns.end());
-  WordsFile learners =
-      ReadWordsFile(kHeader + kIgel + "noun\tHund\tder\tHundes\tHunde\tHunden\t\t\thound\thounds"
-                                       "\tanimal\n" +
-                    kFlink);
+  WordsFile learners = ReadWordsFile(kHeader + kIgel +
+                                     "noun\tHund\tder\tHundes\tHunde\tHunden\t\t\thound\thounds"
+                                     "\tanimal\n" +
+                                     kFlink);
   ASSERT_TRUE(learners.problems.empty());
   const Vocabulary words =
       WithLearnersWords(builtIn, {std::move(learners.nouns), std::move(learners.adjectives)});
@@ -213,9 +213,7 @@ struct LearnerWordsOfAnotherUser : LearnerWordsFiles {
     nobodyGroup = user->pw_gid;
     LearnerWordsFiles::SetUp();
   }
-  void giveAway(const fs::path& path) {
-    ASSERT_EQ(::lchown(path.c_str(), nobody, nobodyGroup), 0);
-  }
+  void giveAway(const fs::path& path) { ASSERT_EQ(::lchown(path.c_str(), nobody, nobodyGroup), 0); }
   void expectRefused(const std::string& reason) {
     const RunWords run = choose(true, false);
     EXPECT_EQ(run.origin, WordsOrigin::BuiltIn);
