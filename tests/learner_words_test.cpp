@@ -56,13 +56,13 @@ TEST(LearnerWords, ALearnersWordTakesThePlaceOfTheBuiltInOneSpeltAlike) {
   const auto hund = std::find_if(builtIn.nouns.begin(), builtIn.nouns.end(),
                                  [](const WordNoun& noun) { return noun.singular == "Hund"; });
   ASSERT_NE(hund, builtIn.nouns.end());
-  WordsFile learners = ReadWordsFile(kHeader + kIgel +
-                                     "noun\tHund\tder\tHundes\tHunde\tHunden\t\t\thound\thounds"
-                                     "\tanimal\n" +
-                                     kFlink);
-  ASSERT_TRUE(learners.problems.empty());
-  const Vocabulary words =
-      WithLearnersWords(builtIn, {std::move(learners.nouns), std::move(learners.adjectives)});
+  WordsFile read{builtIn.nouns, builtIn.adjectives, {}};
+  AppendWords(kHeader + kIgel +
+                  "noun\tHund\tder\tHundes\tHunde\tHunden\t\t\thound\thounds\tanimal\n" + kFlink,
+              read);
+  ASSERT_TRUE(read.problems.empty());
+  Vocabulary words{std::move(read.nouns), std::move(read.adjectives)};
+  TakeLearnersWords(words, builtIn.nouns.size(), builtIn.adjectives.size());
   // The learner's Hund where the built-in one stood, Igel after them all.
   ASSERT_EQ(words.nouns.size(), builtIn.nouns.size() + 1);
   const std::size_t at = static_cast<std::size_t>(hund - builtIn.nouns.begin());

@@ -25,14 +25,14 @@ std::string Lines(int count) {
   return std::to_string(count) + (count == 1 ? " line" : " lines");
 }
 
-// The words file at path, read; none when it is missing.
-Result<std::optional<WordsFile>> ReadLearnersFile(const std::string& path, bool inOwnFolder) {
+// The text of the words file at path; none when it is missing.
+Result<std::optional<std::string>> ReadLearnersFile(const std::string& path, bool inOwnFolder) {
   Result<OwnFile> file = OpenOwnFile(path, OwnFileAccess::Read, inOwnFolder);
   if (!file) return file.failure();
-  if (!file->fd.isOpen()) return std::optional<WordsFile>();
-  Result<WordsFile> words = ReadOpenedWordsFile(file->fd, file->info);
-  if (!words) return Failure{path + ": " + words.problem()};
-  return std::optional<WordsFile>(std::move(*words));
+  if (!file->fd.isOpen()) return std::optional<std::string>();
+  Result<std::string> text = ReadWordsText(file->fd, file->info);
+  if (!text) return Failure{path + ": " + text.problem()};
+  return std::optional<std::string>(std::move(*text));
 }
 
 // Each line that was not taken, for standard error, and on the exit box
@@ -62,19 +62,27 @@ bool HasPhrase(const WordsFile& words) {
   return false;
 }
 
-// Adds words to a list: one spelt as a word of the list takes its place.
+// The words of a list after its first ones are a learner's: one spelt as
+// one of the first takes its place, the others follow in their order. Done
+// in place, so that a long list is never held twice.
 template <class Word>
-void AddWords(std::vector<Word>& words, std::vector<Word>& added, std::string Word::*spelling) {
-  std::unordered_map<std::string, std::size_t> at;
-  for (std::size_t index = 0; index < words.size(); ++index)
-    at.emplace(words[index].*spelling, index);
-  for (Word& word : added) {
-    if (const auto same = at.find(word.*spelling); same != at.end()) {
-      words[same->second] = std::move(word);
+void TakeLearnersWords(std::vector<Word>& words, std::size_t builtIn, std::string Word::*spelling) {
+  std::unordered_map<std::string_view, std::size_t> at;
+  at.reserve(builtIn);
+  for (std::size_t index = 0; index < builtIn; ++index) at.emplace(words[index].*spelling, index);
+  std::size_t kept = builtIn;
+  for (std::size_t index = builtIn; index < words.size(); ++index) {
+    if (const auto same = at.find(words[index].*spelling); same != at.end()) {
+      const std::size_t place = same->second;
+      // Its key is the spelling about to be replaced.
+      at.erase(same);
+      words[place] = std::move(words[index]);
     } else {
-      words.push_back(std::move(word));
+      if (kept != index) words[kept] = std::move(words[index]);
+      ++kept;
     }
   }
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(kept), words.end());
 }
 
 }  // namespace
@@ -87,10 +95,9 @@ std::optional<std::string> LearnerWordsLocation(const char* configHome, const ch
   return std::nullopt;
 }
 
-Vocabulary WithLearnersWords(Vocabulary builtIn, Vocabulary learners) {
-  AddWords(builtIn.nouns, learners.nouns, &WordNoun::singular);
-  AddWords(builtIn.adjectives, learners.adjectives, &WordAdjective::word);
-  return builtIn;
+void TakeLearnersWords(Vocabulary& words, std::size_t builtInNouns, std::size_t builtInAdjectives) {
+  TakeLearnersWords(words.nouns, builtInNouns, &WordNoun::singular);
+  TakeLearnersWords(words.adjectives, builtInAdjectives, &WordAdjective::word);
 }
 
 Result<RunWords> ChooseWords(const WordsRequest& request) {
@@ -102,10 +109,10 @@ Result<RunWords> ChooseWords(const WordsRequest& request) {
   };
   if (request.wordsOption) {
     const std::string& path = *request.wordsOption;
-    Result<std::optional<WordsFile>> read = ReadLearnersFile(path, false);
-    if (!read) return read.failure();
-    if (!*read) return Failure{path + ": " + std::strerror(ENOENT)};
-    WordsFile& words = **read;
+    Result<std::optional<std::string>> text = ReadLearnersFile(path, false);
+    if (!text) return text.failure();
+    if (!*text) return Failure{path + ": " + std::strerror(ENOENT)};
+    WordsFile words = ReadWordsFile(**text);
     NoteSkipped(run, path, words);
     if (!HasPhrase(words)) {
       modesOwn();
@@ -121,23 +128,29 @@ Result<RunWords> ChooseWords(const WordsRequest& request) {
   modesOwn();
   if (!request.builtIn || !request.learnersFile) return run;
   const std::string& path = *request.learnersFile;
-  Result<std::optional<WordsFile>> read = ReadLearnersFile(path, true);
-  if (!read) {
-    NoteProblem(run.problems, read.problem());
-    run.notice = "Words file not read: " + read.problem();
+  Result<std::optional<std::string>> text = ReadLearnersFile(path, true);
+  if (!text) {
+    NoteProblem(run.problems, text.problem());
+    run.notice = "Words file not read: " + text.problem();
     return run;
   }
-  if (!*read) return run;
-  WordsFile& words = **read;
+  if (!*text) return run;
+  // The learner's words are read after the built-in ones, into the same lists.
+  const std::size_t builtInNouns = run.vocabulary.nouns.size();
+  const std::size_t builtInAdjectives = run.vocabulary.adjectives.size();
+  WordsFile words{std::move(run.vocabulary.nouns), std::move(run.vocabulary.adjectives), {}};
+  AppendWords(**text, words);
+  text->reset();
   NoteSkipped(run, path, words);
-  if (words.nouns.empty() && words.adjectives.empty()) {
+  run.vocabulary = {std::move(words.nouns), std::move(words.adjectives)};
+  if (run.vocabulary.nouns.size() == builtInNouns &&
+      run.vocabulary.adjectives.size() == builtInAdjectives) {
     run.notice = "Words file: no word could be taken; the built-in words were used";
     return run;
   }
   run.origin = WordsOrigin::BuiltInAndLearners;
   run.file = path;
-  run.vocabulary = WithLearnersWords(std::move(run.vocabulary),
-                                     {std::move(words.nouns), std::move(words.adjectives)});
+  TakeLearnersWords(run.vocabulary, builtInNouns, builtInAdjectives);
   return run;
 }
 

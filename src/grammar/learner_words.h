@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,9 +63,10 @@ struct WordsRequest {
 // opened or read fails with "name: reason", since the learner asked for it.
 Result<RunWords> ChooseWords(const WordsRequest& request);
 
-// The built-in words with a learner's added: a learner's noun spelt as a
-// built-in noun takes its place, and so does an adjective; the rest follow
-// the built-in ones in the order of the file.
-Vocabulary WithLearnersWords(Vocabulary builtIn, Vocabulary learners);
+// The built-in words with a learner's added: the words after the first
+// nouns and adjectives are the learner's, and one spelt as one of those
+// takes its place (a noun a noun's, an adjective an adjective's); the rest
+// follow in the order of the file.
+void TakeLearnersWords(Vocabulary& words, std::size_t builtInNouns, std::size_t builtInAdjectives);
 
 }  // namespace el

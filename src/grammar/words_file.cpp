@@ -6,8 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <map>
-#include <set>
+#include <unordered_map>
 
 #include "console/cp437.h"
 #include "console/file_reading.h"
@@ -236,25 +235,40 @@ bool IsWordKind(std::string_view kind) {
   return false;
 }
 
-WordsFile ReadWordsFile(std::string_view text) {
-  WordsFile words;
-  std::map<std::string, int> firstLine;
+void AppendWords(std::string_view text, WordsFile& words) {
   const auto problem = [&](int line, std::string what) {
     words.problems.push_back({line, std::move(what)});
   };
   if (text.empty()) {
     problem(1, "the file is empty: its first line is the header");
-    return words;
+    return;
   }
-  std::vector<std::string_view> lines = Split(text, '\n');
+  // Room for every word at once, so that the lists are never copied while
+  // they grow: a long file's would for a moment be held twice.
+  std::size_t nouns = 0;
+  std::size_t adjectives = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::string_view rest = text.substr(start);
+    nouns += rest.starts_with("noun\t") ? 1 : 0;
+    adjectives += rest.starts_with("adj\t") ? 1 : 0;
+    const std::size_t end = text.find('\n', start);
+    start = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  words.nouns.reserve(words.nouns.size() + nouns);
+  words.adjectives.reserve(words.adjectives.size() + adjectives);
+  // Each word by its field in the text, which outlives this reading.
+  std::unordered_map<std::string_view, int> firstLine;
+  firstLine.reserve(nouns + adjectives);
+  int number = 0;
   // A last line end ends the last line, no line after it.
-  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int number = static_cast<int>(index) + 1;
-    std::string_view content = lines[index];
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view content = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
     // A line ended by CR LF, as some editors write them, is the same line.
     if (content.ends_with('\r')) content.remove_suffix(1);
-    if (index == 0) {
+    if (number == 1) {
       if (content != kWordsFileHeader)
         problem(number,
                 "the first line is the header, type, word, gender ... kinds, "
@@ -279,7 +293,7 @@ WordsFile ReadWordsFile(std::string_view text) {
       continue;
     }
     LineReader line(fields);
-    if (auto [at, fresh] = firstLine.emplace(*word, number); !fresh)
+    if (auto [at, fresh] = firstLine.emplace(fields[kWord], number); !fresh)
       line.fail("given already on line " + std::to_string(at->second));
     WordNoun noun;
     noun.line = number;
@@ -299,16 +313,19 @@ WordsFile ReadWordsFile(std::string_view text) {
     else
       words.adjectives.push_back(std::move(adjective));
   }
+}
+
+WordsFile ReadWordsFile(std::string_view text) {
+  WordsFile words;
+  AppendWords(text, words);
   return words;
 }
 
-Result<WordsFile> ReadOpenedWordsFile(const FileDescriptor& file, const struct stat& info) {
+Result<std::string> ReadWordsText(const FileDescriptor& file, const struct stat& info) {
   if (Result<> regular = RegularFile(info); !regular) return regular.failure();
   if (static_cast<std::size_t>(info.st_size) > kWordsFileMaxBytes)
     return Failure{"is over 16 MB, far more than any list of words"};
-  Result<std::string> text = ReadUpTo(file, kWordsFileMaxBytes);
-  if (!text) return text.failure();
-  return ReadWordsFile(*text);
+  return ReadUpTo(file, kWordsFileMaxBytes);
 }
 
 Result<WordsFile> LoadWordsFile(const std::string& path) {
@@ -316,7 +333,9 @@ Result<WordsFile> LoadWordsFile(const std::string& path) {
   if (!file.isOpen()) return Failure{std::strerror(errno)};
   struct stat info {};
   if (fstat(file.get(), &info) != 0) return Failure{std::strerror(errno)};
-  return ReadOpenedWordsFile(file, info);
+  const Result<std::string> text = ReadWordsText(file, info);
+  if (!text) return text.failure();
+  return ReadWordsFile(*text);
 }
 
 }  // namespace el

@@ -53,8 +53,9 @@ std::string LessonWithBadLines() {
 std::vector<std::string> SkippedLines(const std::string& file) {
   return {file + ":3: a line has 11 fields, separated by tabs; this one 3",
           file + ":6: \"lila\": kind \"fruit\" is not one of the kinds",
-          file + ":7: word \"\\x1B]0;pwned\\x07\" holds a character other than a letter, a "
-                 "German letter, hyphen or blank"};
+          file +
+              ":7: word \"\\x1B]0;pwned\\x07\" holds a character other than a letter, a "
+              "German letter, hyphen or blank"};
 }
 
 // A file with bad lines, named with --words or kept in the config folder:
@@ -66,9 +67,9 @@ TEST(LearnersWords, BadLinesAreCountedOnRow21AndNamedOnLeaving) {
     bool coach;
     bool named;
   };
-  for (const Case& c : {Case{"--words in the default mode", false, true},
-                        Case{"--words in coach mode", true, true},
-                        Case{"the config folder's file in coach mode", true, false}}) {
+  for (const Case& c :
+       {Case{"--words in the default mode", false, true}, Case{"--words in coach mode", true, true},
+        Case{"the config folder's file in coach mode", true, false}}) {
     SCOPED_TRACE(c.what);
     const LearnerFolder learner;
     const fs::path file = c.named ? learner.lesson() : learner.configWords();
@@ -97,7 +98,8 @@ TEST(LearnersWords, BadLinesAreCountedOnRow21AndNamedOnLeaving) {
     const std::size_t left = out.rfind("\x1b[?1049l");
     ASSERT_NE(left, std::string::npos) << "the terminal was never restored";
     for (const std::string& line : SkippedLines(file.string())) {
-      EXPECT_NE(out.find(line + "\r\n", left), std::string::npos) << line << "\n" << out.substr(left);
+      EXPECT_NE(out.find(line + "\r\n", left), std::string::npos) << line << "\n"
+                                                                  << out.substr(left);
     }
     EXPECT_EQ(out.find("\x1b]0;pwned"), std::string::npos);
   }
