@@ -25,7 +25,8 @@ constexpr double kMemoryAllowanceKb = 2048;
 constexpr double kCheckLimitMs = 50;
 
 constexpr std::array<std::string_view, 10> kCountableKinds = {
-    "person", "animal", "thing", "clothing", "vehicle", "food", "building", "place", "time", "text"};
+    "person", "animal",   "thing", "clothing", "vehicle",
+    "food",   "building", "place", "time",     "text"};
 
 // A spelling of its own for each number: syllables of a consonant and a
 // vowel, three or more of them, all letters the screen draws (ä among them).
@@ -200,8 +201,8 @@ std::vector<Figure> MeasureWords(const Plan& plan, const LongWords& words,
       Reported("peak resident memory at the first question, without a words file", designKb, "KB"));
   atMostAbove("--words with " + long_ + ": peak resident memory at the first question",
               designWordsKb, designKb, kMemoryAllowanceKb, "KB", "without");
-  figures.push_back(Reported("coach mode: peak resident memory at the first question", coachKb,
-                             "KB"));
+  figures.push_back(
+      Reported("coach mode: peak resident memory at the first question", coachKb, "KB"));
   atMostAbove("coach mode with " + long_ + " added: peak resident memory at the first question",
               coachWordsKb, coachKb, kMemoryAllowanceKb, "KB", "without");
 

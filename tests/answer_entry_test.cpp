@@ -12,12 +12,7 @@ struct AnswerEntry : ProgramFixture {
   AnswerEntry() { DrawDrillScreen(screen); }
 
   void ask(int noun, int adjective, int caseIndex, int type, int number) {
-    program.question = {noun,
-                        adjective,
-                        caseIndex,
-                        type,
-                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender,
-                        number};
+    program.question = QuestionAt(program.tables, noun, adjective, caseIndex, type, number);
     ShowQuestion(program.drill);
   }
   // Panel row r, without its trailing blanks.

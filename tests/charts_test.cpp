@@ -20,11 +20,11 @@ struct Charts : HelpScreens {
   // its page back with the closing key still queued.
   void show(Family f, int articleType, int adjective, int caseIndex, int genderColumn) {
     family = f;
-    program.question.articleTypeIndex = articleType;
+    program.question.articleTypeIndex = ArticleTypeAt(articleType);
     program.question.adjectiveIndex = adjective;
-    program.question.caseIndex = caseIndex;
-    program.question.genderColumn = genderColumn;
-    program.question.number = genderColumn == 4 ? 2 : 1;
+    program.question.caseIndex = CaseAt(caseIndex);
+    program.question.genderColumn = GenderColumnAt(genderColumn);
+    program.question.number = genderColumn == 4 ? Number::Plural : Number::Singular;
     terminal.press(Plain(kEnter));
     if (f == Family::Der) {
       ShowDerChart(screen, program.tables, program.question);

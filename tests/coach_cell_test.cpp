@@ -17,7 +17,7 @@ TEST(CoachCell, EveryCellHasItsOwnIndexInTheMapsOrder) {
     for (int c = 1; c < static_cast<int>(tables.AdjectiveEndings[type].size()); ++c) {
       for (int g = 1; g < static_cast<int>(tables.AdjectiveEndings[type][c].size()); ++g) {
         ASSERT_FALSE(tables.AdjectiveEndings[type][c][g].empty());
-        const GrammarCell cell{type, c, g};
+        const GrammarCell cell = CellAt(type, c, g);
         EXPECT_EQ(DenseIndex(cell), expected++);
         EXPECT_EQ(CellAt(DenseIndex(cell)), cell);
         seen.insert(DenseIndex(cell));

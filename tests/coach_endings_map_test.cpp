@@ -13,11 +13,11 @@ const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
 const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
 
 // The row of an article type: the DER-words, a blank row, the EIN-words.
-int RowOf(int type) {
-  return type <= 2 ? 3 + type : 4 + type;
+int RowOf(ArticleType type) {
+  return type <= ArticleType::Dieser ? 3 + IndexOf(type) : 4 + IndexOf(type);
 }
-int ColumnOf(int caseIndex, int genderColumn) {
-  return 15 + (caseIndex - 1) * 17 + (genderColumn - 1) * 4;
+int ColumnOf(Case c, GenderColumn g) {
+  return 15 + (IndexOf(c) - 1) * 17 + (IndexOf(g) - 1) * 4;
 }
 
 // Boxes 0 to 5 spread over the cells, every cell asked yesterday or never.
@@ -43,7 +43,7 @@ TEST_F(CoachEndingsMap, HoldsEveryCellsEndingAndBox) {
   for (int cell = 0; cell < kGrammarCells; ++cell) {
     const GrammarCell c = CellAt(cell);
     EXPECT_EQ(map.endings[cell],
-              tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn]);
+              tables.AdjectiveEnding(c.articleType, c.caseIndex, c.genderColumn));
     EXPECT_EQ(map.boxes[cell], cell % 6);
   }
   EXPECT_EQ(map.lastDerWord, 2);
@@ -56,11 +56,14 @@ TEST_F(CoachEndingsMap, HoldsEveryCellsEndingAndBox) {
 }
 
 TEST_F(CoachEndingsMap, FiguresOfAHistory) {
+  using enum ArticleType;
+  using enum Case;
+  using enum GenderColumn;
   const std::vector<HistoryEntry> entries = {
-      {kNoon, DenseIndex({1, 3, 1}), 2, false, 40},  // dem + en, two wrong
-      {kNoon, DenseIndex({3, 1, 4}), 0, false, 10},  // no determiner: e
-      {kNoon, DenseIndex({2, 1, 1}), 0, true, 90},   // shown: its letters unknown
-      {kNoon, DenseIndex({9, 2, 3}), 0, false, 30},  // unser + es
+      {kNoon, DenseIndex({Definite, Dative, Masculine}), 2, false, 40},     // dem + en, two wrong
+      {kNoon, DenseIndex({Indefinite, Nominative, Plural}), 0, false, 10},  // no determiner: e
+      {kNoon, DenseIndex({Dieser, Nominative, Masculine}), 0, true, 90},  // shown: letters unknown
+      {kNoon, DenseIndex({Unser, Accusative, Neuter}), 0, false, 30},     // unser + es
   };
   MapFigures figures;
   for (const HistoryEntry& entry : entries) CountInFigures(tables, entry, figures);

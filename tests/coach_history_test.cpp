@@ -55,7 +55,7 @@ struct CoachHistoryFile : ::testing::Test {
 // "mit dem guten Mann", finished at kNow.
 FinishedQuestion DativeMan() {
   FinishedQuestion q;
-  q.question = {{1, 3, 1}, 1, 1, 1};
+  q.question = {{ArticleType::Definite, Case::Dative, GenderColumn::Masculine}, 1, 1};
   q.noun = "Mann";
   q.adjective = "gut";
   q.answer = "dem guten";
@@ -96,7 +96,7 @@ TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
   EXPECT_EQ(HistoryLine(DativeMan()),
             "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3\n");
   FinishedQuestion q = DativeMan();
-  q.question = {{8, 4, 4}, 8, 9, 2};
+  q.question = {{ArticleType::Ihr, Case::Genitive, GenderColumn::Plural}, 8, 9, Number::Plural};
   q.noun = "M\x84user";
   q.adjective = "gro\xE1";
   q.answer =
@@ -178,7 +178,8 @@ TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
   EXPECT_EQ(history->entries.size(), 3u);
   EXPECT_EQ(history->skipped, 3);
   EXPECT_EQ(history->future, 2);
-  for (const HistoryEntry& entry : history->entries) EXPECT_EQ(entry.cell, DenseIndex({4, 1, 3}));
+  for (const HistoryEntry& entry : history->entries)
+    EXPECT_EQ(entry.cell, DenseIndex({ArticleType::Kein, Case::Nominative, GenderColumn::Neuter}));
 }
 
 TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {

@@ -107,12 +107,12 @@ TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
   // "mit diesem guten Mann": a dative masculine DER-word.
   const CurrentQuestion q{.nounIndex = 1,
                           .adjectiveIndex = 1,
-                          .caseIndex = 3,
-                          .articleTypeIndex = 2,
-                          .genderColumn = 1,
-                          .number = 1};
+                          .caseIndex = Case::Dative,
+                          .articleTypeIndex = ArticleType::Dieser,
+                          .genderColumn = GenderColumn::Masculine,
+                          .number = Number::Singular};
   ask(q);
-  const GrammarCell cell{2, 3, 1};
+  const GrammarCell cell{ArticleType::Dieser, Case::Dative, GenderColumn::Masculine};
   terminal.type("x").type("diesem").type("x").type("en");
   const Answer answer = TakeAnswer(program->drill);
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
@@ -154,16 +154,17 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
   // "das kleine Radio": nominative neuter, definite article.
   const CurrentQuestion q{.nounIndex = 9,
                           .adjectiveIndex = 10,
-                          .caseIndex = 1,
-                          .articleTypeIndex = 1,
-                          .genderColumn = 3,
-                          .number = 1};
+                          .caseIndex = Case::Nominative,
+                          .articleTypeIndex = ArticleType::Definite,
+                          .genderColumn = GenderColumn::Neuter,
+                          .number = Number::Singular};
   ask(q);
   terminal.type("dx").press(ExtendedKey(scan::F10));
   const Answer answer = TakeAnswer(program->drill);
   ASSERT_EQ(answer.end, AnswerEnd::Shown);
   EXPECT_DOUBLE_EQ(coach->questionFinished(program->drill, answer), 4);
-  const ReasonLines whole = ExplainAnswer(program->tables, {1, 1, 3}, 9);
+  const ReasonLines whole =
+      ExplainAnswer(program->tables, {.genderColumn = GenderColumn::Neuter}, 9);
   EXPECT_EQ(screen.text(0, 23, 3, kReasonWidth), BandText(whole.first));
   EXPECT_EQ(screen.text(0, 24, 3, kReasonWidth), BandText(whole.second));
   EXPECT_EQ(screen.text(0, 25, 3, kReasonWidth), BandText(whole.third));
@@ -305,7 +306,7 @@ class MissingLearner : public Learner {
  private:
   std::string exitKey() override { return "y"; }
   bool missed(int cell, const Page&) override {
-    return CellAt(cell).caseIndex == kDative && missedToday_.insert(cell).second;
+    return CellAt(cell).caseIndex == Case::Dative && missedToday_.insert(cell).second;
   }
   std::set<int> missedToday_;
 };
@@ -412,7 +413,8 @@ LineCell ReadLine(const std::string& line) {
       {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2))});
   const std::int64_t time = day * 86400 + std::stoi(t.substr(11, 2)) * 3600 +
                             std::stoi(t.substr(14, 2)) * 60 + std::stoi(t.substr(17, 2));
-  return {DenseIndex({type, caseIndex, column}), fields[7] == "0" && fields[8] == "0", time, day};
+  return {DenseIndex(CellAt(type, caseIndex, column)), fields[7] == "0" && fields[8] == "0", time,
+          day};
 }
 
 // The boxes and due days as this test works them out from the history, by
@@ -508,7 +510,7 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       for (int g = 1; g <= 3; ++g) {
         for (int c = 1; c <= 3; ++c) {
           if (c * 3 + g > 11) continue;
-          FinishedQuestion q{.question = {.cell = {3, c, g}, .noun = 1, .adjective = 1},
+          FinishedQuestion q{.question = {.cell = CellAt(3, c, g), .noun = 1, .adjective = 1},
                              .noun = "Mann",
                              .adjective = "gut",
                              .answer = "ein guter",
@@ -597,11 +599,12 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       ASSERT_NE(map, nullptr);
       for (int cell = 0; cell < kGrammarCells; ++cell) {
         const GrammarCell c = CellAt(cell);
-        const int row = c.articleType <= 2 ? 3 + c.articleType : 4 + c.articleType;
+        const int type = IndexOf(c.articleType);
+        const int row = type <= 2 ? 3 + type : 4 + type;
         const int col =
-            15 + (c.caseIndex - 1) * 17 + (c.genderColumn - 1) * 4 +
+            15 + (IndexOf(c.caseIndex) - 1) * 17 + (IndexOf(c.genderColumn) - 1) * 4 +
             static_cast<int>(
-                tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn].size());
+                tables.AdjectiveEnding(c.articleType, c.caseIndex, c.genderColumn).size());
         const char mark = PageText(*map, row, col, 1)[0];
         ASSERT_EQ(mark, model.box[cell] == 0 ? '\xFA' : static_cast<char>('0' + model.box[cell]))
             << "cell " << cell << " after run " << run;

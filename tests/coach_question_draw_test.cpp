@@ -25,27 +25,32 @@ Random Seeded(double seed) {
 // The cells allowed are exactly those the selections' rule lets through.
 TEST(CoachQuestionDraw, AllowedCellsFollowTheSelections) {
   const GrammarTables tables = LoadedGrammarTables();
-  struct Case {
+  struct Row {
     Selections selections;
     bool (*holds)(const GrammarCell&);
   };
-  const Case cases[] = {
+  using enum GenderColumn;
+  const Row cases[] = {
       {kEverything, [](const GrammarCell&) { return true; }},
-      {{"1111", "1110", "11111111111"}, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1111", "1110", "11111111111"},
+       [](const GrammarCell& c) { return c.genderColumn != Plural; }},
       // Feminine and the plural: only feminine nouns, and their plural.
       {{"1111", "0101", "11111111111"},
-       [](const GrammarCell& c) { return c.genderColumn == 2 || c.genderColumn == 4; }},
-      {{"0010", "1111", "11111111111"}, [](const GrammarCell& c) { return c.caseIndex == 3; }},
-      {{"1111", "1111", "00000000001"}, [](const GrammarCell& c) { return c.articleType == 11; }},
+       [](const GrammarCell& c) { return c.genderColumn == Feminine || c.genderColumn == Plural; }},
+      {{"0010", "1111", "11111111111"},
+       [](const GrammarCell& c) { return c.caseIndex == Case::Dative; }},
+      {{"1111", "1111", "00000000001"},
+       [](const GrammarCell& c) { return c.articleType == ArticleType::FormalIhr; }},
       // Past a short string's end an item is on, except the plural, which
       // needs its "1".
-      {{"1", "111", "1"}, [](const GrammarCell& c) { return c.genderColumn != 4; }},
-      {{"1111", "1112", "11111111111"}, [](const GrammarCell& c) { return c.genderColumn != 4; }},
+      {{"1", "111", "1"}, [](const GrammarCell& c) { return c.genderColumn != Plural; }},
+      {{"1111", "1112", "11111111111"},
+       [](const GrammarCell& c) { return c.genderColumn != Plural; }},
       {{"1111", "x111", "11111111111"}, [](const GrammarCell&) { return true; }},
       // No noun's gender is on: not even the plural can be asked.
       {{"1111", "0001", "11111111111"}, [](const GrammarCell&) { return false; }},
   };
-  for (const Case& c : cases) {
+  for (const Row& c : cases) {
     std::vector<int> expected;
     for (int cell = 0; cell < kGrammarCells; ++cell) {
       if (c.holds(CellAt(cell))) expected.push_back(cell);
@@ -74,8 +79,8 @@ TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
     const NounEntry& noun = tables.Nouns[q.noun];
     EXPECT_EQ(noun.Gender, 2) << "a plural uses a noun whose gender is on";
     EXPECT_EQ(noun.AdjectiveMask[q.adjective - 1], '1');
-    EXPECT_EQ(q.number, q.cell.genderColumn == 4 ? 2 : 1);
-    plural += q.number == 2 ? 1 : 0;
+    EXPECT_EQ(q.number == Number::Plural, q.cell.genderColumn == GenderColumn::Plural);
+    plural += q.number == Number::Plural ? 1 : 0;
     draw.finished(q, false, random);
   }
   EXPECT_GT(plural, 0);

@@ -126,22 +126,22 @@ TEST(CoachReason, EveryCellNounAndLetterReadsAsTheGrammarSays) {
   const GrammarTables tables = LoadedGrammarTables();
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
-    const int c = cell.caseIndex - 1;
-    const int g = cell.genderColumn - 1;
-    SCOPED_TRACE("article type " + std::to_string(cell.articleType) + ", case " +
-                 std::to_string(cell.caseIndex) + ", gender column " +
-                 std::to_string(cell.genderColumn));
-    const Expected first = Expect(cell.articleType, c, g, 1);
+    const int type = IndexOf(cell.articleType);
+    const int c = IndexOf(cell.caseIndex) - 1;
+    const int g = IndexOf(cell.genderColumn) - 1;
+    SCOPED_TRACE("article type " + std::to_string(type) + ", case " + std::to_string(c + 1) +
+                 ", gender column " + std::to_string(g + 1));
+    const Expected first = Expect(type, c, g, 1);
     ASSERT_EQ(GroupOf(tables, cell), first.group);
     // The texts are only right if the tables hold the forms they name.
     const std::string_view form =
-        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+        tables.ArticleForm(cell.articleType, cell.caseIndex, cell.genderColumn);
     ASSERT_EQ(first.group == DeterminerGroup::None ? std::string(NoForm) : first.form, form);
     ASSERT_EQ(first.ending,
-              tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn]);
+              tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn));
 
     for (int noun = 1; noun <= kNouns; ++noun) {
-      const Expected e = Expect(cell.articleType, c, g, noun);
+      const Expected e = Expect(type, c, g, noun);
       const ReasonLines determiner = ExplainLetter(tables, cell, noun, LetterKind::Determiner);
       const ReasonLines ending = ExplainLetter(tables, cell, noun, LetterKind::Ending);
       const ReasonLines answer = ExplainAnswer(tables, cell, noun);
@@ -170,44 +170,28 @@ TEST(CoachReason, LinesAsTheLearnerReadsThem) {
     const char* second;
   };
   const Case cases[] = {
-      {{2, 3, 1},
-       1,
-       LetterKind::Determiner,
+      {CellAt(2, 3, 1), 1, LetterKind::Determiner,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
        "dieser -> diesem: -em marks the dative masculine"},
-      {{2, 3, 1},
-       1,
-       LetterKind::Ending,
+      {CellAt(2, 3, 1), 1, LetterKind::Ending,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
        "diesem carries the strong ending: the adjective takes the weak ending -en"},
-      {{1, 3, 1},
-       10,
-       LetterKind::Determiner,
+      {CellAt(1, 3, 1), 10, LetterKind::Determiner,
        "Dative, masculine, after \"auf\": the determiner is a DER-word (der, dieser)",
        "dem: -m marks the dative masculine, as -em in diesem"},
-      {{10, 2, 1},
-       4,
-       LetterKind::Determiner,
+      {CellAt(10, 2, 1), 4, LetterKind::Determiner,
        "Accusative, masculine: the determiner is an EIN-word (ein, kein)",
        "euer -> euren, dropping its e: -en marks the accusative masculine"},
-      {{9, 2, 3},
-       5,
-       LetterKind::Ending,
+      {CellAt(9, 2, 3), 5, LetterKind::Ending,
        "Accusative, neuter: the determiner is an EIN-word (ein, kein)",
        "unser's -er is no ending, so the adjective takes the strong ending -es"},
-      {{4, 1, 1},
-       1,
-       LetterKind::Ending,
+      {CellAt(4, 1, 1), 1, LetterKind::Ending,
        "Nominative, masculine: the determiner is an EIN-word (ein, kein)",
        "kein has no ending here, so the adjective takes the strong ending -er"},
-      {{3, 4, 4},
-       2,
-       LetterKind::Ending,
+      {CellAt(3, 4, 4), 2, LetterKind::Ending,
        "Genitive, plural: there is no determiner (ein has no plural)",
        "no determiner shows the case, so the adjective takes the strong ending -er"},
-      {{1, 2, 2},
-       2,
-       LetterKind::Ending,
+      {CellAt(1, 2, 2), 2, LetterKind::Ending,
        "Accusative, feminine: the determiner is a DER-word (der, dieser)",
        "die carries the strong ending: the adjective takes the weak ending -e"},
   };
@@ -216,7 +200,7 @@ TEST(CoachReason, LinesAsTheLearnerReadsThem) {
   }
   // After F10 the cell comes first, as for a refused letter.
   EXPECT_EQ(
-      ExplainAnswer(tables, {10, 3, 4}, 9),
+      ExplainAnswer(tables, CellAt(10, 3, 4), 9),
       (ReasonLines{"Dative, plural, after \"neben\": the determiner is an EIN-word (ein, kein)",
                    "euer -> euren, dropping its e: -en marks the dative plural",
                    "euren carries the strong ending: the adjective takes the weak ending -en"}));

@@ -175,7 +175,7 @@ TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
     EXPECT_EQ(session.readNotes(), std::vector<std::string>{note});
     const EndingsMap map = session.map(tables, kEverything, {}, Noon(21));
     EXPECT_EQ(map.future, 2);
-    EXPECT_EQ(map.boxes[DenseIndex({4, 1, 3})], 2) << "the line of the past is read";
+    EXPECT_EQ(map.boxes[DenseIndex(CellAt(4, 1, 3))], 2) << "the line of the past is read";
   }
   const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
   EXPECT_EQ(report.errors, std::vector<std::string>{note});

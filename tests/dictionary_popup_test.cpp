@@ -13,12 +13,7 @@ namespace {
 
 struct DictionaryTest : MenuScenario {
   void ask(int noun, int adjective, int caseIndex, int type, int number) {
-    program.question = {noun,
-                        adjective,
-                        caseIndex,
-                        type,
-                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender,
-                        number};
+    program.question = QuestionAt(program.tables, noun, adjective, caseIndex, type, number);
   }
 };
 
@@ -69,8 +64,7 @@ std::vector<CurrentQuestion> EveryPhrase(const GrammarTables& t) {
       for (int type = 1; type <= kArticleTypes; ++type) {
         for (int caseIndex = 1; caseIndex <= kCases; ++caseIndex) {
           for (int number = 1; number <= 2; ++number) {
-            phrases.push_back({noun, adjective, caseIndex, type,
-                               number == 2 ? kPluralColumn : t.Nouns[noun].Gender, number});
+            phrases.push_back(QuestionAt(t, noun, adjective, caseIndex, type, number));
           }
         }
       }
@@ -94,7 +88,8 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
   for (const CurrentQuestion& q : phrases) {
     SCOPED_TRACE(::testing::Message()
                  << "noun " << q.nounIndex << ", adjective " << q.adjectiveIndex << ", type "
-                 << q.articleTypeIndex << ", case " << q.caseIndex << ", number " << q.number);
+                 << IndexOf(q.articleTypeIndex) << ", case " << IndexOf(q.caseIndex) << ", number "
+                 << IndexOf(q.number));
     program.question = q;
     const NounEntry& noun = t.Nouns[q.nounIndex];
     std::vector<std::string> labels = {"ART.:  ", "ADJ.:  ", "NOUN:  "};
@@ -103,7 +98,7 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     std::vector<std::string_view> english = {NamesOfArticleType(q.articleTypeIndex).gloss,
                                              t.AdjectiveGlosses[q.adjectiveIndex],
                                              t.NounGlosses[q.nounIndex]};
-    if (q.caseIndex == kDative) {
+    if (q.caseIndex == Case::Dative) {
       labels.insert(labels.begin(), "PREP:  ");
       german.insert(german.begin(), noun.Preposition);
       english.insert(english.begin(), noun.PrepositionGloss);
@@ -112,7 +107,7 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     const int englishWidth = EnglishWidth(program.menu);
     ASSERT_EQ(germanWidth, Longest(german));
     ASSERT_EQ(englishWidth, Longest(english));
-    ASSERT_EQ(DictionaryHeight(program.menu), q.caseIndex == kDative ? 6 : 5);
+    ASSERT_EQ(DictionaryHeight(program.menu), q.caseIndex == Case::Dative ? 6 : 5);
     const int bottom = DictionaryHeight(program.menu) + 1;
     const int right = germanWidth + englishWidth + 27;
     ASSERT_EQ(DictionaryWidth(program.menu), right - 10);

@@ -10,6 +10,8 @@
 namespace el {
 namespace {
 
+constexpr int kIndefiniteArticle = IndexOf(ArticleType::Indefinite);
+
 struct Tables : ::testing::Test {
   GrammarTables t;
   Tables() { LoadGrammarTables(t); }
@@ -49,8 +51,8 @@ TEST_F(Tables, NounsLoadWithTrimmedItemsAndDerivedFields) {
     }
     const bool endsInNOrS = noun.Plural.ends_with('n') || noun.Plural.ends_with('s');
     EXPECT_EQ(noun.DativePluralSuffix, endsInNOrS ? "" : "n");
-    EXPECT_EQ(t.NounForm(n, 1), noun.Stem);
-    EXPECT_EQ(t.NounForm(n, 2), noun.Plural);
+    EXPECT_EQ(t.NounForm(n, Number::Singular), noun.Stem);
+    EXPECT_EQ(t.NounForm(n, Number::Plural), noun.Plural);
   }
 }
 

@@ -105,8 +105,7 @@ int RunOnTerminal(bool coachMode, el::RunWords words, std::vector<std::string>& 
       // the settings, not read yet either, are left as they are.
       return exit.status;
     }
-    el::Program program(screen, coach ? &*coach : nullptr);
-    program.words = std::move(words);
+    el::Program program(screen, coach ? &*coach : nullptr, std::move(words));
     int status = 0;
     try {
       el::RunProgram(program);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "console/problems.h"
 #include "console/random.h"
@@ -27,9 +28,12 @@ struct ProgramFiles {
 // loop works on all of it; the screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
-  // Without hooks of its own the drill is the design's.
-  explicit Program(TextScreen& console, DrillHooks* coach = nullptr)
-      : screen(console), hooks(coach != nullptr ? *coach : designHooks) {}
+  // Without hooks of its own the drill is the design's; with the design's
+  // words (the tables' own) it draws them, with others from those.
+  explicit Program(TextScreen& console, DrillHooks* coach = nullptr, RunWords chosen = {})
+      : screen(console), words(std::move(chosen)), hooks(coach != nullptr ? *coach : designHooks) {
+    if (words.origin != WordsOrigin::Design) drill.words = &words.vocabulary;
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -37,7 +41,8 @@ struct Program {
   ProgramFiles files;
   Settings settings;
   GrammarTables tables;
-  // Chosen once, before the first run, for every run of the program.
+  // Chosen once, before the first run, for every run of the program; the
+  // drill draws from their vocabulary.
   RunWords words;
   CurrentQuestion question;
   RunCounters counters;

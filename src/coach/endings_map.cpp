@@ -83,7 +83,7 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     pieces.push_back({row, kLabelColumn, std::string(NamesOfArticleType(type).label), Look::Label});
     for (int c = 1; c <= kCases; ++c) {
       for (int g = 1; g <= kGenderColumns; ++g) {
-        const int index = DenseIndex({type, c, g});
+        const int index = DenseIndex(CellAt(type, c, g));
         const int box = map.boxes[index];
         pieces.push_back({row, kGridColumn + (c - 1) * kCaseStep + (g - 1) * kCellStep,
                           std::string(map.endings[index]) + kMarks[box], Look::Box, box});
@@ -169,11 +169,11 @@ EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, 
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
     map.endings[index] =
-        tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
+        tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn);
     map.boxes[index] = boxes[index].box;
   }
   for (int type = 1; type <= kArticleTypes; ++type) {
-    if (GroupOf(tables, {type, 1, 1}) == DeterminerGroup::DerWord) map.lastDerWord = type;
+    if (GroupOf(tables, {ArticleTypeAt(type)}) == DeterminerGroup::DerWord) map.lastDerWord = type;
   }
   map.figures = figures;
   map.scope = scope;
@@ -187,10 +187,10 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
   if (entry.shown) return;
   const GrammarCell cell = CellAt(entry.cell);
   const std::string_view form =
-      tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+      tables.ArticleForm(cell.articleType, cell.caseIndex, cell.genderColumn);
   const int letters = static_cast<int>(
       (form == NoForm ? 0 : form.size()) +
-      tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
+      tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn).size());
   figures.rightKeystrokes += letters;
   figures.totalKeystrokes += letters + entry.wrong;
 }

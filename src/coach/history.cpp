@@ -260,8 +260,8 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   const int tenths = Tenths(fields[9]);
   const bool shown = Same(fields[8], "1");
   if (wrong < 0 || !(shown || Same(fields[8], "0")) || tenths < 0) return std::nullopt;
-  return HistoryEntry{*at, DenseIndex({type, caseIndex, genderColumn}), static_cast<int>(wrong),
-                      shown, tenths};
+  return HistoryEntry{*at, DenseIndex(CellAt(type, caseIndex, genderColumn)),
+                      static_cast<int>(wrong), shown, tenths};
 }
 
 HistoryReader::HistoryReader(std::int64_t now, std::function<void(const HistoryEntry&)> take)

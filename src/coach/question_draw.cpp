@@ -14,10 +14,10 @@ namespace {
 bool NounFits(const GrammarTables& tables, const Selections& selections, const GrammarCell& cell,
               int noun) {
   const int gender = tables.Nouns[noun].Gender;
-  if (cell.genderColumn == kPluralColumn) {
+  if (cell.genderColumn == GenderColumn::Plural) {
     return gender >= 1 && gender < kPluralColumn && !selections.genders.isOff(gender);
   }
-  return gender == cell.genderColumn;
+  return gender == IndexOf(cell.genderColumn);
 }
 
 // How many (noun, adjective) pairs a cell can be asked with.
@@ -40,7 +40,8 @@ CoachQuestion WordsFor(const GrammarTables& tables, const Selections& selections
                        const CoachQuestion* missed, Random& random) {
   CoachQuestion question;
   question.cell = CellAt(index);
-  question.number = question.cell.genderColumn == kPluralColumn ? 2 : 1;
+  question.number =
+      question.cell.genderColumn == GenderColumn::Plural ? Number::Plural : Number::Singular;
   const bool avoid = missed != nullptr && PairCount(tables, selections, question.cell) > 1;
   do {
     question.noun = DrawUntil(random, kNouns, [&](int noun) {
@@ -90,8 +91,9 @@ std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& sel
   std::vector<int> allowed;
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
-    if (!selections.cases.isOff(cell.caseIndex) && !selections.articles.isOff(cell.articleType) &&
-        genderAllowed[cell.genderColumn]) {
+    if (!selections.cases.isOff(IndexOf(cell.caseIndex)) &&
+        !selections.articles.isOff(IndexOf(cell.articleType)) &&
+        genderAllowed[IndexOf(cell.genderColumn)]) {
       allowed.push_back(index);
     }
   }

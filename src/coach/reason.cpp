@@ -6,11 +6,11 @@ namespace el {
 namespace {
 
 std::string_view FormOf(const GrammarTables& tables, const GrammarCell& cell) {
-  return tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+  return tables.ArticleForm(cell.articleType, cell.caseIndex, cell.genderColumn);
 }
 
 std::string_view EndingOf(const GrammarTables& tables, const GrammarCell& cell) {
-  return tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
+  return tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn);
 }
 
 // The form a dictionary lists: the nominative masculine.
@@ -116,13 +116,13 @@ std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int n
   line += ", ";
   line += NamesOfGender(cell.genderColumn).name;
   // Only a dative phrase is shown with something before it.
-  if (cell.caseIndex == kDative) {
+  if (cell.caseIndex == Case::Dative) {
     line += ", after \"";
     line += tables.Nouns[noun].Preposition;
     line += '"';
   }
   line += ": ";
-  const std::string_view dictionary = DictionaryForm(tables, cell.articleType);
+  const std::string_view dictionary = DictionaryForm(tables, IndexOf(cell.articleType));
   switch (GroupOf(tables, cell)) {
     case DeterminerGroup::DerWord:
       return line + "the determiner is a DER-word (" + Examples(tables, true) + ")";
@@ -137,7 +137,7 @@ std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int n
 
 // Only for a cell with a determiner.
 std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell) {
-  const int type = cell.articleType;
+  const int type = IndexOf(cell.articleType);
   const std::string form(FormOf(tables, cell));
   if (GroupOf(tables, cell) == DeterminerGroup::EinWordWithoutEnding) {
     return form + " stays " + form + ": an EIN-word takes no ending in the " + CaseAndGender(cell);
@@ -148,7 +148,8 @@ std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell)
     // last letter, which the stemmed DER-word shows whole.
     std::string line = form + ": -" + form.back() + " marks the " + CaseAndGender(cell);
     if (const std::optional<int> der = StemmedDerWord(tables)) {
-      const std::string example(FormOf(tables, {*der, cell.caseIndex, cell.genderColumn}));
+      const std::string example(
+          FormOf(tables, {ArticleTypeAt(*der), cell.caseIndex, cell.genderColumn}));
       line += ", as -" + example.substr(StemOf(tables, *der)->size()) + " in " + example;
     }
     return line;
@@ -190,9 +191,10 @@ std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell) {
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell) {
   const std::string_view form = FormOf(tables, cell);
   if (form == NoForm) return DeterminerGroup::None;
-  if (!IsEinWord(tables, cell.articleType)) return DeterminerGroup::DerWord;
-  return IsBare(tables, cell.articleType, form) ? DeterminerGroup::EinWordWithoutEnding
-                                                : DeterminerGroup::EinWordWithEnding;
+  const int type = IndexOf(cell.articleType);
+  if (!IsEinWord(tables, type)) return DeterminerGroup::DerWord;
+  return IsBare(tables, type, form) ? DeterminerGroup::EinWordWithoutEnding
+                                    : DeterminerGroup::EinWordWithEnding;
 }
 
 ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,

@@ -14,12 +14,20 @@ inline constexpr int kAdjectives = 20;
 inline constexpr int kNouns = 15;
 inline constexpr int kPraiseWords = 7;
 inline constexpr int kPluralColumn = IndexOf(GenderColumn::Plural);
-inline constexpr int kDative = IndexOf(Case::Dative);
-inline constexpr int kGenitive = IndexOf(Case::Genitive);
-inline constexpr int kIndefiniteArticle = IndexOf(ArticleType::Indefinite);
 
 // The marker for a determiner that has no form: nothing is shown or typed.
 inline constexpr std::string_view NoForm = "xx";
+
+// The strong endings of a singular adjective that no determiner precedes
+// (coach mode's row without one): [case][gender], masculine, feminine,
+// neuter. The genitive masculine and neuter take -en, since the noun's -s
+// shows the case (trotz schlechten Wetters).
+inline constexpr std::array<std::array<std::string_view, 3>, kCases> kNoDeterminerEndings{{
+    {"er", "e", "es"},
+    {"en", "e", "es"},
+    {"em", "er", "em"},
+    {"en", "er", "en"},
+}};
 
 // Every text of the tables is a view into the built-in item list, which
 // lives as long as the program.
@@ -52,10 +60,24 @@ struct GrammarTables {
   Block ArticleForms;      // [article type][case][gender column]
   Block AdjectiveEndings;  // [article type][case][gender column]
 
-  // The noun as written in a phrase: the stem in the singular (number 1),
-  // the plural form in the plural (number 2).
-  std::string_view NounForm(int noun, int number) const {
-    return number == 2 ? Nouns[noun].Plural : Nouns[noun].Stem;
+  // The noun as written in a phrase: the stem in the singular, the plural
+  // form in the plural.
+  std::string_view NounForm(int noun, Number number) const {
+    return number == Number::Plural ? Nouns[noun].Plural : Nouns[noun].Stem;
+  }
+  // The forms of a cell; the row without a determiner has none, and the
+  // strong endings, in the singular only.
+  std::string_view ArticleForm(ArticleType type, Case c, GenderColumn g) const {
+    if (type == ArticleType::NoDeterminer) return NoForm;
+    return ArticleForms[IndexOf(type)][IndexOf(c)][IndexOf(g)];
+  }
+  std::string_view AdjectiveEnding(ArticleType type, Case c, GenderColumn g) const {
+    if (type == ArticleType::NoDeterminer) {
+      if (g == GenderColumn::Plural) return {};
+      return kNoDeterminerEndings[static_cast<std::size_t>(IndexOf(c) - 1)]
+                                 [static_cast<std::size_t>(IndexOf(g) - 1)];
+    }
+    return AdjectiveEndings[IndexOf(type)][IndexOf(c)][IndexOf(g)];
   }
 };
 

@@ -24,9 +24,29 @@ std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number
   return noun.singular;
 }
 
+std::string JoiningStem(const WordAdjective& adjective) {
+  std::string stem = adjective.stem;
+  if (stem.size() > 1 && stem.back() == 'e') stem.pop_back();
+  return stem;
+}
+
 bool Fits(const WordAdjective& adjective, const WordNoun& noun) {
   return std::find(adjective.kinds.begin(), adjective.kinds.end(), noun.kind) !=
          adjective.kinds.end();
+}
+
+std::vector<std::string> KindsNamed(const Vocabulary& words) {
+  std::vector<std::string> kinds;
+  for (const WordAdjective& adjective : words.adjectives) {
+    for (const std::string& kind : adjective.kinds) {
+      if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+  }
+  return kinds;
+}
+
+bool IsNamed(const std::vector<std::string>& kinds, const WordNoun& noun) {
+  return std::find(kinds.begin(), kinds.end(), noun.kind) != kinds.end();
 }
 
 }  // namespace el

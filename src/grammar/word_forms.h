@@ -22,7 +22,16 @@ Vocabulary BuiltInVocabulary();
 // A noun without a plural is given in the singular.
 std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number);
 
+// What the adjective's endings join: its stem, less a last e, since every
+// ending begins with one (müde: müd-en, teuer: teur-en).
+std::string JoiningStem(const WordAdjective& adjective);
+
 // True when the adjective names the noun's kind.
 bool Fits(const WordAdjective& adjective, const WordNoun& noun);
+
+// The kinds some adjective of the words names, each once: a noun of
+// another kind has no adjective to be drawn with.
+std::vector<std::string> KindsNamed(const Vocabulary& words);
+bool IsNamed(const std::vector<std::string>& kinds, const WordNoun& noun);
 
 }  // namespace el

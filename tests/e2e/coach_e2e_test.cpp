@@ -94,7 +94,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
 
   GrammarTables tables;
   LoadGrammarTables(tables);
-  const GrammarCell cell{1, 1, 2};
+  const GrammarCell cell{.genderColumn = GenderColumn::Feminine};
   for (int number = 1; number <= 20; ++number) {
     SCOPED_TRACE(number);
     ASSERT_TRUE(session.waitForText(15, number >= 10 ? 39 : 40, std::to_string(number)))
