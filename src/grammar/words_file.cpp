@@ -43,6 +43,23 @@ enum Field {
 // Where a line gives "-", the word has no such form.
 constexpr std::string_view kNone = "-";
 
+// A line's fields; past the eleventh only counted.
+struct Fields {
+  std::array<std::string_view, kFieldCount> field;
+  std::size_t count = 0;
+};
+
+Fields SplitFields(std::string_view line) {
+  Fields fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(line.find('\t', start), line.size());
+    if (fields.count < kFieldCount) fields.field[fields.count] = line.substr(start, end - start);
+    ++fields.count;
+    if (end == line.size()) return fields;
+    start = end + 1;
+  }
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
@@ -86,45 +103,51 @@ bool IsMassKind(std::string_view kind) {
 // The code page 437 form of a German word, or what is wrong with it: only
 // letters, the German letters, hyphen and blank, at most 20 of them.
 Result<std::string> GermanForm(std::string_view text, std::string_view what) {
-  const std::string name(what);
-  if (text.empty()) return Failure{name + " is empty"};
+  const auto failure = [&](std::string_view why) {
+    return Failure{std::string(what) + " " + Quoted(text) + std::string(why)};
+  };
+  if (text.empty()) return Failure{std::string(what) + " is empty"};
+  const auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == ' ';
+  };
   std::string screen;
-  for (std::string_view rest = text; !rest.empty();) {
-    const Utf8Char c = DecodeUtf8(rest);
-    const bool ascii = c.status == Utf8Status::Complete && c.ch < 0x80;
-    const bool letter = ascii && ((c.ch >= 'a' && c.ch <= 'z') || (c.ch >= 'A' && c.ch <= 'Z') ||
-                                  c.ch == '-' || c.ch == ' ');
-    const bool german =
-        c.status == Utf8Status::Complete &&
-        std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF").find(c.ch) !=
-            std::u32string_view::npos;
-    if (!letter && !german)
-      return Failure{name + " " + Quoted(text) +
-                     " holds a character other than a letter, a German letter, hyphen or blank"};
-    screen += static_cast<char>(ascii ? static_cast<unsigned char>(c.ch) : *UnicodeToCp437(c.ch));
-    rest.remove_prefix(c.length);
+  // Most words are plain letters, as they stand in code page 437 too.
+  if (std::all_of(text.begin(), text.end(), plain)) {
+    screen = text;
+  } else {
+    for (std::string_view rest = text; !rest.empty();) {
+      const Utf8Char c = DecodeUtf8(rest);
+      const bool ascii = c.status == Utf8Status::Complete && c.ch < 0x80;
+      const bool german =
+          c.status == Utf8Status::Complete &&
+          std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF").find(c.ch) !=
+              std::u32string_view::npos;
+      if ((!ascii || !plain(static_cast<char>(c.ch))) && !german)
+        return failure(" holds a character other than a letter, a German letter, hyphen or blank");
+      screen += static_cast<char>(ascii ? static_cast<unsigned char>(c.ch) : *UnicodeToCp437(c.ch));
+      rest.remove_prefix(c.length);
+    }
   }
-  if (screen.size() > kWordMaxLength)
-    return Failure{name + " " + Quoted(text) + " is longer than 20 characters"};
+  if (screen.size() > kWordMaxLength) return failure(" is longer than 20 characters");
   return screen;
 }
 
 // English as it stands: printable ASCII, at most 20 characters.
 Result<std::string> EnglishForm(std::string_view text, std::string_view what) {
-  const std::string name(what);
-  if (text.empty()) return Failure{name + " is empty"};
+  if (text.empty()) return Failure{std::string(what) + " is empty"};
   for (unsigned char c : text)
     if (c < ' ' || c > '~')
-      return Failure{name + " " + Quoted(text) + " holds a character that is not ASCII"};
+      return Failure{std::string(what) + " " + Quoted(text) +
+                     " holds a character that is not ASCII"};
   if (text.size() > kWordMaxLength)
-    return Failure{name + " " + Quoted(text) + " is longer than 20 characters"};
+    return Failure{std::string(what) + " " + Quoted(text) + " is longer than 20 characters"};
   return std::string(text);
 }
 
 // Reads one line's fields, noting each problem; a word only when none.
 class LineReader {
  public:
-  explicit LineReader(const std::vector<std::string_view>& fields) : fields_(fields) {}
+  explicit LineReader(const std::array<std::string_view, kFieldCount>& fields) : fields_(fields) {}
 
   std::string german(Field field, std::string_view what) {
     return take(GermanForm(fields_[field], what));
@@ -152,7 +175,7 @@ class LineReader {
     return {};
   }
 
-  const std::vector<std::string_view>& fields_;
+  const std::array<std::string_view, kFieldCount>& fields_;
   std::vector<std::string> problems_;
 };
 
@@ -276,12 +299,13 @@ void AppendWords(std::string_view text, WordsFile& words) {
       continue;
     }
     if (content.empty() || content.starts_with('#')) continue;
-    const std::vector<std::string_view> fields = Split(content, '\t');
-    if (fields.size() != kFieldCount) {
+    const Fields split = SplitFields(content);
+    if (split.count != kFieldCount) {
       problem(number,
-              "a line has 11 fields, separated by tabs; this one " + std::to_string(fields.size()));
+              "a line has 11 fields, separated by tabs; this one " + std::to_string(split.count));
       continue;
     }
+    const std::array<std::string_view, kFieldCount>& fields = split.field;
     const std::string_view type = fields[kType];
     if (type != "noun" && type != "adj") {
       problem(number, "type " + Quoted(type) + " is not noun or adj");
