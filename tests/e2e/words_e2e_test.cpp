@@ -81,6 +81,11 @@ TEST(LearnersWords, BadLinesAreCountedOnRow21AndNamedOnLeaving) {
     if (c.named) options.arguments.insert(options.arguments.end(), {"--words", file.string()});
     PtySession session(options);
     ASSERT_TRUE(Reach(session, Place::Question));
+    // The default mode draws the file's words: of its nouns only Katze is
+    // feminine, and only flink fits it.
+    if (!c.coach) {
+      EXPECT_EQ(session.text(14, 49, 16), "___ flink_ Katze") << session.screenDump();
+    }
     session.send(xterm::kEsc);
     ASSERT_TRUE(session.waitForText(9, 25, "Results of Practice Session")) << session.screenDump();
     session.send(" ");
