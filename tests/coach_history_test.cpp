@@ -124,6 +124,11 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
     std::string line = HistoryLine(q);
     ASSERT_EQ(line.back(), '\n');
     line.pop_back();
+    // The row without a determiner has no plural, which no line names.
+    if (!IsCell(CellAt(index))) {
+      EXPECT_EQ(parser.parse(line), std::nullopt) << line;
+      continue;
+    }
     EXPECT_EQ(parser.parse(line), (HistoryEntry{q.time, index, q.wrong, q.shown, index})) << line;
   }
 }
@@ -185,8 +190,13 @@ TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
 TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
   std::string text = Header();
   FinishedQuestion q = DativeMan();
+  std::vector<int> cells;
+  for (int index = 0; index < kGrammarCells; ++index) {
+    if (IsCell(CellAt(index))) cells.push_back(index);
+  }
+  const auto cellOf = [&](int i) { return cells[static_cast<std::size_t>(i) % cells.size()]; };
   for (int i = 0; i < 20000; ++i) {
-    q.question.cell = CellAt(i % kGrammarCells);
+    q.question.cell = CellAt(cellOf(i));
     q.time = kNow - i;
     text += HistoryLine(q);
   }
@@ -195,7 +205,7 @@ TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
   ASSERT_EQ(history->entries.size(), 20000u);
   EXPECT_EQ(history->skipped, 0);
   for (int i = 0; i < 20000; ++i) {
-    EXPECT_EQ(history->entries[i].cell, i % kGrammarCells);
+    EXPECT_EQ(history->entries[i].cell, cellOf(i));
     EXPECT_EQ(history->entries[i].time, kNow - i);
   }
 }

@@ -53,6 +53,7 @@ struct CoachMode : ::testing::Test {
   TextScreen screen{terminal};
   fs::path folder;
   std::int64_t day = Noon(1);
+  const Vocabulary words = BuiltInVocabulary();
   std::optional<Coach> coach;
   std::optional<Program> program;
 
@@ -72,7 +73,7 @@ struct CoachMode : ::testing::Test {
     program.reset();
     coach.emplace(
         HistoryLocationFrom((folder / "state").c_str(), nullptr),
-        [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); },
+        [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); }, words,
         ReadingOnScreen(screen));
     program.emplace(screen, &*coach);
     program->files.settings = (folder / "adjdef").string();
@@ -121,8 +122,10 @@ TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
   // Each refusal shows the reason for the letter now expected.
   bool sawDeterminer = false;
   bool sawEnding = false;
-  const ReasonLines determiner = ExplainLetter(program->tables, cell, 1, LetterKind::Determiner);
-  const ReasonLines ending = ExplainLetter(program->tables, cell, 1, LetterKind::Ending);
+  const ReasonLines determiner =
+      ExplainLetter(program->tables, cell, {.preposition = "mit"}, LetterKind::Determiner);
+  const ReasonLines ending =
+      ExplainLetter(program->tables, cell, {.preposition = "mit"}, LetterKind::Ending);
   for (const auto& frame : terminal.frames()) {
     const std::string row23 = PageText(frame.page, 23, 3, kReasonWidth);
     const std::string row24 = PageText(frame.page, 24, 3, kReasonWidth);
@@ -164,7 +167,7 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
   ASSERT_EQ(answer.end, AnswerEnd::Shown);
   EXPECT_DOUBLE_EQ(coach->questionFinished(program->drill, answer), 4);
   const ReasonLines whole =
-      ExplainAnswer(program->tables, {.genderColumn = GenderColumn::Neuter}, 9);
+      ExplainAnswer(program->tables, {.genderColumn = GenderColumn::Neuter}, {});
   EXPECT_EQ(screen.text(0, 23, 3, kReasonWidth), BandText(whole.first));
   EXPECT_EQ(screen.text(0, 24, 3, kReasonWidth), BandText(whole.second));
   EXPECT_EQ(screen.text(0, 25, 3, kReasonWidth), BandText(whole.third));
@@ -215,19 +218,20 @@ TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
       << "2026-12-01T08:00:00Z\tkein\tdat\tn\tKind\tnett\tkeinem netten\t0\t0\t2.0\n";
   start();
   DrawDrillScreen(screen);
+  // 176 cells of the article types and 12 without a determiner.
   EXPECT_EQ(coach->runStarted(program->drill),
-            (std::vector<std::string>{"Coach mode", "1 due today, 173 new"}));
+            (std::vector<std::string>{"Coach mode", "1 due today, 185 new"}));
   EXPECT_EQ(screen.text(0, 2, 67, 12), " Coach mode ");
   EXPECT_EQ(screen.cell(0, 2, 68), (Cell{'C', 15, 2}));
   // With the nominative alone, what this run can draw.
   program->settings.CaseSelection = "1000";
-  EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 43 new");
+  EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 46 new");
 
   terminal.type(" ");
   ShowTitleScreen(screen, coach->runStarted(program->drill));
   const Page& shown = terminal.frames().back().page;
   EXPECT_EQ(PageText(shown, 8, 50, 10), "Coach mode");
-  EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 43 new");
+  EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 46 new");
   EXPECT_EQ(shown[CellIndex(8, 50)].fg, 10);
   EXPECT_EQ(PageText(shown, 2, 67, 12), " Coach mode ");
 }
@@ -403,7 +407,7 @@ LineCell ReadLine(const std::string& line) {
   }
   fields.push_back(line.substr(start));
   int type = 0;
-  for (int t = 1; t <= kArticleTypes; ++t) {
+  for (int t = 1; t <= kCoachRows; ++t) {
     if (fields[1] == NamesOfArticleType(t).label) type = t;
   }
   const int caseIndex = 1 + static_cast<int>(std::string("nomaccdatgen").find(fields[2]) / 3);
@@ -494,7 +498,7 @@ class MonthLearner : public Learner {
 TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   std::ofstream(folder / "adjdef") << "1111\r\n1111\r\n11110000000\r\n111\r\n .5 \r\n";
   const GrammarTables tables = LoadedGrammarTables();
-  const std::vector<int> allowed = AllowedCells(tables, {"1111", "1111", "11110000000"});
+  const std::vector<int> allowed = AllowedCells(words, {"1111", "1111", "11110000000"});
   const std::int64_t firstDay = DaysFromCivil({2026, 12, 1});
   constexpr int kDays = 31;
   MonthLearner learner(*this);
@@ -599,6 +603,7 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       ASSERT_NE(map, nullptr);
       for (int cell = 0; cell < kGrammarCells; ++cell) {
         const GrammarCell c = CellAt(cell);
+        if (!IsCell(c)) continue;
         const int type = IndexOf(c.articleType);
         const int row = type <= 2 ? 3 + type : 4 + type;
         const int col =

@@ -21,10 +21,9 @@ constexpr int kCaseRow = 2;
 constexpr int kGenderRow = 3;
 constexpr int kFirstTypeRow = 4;
 // The panel below the grid: the legend, then the figures.
-constexpr int kPanelTop = 16;
+constexpr int kPanelTop = 17;
 constexpr int kPanelBottom = 24;
-constexpr int kLegendRow = 17;
-constexpr int kSeparatorRow = 19;
+constexpr int kLegendRow = 18;
 constexpr int kFiguresRow = 20;
 constexpr int kPanelText = 4;
 constexpr int kFigureText = 14;
@@ -79,11 +78,13 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     }
   }
   int row = kFirstTypeRow;
-  for (int type = 1; type <= kArticleTypes; ++type) {
+  for (int type = 1; type <= kCoachRows; ++type) {
     pieces.push_back({row, kLabelColumn, std::string(NamesOfArticleType(type).label), Look::Label});
     for (int c = 1; c <= kCases; ++c) {
       for (int g = 1; g <= kGenderColumns; ++g) {
-        const int index = DenseIndex(CellAt(type, c, g));
+        const GrammarCell cell = CellAt(type, c, g);
+        if (!IsCell(cell)) continue;
+        const int index = DenseIndex(cell);
         const int box = map.boxes[index];
         pieces.push_back({row, kGridColumn + (c - 1) * kCaseStep + (g - 1) * kCellStep,
                           std::string(map.endings[index]) + kMarks[box], Look::Box, box});
@@ -207,8 +208,6 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
   screen.print(kTitle);
   screen.setColor(Palette::MapFrame);
   DrawFrame(screen, kPanelTop, 2, kPanelBottom, kColumns - 1, FrameLine::Single, false);
-  screen.locate(kSeparatorRow, 2);
-  screen.print("\xC3" + std::string(kColumns - 4, '\xC4') + "\xB4");
   for (const Piece& piece : LayOut(map)) {
     screen.setColor(ScreenColors(piece));
     screen.locate(piece.row, piece.col);

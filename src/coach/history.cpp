@@ -189,7 +189,7 @@ std::string HistoryLine(const FinishedQuestion& question) {
 }
 
 HistoryParser::HistoryParser() {
-  for (int type = 1; type <= kArticleTypes; ++type) {
+  for (int type = 1; type <= kCoachRows; ++type) {
     AppendCp437AsUtf8(labels_[type], NamesOfArticleType(type).label);
   }
 }
@@ -249,12 +249,13 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   const std::optional<std::int64_t> at = time(fields[0]);
   if (!at) return std::nullopt;
   int type = 0;
-  for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
+  for (int t = 1; t <= kCoachRows && type == 0; ++t) {
     if (Same(labels_[t], fields[1])) type = t;
   }
   const int caseIndex = IndexIn(kCaseNames, fields[2]);
   const int genderColumn = IndexIn(kGenderNames, fields[3]);
   if (type == 0 || caseIndex == 0 || genderColumn == 0) return std::nullopt;
+  if (!IsCell(CellAt(type, caseIndex, genderColumn))) return std::nullopt;
   if (fields[4].empty() || fields[5].empty() || fields[6].empty()) return std::nullopt;
   const std::int64_t wrong = std::min<std::int64_t>(Digits(fields[7], 9), kMostWrongLetters);
   const int tenths = Tenths(fields[9]);
