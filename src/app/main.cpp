@@ -89,7 +89,7 @@ std::int64_t Now() {
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed
 // once the terminal is back to normal (it is when this returns).
-int RunOnTerminal(bool coachMode, el::RunWords words, std::vector<std::string>& messages) {
+int RunOnTerminal(bool coachMode, const el::RunWords& words, std::vector<std::string>& messages) {
   try {
     el::Result<std::unique_ptr<el::TerminfoTerminal>> terminal = el::TerminfoTerminal::Open();
     if (!terminal) {
@@ -97,17 +97,17 @@ int RunOnTerminal(bool coachMode, el::RunWords words, std::vector<std::string>& 
       return 1;
     }
     el::TextScreen screen(**terminal);
-    // Coach mode's words; the coach draws from them while it lives.
-    const el::Vocabulary words = coachMode ? el::BuiltInVocabulary() : el::Vocabulary();
     std::optional<el::Coach> coach;
     try {
-      if (coachMode) coach.emplace(HistoryHere(), Now, words, el::ReadingOnScreen(screen));
+      if (coachMode) {
+        coach.emplace(HistoryHere(), Now, words.vocabulary, el::ReadingOnScreen(screen));
+      }
     } catch (const el::ProgramExit& exit) {
       // A signal while the history was read: nothing was changed yet, and
       // the settings, not read yet either, are left as they are.
       return exit.status;
     }
-    el::Program program(screen, coach ? &*coach : nullptr, std::move(words));
+    el::Program program(screen, coach ? &*coach : nullptr, &words);
     int status = 0;
     try {
       el::RunProgram(program);
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> messages = std::move(words->problems);
   const std::vector<std::string> skipped = std::move(words->skipped);
   std::vector<std::string> runMessages;
-  const int status = RunOnTerminal(coachMode, std::move(*words), runMessages);
+  const int status = RunOnTerminal(coachMode, *words, runMessages);
   messages.insert(messages.end(), runMessages.begin(), runMessages.end());
   for (const std::string& message : messages) {
     std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(message).c_str());

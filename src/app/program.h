@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "console/problems.h"
 #include "console/random.h"
@@ -28,11 +27,14 @@ struct ProgramFiles {
 // loop works on all of it; the screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
-  // Without hooks of its own the drill is the design's; with the design's
-  // words (the tables' own) it draws them, with others from those.
-  explicit Program(TextScreen& console, DrillHooks* coach = nullptr, RunWords chosen = {})
-      : screen(console), words(std::move(chosen)), hooks(coach != nullptr ? *coach : designHooks) {
-    if (words.origin != WordsOrigin::Design) drill.words = &words.vocabulary;
+  // Without hooks of its own the drill is the design's; without words, or
+  // with the design's (the tables' own), it draws those, and with others
+  // from them. The words must outlive the program: the mode draws from
+  // them too.
+  explicit Program(TextScreen& console, DrillHooks* coach = nullptr,
+                   const RunWords* chosen = nullptr)
+      : screen(console), words(chosen), hooks(coach != nullptr ? *coach : designHooks) {
+    if (words != nullptr && words->origin != WordsOrigin::Design) drill.words = &words->vocabulary;
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -41,9 +43,8 @@ struct Program {
   ProgramFiles files;
   Settings settings;
   GrammarTables tables;
-  // Chosen once, before the first run, for every run of the program; the
-  // drill draws from their vocabulary.
-  RunWords words;
+  // Chosen once, before the first run, for every run of the program.
+  const RunWords* words;
   CurrentQuestion question;
   RunCounters counters;
   bool genderHint = false;

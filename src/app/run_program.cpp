@@ -137,7 +137,7 @@ void ConfirmExit(Program& program) {
     notice = program.hooks.exitNotice();
   }
   // The mode's own problem first: a history not kept matters more.
-  if (!notice) notice = program.words.notice;
+  if (!notice && program.words != nullptr) notice = program.words->notice;
   if (!AskToLeave(s, notice)) return;
   ShowFarewell(s);
   WriteSettings(program);

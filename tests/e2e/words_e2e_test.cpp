@@ -81,9 +81,9 @@ TEST(LearnersWords, BadLinesAreCountedOnRow21AndNamedOnLeaving) {
     if (c.named) options.arguments.insert(options.arguments.end(), {"--words", file.string()});
     PtySession session(options);
     ASSERT_TRUE(Reach(session, Place::Question));
-    // The default mode draws the file's words: of its nouns only Katze is
-    // feminine, and only flink fits it.
-    if (!c.coach) {
+    // Either mode draws the --words file's words: of its nouns only Katze
+    // is feminine, and only flink fits it.
+    if (c.named) {
       EXPECT_EQ(session.text(14, 49, 16), "___ flink_ Katze") << session.screenDump();
     }
     session.send(xterm::kEsc);
