@@ -1,7 +1,6 @@
 #include "grammar/learner_words.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/other_user.h"
 #include "support/result_text.h"
 
 namespace el {
@@ -204,16 +204,16 @@ TEST_F(LearnerWordsFiles, AFileThatCannotBeUsedIsRefusedWithItsReason) {
 // reason. Run as root, as a learner running the drill with sudo would;
 // skipped otherwise.
 struct LearnerWordsOfAnotherUser : LearnerWordsFiles {
-  uid_t nobody = 0;
-  gid_t nobodyGroup = 0;
+  OtherUser nobody;
   void SetUp() override {
-    const passwd* user = ::getpwnam("nobody");
-    if (::geteuid() != 0 || user == nullptr) GTEST_SKIP() << "needs root and the user nobody";
-    nobody = user->pw_uid;
-    nobodyGroup = user->pw_gid;
+    const std::optional<OtherUser> user = NobodyForRoot();
+    if (!user) GTEST_SKIP() << "needs root and the user nobody";
+    nobody = *user;
     LearnerWordsFiles::SetUp();
   }
-  void giveAway(const fs::path& path) { ASSERT_EQ(::lchown(path.c_str(), nobody, nobodyGroup), 0); }
+  void giveAway(const fs::path& path) {
+    ASSERT_EQ(::lchown(path.c_str(), nobody.uid, nobody.gid), 0);
+  }
   void expectRefused(const std::string& reason) {
     const RunWords run = choose(true, false);
     EXPECT_EQ(run.origin, WordsOrigin::BuiltIn);
