@@ -111,22 +111,22 @@ Result<std::string> GermanForm(std::string_view text, std::string_view what) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == ' ';
   };
   std::string screen;
-  // Most words are plain letters, as they stand in code page 437 too.
-  if (std::all_of(text.begin(), text.end(), plain)) {
-    screen = text;
-  } else {
-    for (std::string_view rest = text; !rest.empty();) {
-      const Utf8Char c = DecodeUtf8(rest);
-      const bool ascii = c.status == Utf8Status::Complete && c.ch < 0x80;
-      const bool german =
-          c.status == Utf8Status::Complete &&
-          std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF").find(c.ch) !=
-              std::u32string_view::npos;
-      if ((!ascii || !plain(static_cast<char>(c.ch))) && !german)
-        return failure(" holds a character other than a letter, a German letter, hyphen or blank");
-      screen += static_cast<char>(ascii ? static_cast<unsigned char>(c.ch) : *UnicodeToCp437(c.ch));
-      rest.remove_prefix(c.length);
+  screen.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    // Most letters are plain ones, as they stand in code page 437 too.
+    if (plain(text[at])) {
+      screen += text[at++];
+      continue;
     }
+    const Utf8Char c = DecodeUtf8(text.substr(at));
+    const bool german =
+        c.status == Utf8Status::Complete &&
+        std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF").find(c.ch) !=
+            std::u32string_view::npos;
+    if (!german)
+      return failure(" holds a character other than a letter, a German letter, hyphen or blank");
+    screen += static_cast<char>(*UnicodeToCp437(c.ch));
+    at += c.length;
   }
   if (screen.size() > kWordMaxLength) return failure(" is longer than 20 characters");
   return screen;
@@ -311,7 +311,7 @@ void AppendWords(std::string_view text, WordsFile& words) {
       problem(number, "type " + Quoted(type) + " is not noun or adj");
       continue;
     }
-    const Result<std::string> word = GermanForm(fields[kWord], "word");
+    Result<std::string> word = GermanForm(fields[kWord], "word");
     if (!word) {
       problem(number, word.problem());
       continue;
@@ -319,23 +319,25 @@ void AppendWords(std::string_view text, WordsFile& words) {
     LineReader line(fields);
     if (auto [at, fresh] = firstLine.emplace(fields[kWord], number); !fresh)
       line.fail("given already on line " + std::to_string(at->second));
-    WordNoun noun;
-    noun.line = number;
-    noun.singular = *word;
-    WordAdjective adjective;
-    adjective.line = number;
-    adjective.word = *word;
-    if (type == "noun")
+    // The word goes on its list when its line has no problem.
+    const auto take = [&](auto& list, auto& entry) {
+      for (const std::string& what : line.problems())
+        problem(number, Quoted(fields[kWord]) + ": " + what);
+      if (line.problems().empty()) list.push_back(std::move(entry));
+    };
+    if (type == "noun") {
+      WordNoun noun;
+      noun.line = number;
+      noun.singular = std::move(*word);
       ReadNoun(line, noun);
-    else
+      take(words.nouns, noun);
+    } else {
+      WordAdjective adjective;
+      adjective.line = number;
+      adjective.word = std::move(*word);
       ReadAdjective(line, adjective);
-    for (const std::string& what : line.problems())
-      problem(number, Quoted(fields[kWord]) + ": " + what);
-    if (!line.problems().empty()) continue;
-    if (type == "noun")
-      words.nouns.push_back(std::move(noun));
-    else
-      words.adjectives.push_back(std::move(adjective));
+      take(words.adjectives, adjective);
+    }
   }
 }
 
