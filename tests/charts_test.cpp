@@ -116,6 +116,69 @@ TEST_F(Charts, TeuerIsShownAsTheStemItsEndingsJoin) {
   }
 }
 
+// A phrase of the words shows its adjective in the charts as it joins its
+// endings: teuer, dunkel, hoch and sauer change their stem, müde drops its e.
+TEST_F(Charts, TheWordsAdjectivesShowTheStemTheirEndingsJoin) {
+  const Vocabulary words = BuiltInVocabulary();
+  struct Row {
+    const char* adjective;
+    const char* der[3];  // nominative, accusative, dative masculine
+    const char* ein[3];
+  };
+  const Row rows[] = {
+      {"teuer",
+       {"der teure", "den teuren", "dem teuren"},
+       {"ein teurer", "einen teuren", "einem teuren"}},
+      {"dunkel",
+       {"der dunkle", "den dunklen", "dem dunklen"},
+       {"ein dunkler", "einen dunklen", "einem dunklen"}},
+      {"hoch", {"der hohe", "den hohen", "dem hohen"}, {"ein hoher", "einen hohen", "einem hohen"}},
+      {"sauer",
+       {"der saure", "den sauren", "dem sauren"},
+       {"ein saurer", "einen sauren", "einem sauren"}},
+      {"m\x81"
+       "de",
+       {"der m\x81"
+        "de",
+        "den m\x81"
+        "den",
+        "dem m\x81"
+        "den"},
+       {"ein m\x81"
+        "der",
+        "einen m\x81"
+        "den",
+        "einem m\x81"
+        "den"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.adjective);
+    int position = 0;
+    while (words.adjectives[static_cast<std::size_t>(position)].word != row.adjective) ++position;
+    for (Family f : {Family::Der, Family::Ein}) {
+      program.question.words = &words;
+      program.question.nounIndex = 1;
+      show(f, 1, position + 1, 1, 1);
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(cell(k, 1), (f == Family::Der ? row.der : row.ein)[k - 1]);
+    }
+  }
+}
+
+// Neither chart has a row without a determiner: a phrase without one marks
+// no cell.
+TEST_F(Charts, APhraseWithoutADeterminerMarksNoCell) {
+  const Vocabulary words = BuiltInVocabulary();
+  program.question.words = &words;
+  for (Family f : {Family::Der, Family::Ein}) {
+    show(f, IndexOf(ArticleType::NoDeterminer), 1, 3, 3);
+    EXPECT_EQ(cell(1, 1), f == Family::Der ? "der gute" : "ein guter");
+    for (int k = 1; k <= 4; ++k) {
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(cellStart(k, p).bg, 0) << k << "," << p;
+    }
+  }
+}
+
 TEST_F(Charts, CellColoursGroupTheEndings) {
   // Foreground of the adjective and of the determiner, case by case.
   const int derAdjective[4][4] = {

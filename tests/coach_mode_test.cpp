@@ -27,6 +27,7 @@
 #include "menu/menu_bar.h"
 #include "reference/title_screen.h"
 #include "support/coach_zone.h"
+#include "support/few_words.h"
 #include "support/learner_terminal.h"
 
 namespace el {
@@ -53,7 +54,9 @@ struct CoachMode : ::testing::Test {
   TextScreen screen{terminal};
   fs::path folder;
   std::int64_t day = Noon(1);
-  const Vocabulary words = BuiltInVocabulary();
+  // The words the coach draws from: the built-in ones unless a test gives
+  // its own before start().
+  Vocabulary words = BuiltInVocabulary();
   std::optional<Coach> coach;
   std::optional<Program> program;
 
@@ -333,6 +336,79 @@ std::vector<Asked> AskedOn(const std::vector<std::string>& lines, const std::str
     asked.push_back({fields[1] + " " + fields[2] + " " + fields[3], fields[7] != "0"});
   }
   return asked;
+}
+
+// A learner who answers every question right and leaves at the exit box,
+// keeping each phrase as it stood on the panel.
+class PhraseReader : public Learner {
+ public:
+  using Learner::Learner;
+  std::vector<std::string> phrases;
+
+ private:
+  std::string exitKey() override { return "y"; }
+  bool missed(int, const Page& shown) override {
+    // From the leftmost column a long phrase starts at, trimmed.
+    auto trimmed = [&](int row) {
+      std::string text = PageText(shown, row, 46, 31);
+      text.erase(text.find_last_not_of(' ') + 1);
+      return text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    };
+    phrases.push_back(trimmed(14) + "|" + trimmed(16));
+    return false;
+  }
+};
+
+// A learner's own words, three nouns and two adjectives: the run draws
+// only them, each noun in its case's form with the adjective that fits it
+// and a preposition of its kind, and the history names them as shown. The
+// letter (Brief), of a kind neither adjective names, is never drawn.
+TEST_F(CoachMode, ARunDrawsTheLearnersOwnWords) {
+  words = FewLearnerWords();
+  PhraseReader learner(*this);
+  start();
+  EXPECT_THROW(RunProgram(*program), ProgramExit);
+  ASSERT_EQ(learner.phrases.size(), 20u);
+  // Each phrase as the panel shows it before it is typed: a preposition of
+  // the noun's kind or none, the determiner's blanks, the adjective that
+  // fits the noun with its ending's, then the noun.
+  const std::set<std::string> catPrepositions = {"", "f\x81r", "ohne", "mit", "von"};
+  const std::set<std::string> rainPrepositions = {"", "bei", "trotz", "wegen"};
+  for (const std::string& phrase : learner.phrases) {
+    SCOPED_TRACE(phrase);
+    const bool cat = phrase.find("Katze") != std::string::npos;
+    const std::string adjective = cat ? "klein" : "kalt";
+    EXPECT_NE(phrase.find(cat ? "Katze" : "Regen"), std::string::npos);
+    const std::size_t at = phrase.find(adjective + "_");
+    ASSERT_NE(at, std::string::npos);
+    std::string before = phrase.substr(0, at);
+    if (!before.empty() && before.back() == ' ') before.pop_back();
+    // What stands before the determiner's blanks.
+    const std::string preposition = before.substr(0, before.find('_'));
+    std::string word = preposition;
+    if (!word.empty() && word.back() == ' ') word.pop_back();
+    EXPECT_TRUE((cat ? catPrepositions : rainPrepositions).contains(word)) << word;
+  }
+  const std::vector<std::string> lines = historyLines();
+  ASSERT_EQ(lines.size(), 21u);
+  std::set<std::string> shownNouns;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = lines[i].find('\t', start)) != std::string::npos;
+         start = tab + 1) {
+      fields.push_back(lines[i].substr(start, tab - start));
+    }
+    shownNouns.insert(fields[4]);
+    EXPECT_TRUE(fields[5] == "klein" || fields[5] == "kalt") << lines[i];
+    // Only the masculine Regen is drilled without a determiner.
+    if (fields[1] == "(none)") {
+      EXPECT_EQ(fields[3], "m") << lines[i];
+    }
+  }
+  for (const std::string& noun : shownNouns) {
+    EXPECT_TRUE(noun == "Katze" || noun == "Katzen" || noun == "Regen" || noun == "Regens") << noun;
+  }
 }
 
 // A week of daily runs. A miss comes back within the run, eight to ten

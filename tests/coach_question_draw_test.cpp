@@ -9,6 +9,7 @@
 #include "coach/question_draw.h"
 #include "grammar/prepositions.h"
 #include "support/coach_zone.h"
+#include "support/few_words.h"
 
 namespace el {
 namespace {
@@ -114,22 +115,8 @@ TEST(CoachQuestionDraw, WordsAreDrawnForTheCell) {
   EXPECT_GT(withPreposition, 0);
 }
 
-// A learner's few words: three nouns and two adjectives, one noun of a
-// kind no adjective names.
-Vocabulary FewWords() {
-  WordsFile file =
-      ReadWordsFile(std::string(kWordsFileHeader) +
-                    "\nnoun\tKatze\tdie\tKatze\tKatzen\tKatzen\t\t\tcat\tcats\tanimal\n"
-                    "noun\tRegen\tder\tRegens\t-\t-\t\t\train\t-\tweather\n"
-                    "noun\tBrief\tder\tBriefes\tBriefe\tBriefen\t\t\tletter\tletters\ttext\n"
-                    "adj\tklein\t\t\t\t\t\t\tsmall\t\tanimal\n"
-                    "adj\tkalt\t\t\t\t\t\t\tcold\t\tweather\n");
-  EXPECT_TRUE(file.problems.empty());
-  return {std::move(file.nouns), std::move(file.adjectives)};
-}
-
 TEST(CoachQuestionDraw, OnlyCellsTheWordsCanFillAreAllowed) {
-  const Vocabulary words = FewWords();
+  const Vocabulary words = FewLearnerWords();
   std::vector<int> expected;
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "grammar/prepositions.h"
+#include "support/few_words.h"
 #include "support/program_fixture.h"
 
 namespace el {
@@ -84,6 +86,43 @@ TEST_F(Generation, DrawsAreUniformOverWhatIsSelected) {
 TEST_F(Generation, MasculineWithPluralKeepsTheMasculineNounInThePlural) {
   auto drawn = drawMany({"1111", "1001", "11111111111", "111", 1});
   for (const auto& q : drawn) EXPECT_EQ(program.tables.Nouns[q.nounIndex].Gender, 1);
+}
+
+// With a words file the design's draw takes its words: a noun whose
+// gender is on and that some adjective fits, the plural only of a noun
+// that has one, an adjective of the noun's kind, a preposition of it. With
+// no noun of a gender that is on it falls back to the tables' own.
+TEST_F(Generation, WithWordsItDrawsTheirsAndTheTablesWhenNoneFits) {
+  const Vocabulary words = FewLearnerWords();
+  program.drill.words = &words;
+  program.random.seed(77);
+  std::map<std::string, int> nouns;
+  for (int i = 0; i < 2000; ++i) {
+    GenerateQuestion(program.drill);
+    const CurrentQuestion& q = program.question;
+    ASSERT_EQ(q.words, &words);
+    const WordNoun& noun = NounOf(q);
+    ++nouns[noun.singular];
+    EXPECT_TRUE(Fits(AdjectiveOf(q), noun));
+    EXPECT_EQ(q.number == Number::Plural, q.genderColumn == GenderColumn::Plural);
+    if (q.number == Number::Plural) {
+      EXPECT_TRUE(noun.plural);
+    } else {
+      EXPECT_EQ(q.genderColumn, noun.gender);
+    }
+    EXPECT_NE(q.articleTypeIndex, ArticleType::NoDeterminer);
+    EXPECT_EQ(q.preposition == 0, PrepositionsFor(noun.kind, q.caseIndex).empty());
+  }
+  EXPECT_EQ(nouns.size(), 2u) << "the letter has no adjective to go with";
+  EXPECT_GT(nouns["Katze"], 0);
+  EXPECT_GT(nouns["Regen"], 0);
+
+  // Neuter alone: none of the words, so the tables' neuter nouns.
+  program.settings.GenderSelection = Selection("0010");
+  GenerateQuestion(program.drill);
+  EXPECT_EQ(program.question.words, nullptr);
+  EXPECT_EQ(program.tables.Nouns[program.question.nounIndex].Gender, 3);
+  EXPECT_EQ(program.question.preposition, 0);
 }
 
 TEST(Selections, OnlyAZeroSwitchesAnItemOff) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "grammar/vocabulary.h"
@@ -10,8 +11,10 @@ namespace el {
 inline constexpr int kArticleTypes = static_cast<int>(kArticleTypeNames.size());
 inline constexpr int kCases = static_cast<int>(kCaseNames.size());
 inline constexpr int kGenderColumns = static_cast<int>(kGenderNames.size());
-inline constexpr int kAdjectives = 20;
-inline constexpr int kNouns = 15;
+// How many built-in adjectives and nouns there are: as many as their
+// tables in builtin_items.cpp have rows.
+extern const int kAdjectives;
+extern const int kNouns;
 inline constexpr int kPraiseWords = 7;
 inline constexpr int kPluralColumn = IndexOf(GenderColumn::Plural);
 
@@ -29,34 +32,34 @@ inline constexpr std::array<std::array<std::string_view, 3>, kCases> kNoDetermin
     {"en", "er", "en"},
 }};
 
-// Every text of the tables is a view into the built-in item list, which
-// lives as long as the program.
+// Every text of the tables is a view into the built-in words and forms
+// (builtin_items.cpp), which live as long as the program.
 struct NounEntry {
   std::string_view WithArticle;  // "der Mann"
   std::string_view Stem;         // "Mann"
   std::string_view GenitiveSuffix;
   std::string_view Plural;
   std::string_view DativePluralSuffix;
-  std::string_view AdjectiveMask;  // 20 characters, "1" where adjective k fits
+  std::string_view AdjectiveMask;  // one character an adjective, "1" where adjective k fits
   std::string_view Preposition;
   std::string_view PrepositionGloss;
   int Gender = 0;  // a GenderColumn's index: 1 masculine, 2 feminine, 3 neuter
 };
 
 // Every word and inflection the drill uses. All tables are indexed from 1,
-// as the screens and the question record count: index 0 stays unused.
+// as the screens and the question record count: index 0 stays unused. The
+// words' tables are views of kNouns or kAdjectives entries after that.
 struct GrammarTables {
-  template <int N>
-  using Texts = std::array<std::string_view, N + 1>;
+  using Texts = std::span<const std::string_view>;
   using Block = std::array<std::array<std::array<std::string_view, kGenderColumns + 1>, kCases + 1>,
                            kArticleTypes + 1>;
 
-  Texts<kPraiseWords> PraiseWords;
-  Texts<kAdjectives> AdjectiveGlosses;
-  Texts<kNouns> NounGlosses;
-  Texts<kAdjectives> Adjectives;      // the dictionary form: "teuer"
-  Texts<kAdjectives> AdjectiveStems;  // what an ending joins: "teur" + "e"
-  std::array<NounEntry, kNouns + 1> Nouns;
+  std::array<std::string_view, kPraiseWords + 1> PraiseWords;
+  Texts AdjectiveGlosses;
+  Texts NounGlosses;
+  Texts Adjectives;      // the dictionary form: "teuer"
+  Texts AdjectiveStems;  // what an ending joins: "teur" + "e"
+  std::span<const NounEntry> Nouns;
   Block ArticleForms;      // [article type][case][gender column]
   Block AdjectiveEndings;  // [article type][case][gender column]
 
@@ -81,13 +84,10 @@ struct GrammarTables {
   }
 };
 
-// Fills every table from the first built-in item on; loading again gives
+// Fills every table from the built-in words and forms; loading again gives
 // the same tables.
 void LoadGrammarTables(GrammarTables& tables);
 // The tables as loaded, for code that keeps its own.
 GrammarTables LoadedGrammarTables();
-
-// The built-in item list: lines of comma-separated items (code page 437).
-std::string_view BuiltInItems();
 
 }  // namespace el
