@@ -45,6 +45,8 @@ struct Program {
   GrammarTables tables;
   // Chosen once, before the first run, for every run of the program.
   const RunWords* words;
+  // Whether a phrase of this run could not be drawn from them.
+  bool wordsMissed = false;
   CurrentQuestion question;
   RunCounters counters;
   bool genderHint = false;

@@ -110,5 +110,22 @@ TEST(LearnersWords, BadLinesAreCountedOnRow21AndNamedOnLeaving) {
   }
 }
 
+// A --words file none of whose nouns is of the genders chosen: the
+// design's words are drilled, and the exit box says why.
+TEST(LearnersWords, WordsThatFitNoSelectionAreNamedOnRow21) {
+  const LearnerFolder learner;
+  LearnerFolder::write(learner.lesson(),
+                       std::string(kWordsFileHeader) + "\n" +
+                           "noun\tIgel\tder\tIgels\tIgel\tIgeln\t\t\thedgehog\thedgehogs\tanimal\n"
+                           "adj\tflink\t\t\t\t\t\t\tnimble\t\tanimal\n");
+  PtySession session(
+      {.adjdef = kPlacesSettings, .arguments = {"--words", learner.lesson().string()}});
+  ASSERT_TRUE(Reach(session, Place::ExitBox));
+  std::string notice =
+      " Words file: none of its words fit the selections; the built-in words were used";
+  notice.resize(80, ' ');
+  EXPECT_EQ(session.rowText(21), notice);
+}
+
 }  // namespace
 }  // namespace el
