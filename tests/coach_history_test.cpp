@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 
 #include "coach/history.h"
 #include "console/file_descriptor.h"
+#include "support/other_user.h"
 #include "support/result_text.h"
 
 namespace el {
@@ -353,10 +353,10 @@ struct CoachHistoryOfAnotherUser : CoachHistoryFile {
   uid_t nobody = 0;
   gid_t nobodyGroup = 0;
   void SetUp() override {
-    const passwd* user = ::getpwnam("nobody");
-    if (::geteuid() != 0 || user == nullptr) GTEST_SKIP() << "needs root and the user nobody";
-    nobody = user->pw_uid;
-    nobodyGroup = user->pw_gid;
+    const std::optional<OtherUser> user = NobodyForRoot();
+    if (!user) GTEST_SKIP() << "needs root and the user nobody";
+    nobody = user->uid;
+    nobodyGroup = user->gid;
   }
   fs::path state() const { return folder / "state"; }
   // A folder of nobody's that anyone may write to.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/format.h"
@@ -19,6 +20,8 @@ namespace el {
 namespace {
 
 constexpr int kQuestionsPerRun = 20;
+constexpr std::string_view kWordsMissed =
+    "Words file: none of its words fit the selections; the built-in words were used";
 
 void ReadSettings(Program& program) {
   const Result<Settings> read = ReadSettingsFile(program.files.settings);
@@ -50,6 +53,13 @@ void EndRun(Program& program) {
 void DrawQuestion(Program& program) {
   program.screen.setColor(Palette::GrammarPanel);
   if (!program.hooks.drawQuestion(program.drill)) GenerateQuestion(program.drill);
+  // A phrase of the tables' words where the --words file's were asked for:
+  // none of them fits the selections.
+  const RunWords* words = program.words;
+  if (words != nullptr && words->origin == WordsOrigin::WordsOption &&
+      program.question.words == nullptr) {
+    program.wordsMissed = true;
+  }
 }
 
 // Shows the question with its number, then takes the gender hint from the
@@ -115,6 +125,7 @@ void RunQuestion(Program& program) {
     DrawDrillScreen(s);
     program.random.seed(s.secondsSinceMidnight());
     program.counters = RunCounters{};
+    program.wordsMissed = false;
     program.genderHint = program.settings.options.showGender();
     ShowTitleScreen(s, PageRole::Drill, program.hooks.runStarted(program.drill));
     for (int number = 1; number <= kQuestionsPerRun; ++number) {
@@ -137,6 +148,9 @@ void ConfirmExit(Program& program) {
   } else {
     notice = program.hooks.exitNotice();
   }
+  // The mode's own problem first: a history not kept matters more.
+  if (!notice && program.wordsMissed) notice = std::string(kWordsMissed);
+  if (!notice && program.words != nullptr) notice = program.words->notice;
   if (!AskToLeave(s, PageRole::Drill, notice)) return;
   ShowFarewell(s, PageRole::Drill);
   WriteSettings(program);
