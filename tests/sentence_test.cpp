@@ -232,6 +232,21 @@ TEST_F(SentenceTest, PartsAreWhatTheLearnerTypesAndWhatStands) {
                     "Turm", "hoch")
                 .adjective,
             "hoh");
+  // An adjective in -e loses it before the ending: leise, leisen.
+  const Sentence tired =
+      Compose("Ich helfe ", {ArticleType::Definite, Case::Dative, GenderColumn::Masculine}, "Mann",
+              "m\x81"
+              "de");
+  EXPECT_EQ(tired.adjective,
+            "m\x81"
+            "d");
+  EXPECT_EQ(SentenceText(tired),
+            "Ich helfe dem m\x81"
+            "den Mann.");
+  EXPECT_EQ(SentenceText(Compose("Hier wohnt ",
+                                 {ArticleType::Definite, Case::Nominative, GenderColumn::Feminine},
+                                 "Frau", "leise")),
+            "Hier wohnt die leise Frau.");
   // No determiner: nothing to type before the adjective.
   EXPECT_EQ(Compose("Ich sehe ", {ArticleType::Indefinite, Case::Accusative, GenderColumn::Plural},
                     "Haus", "alt")
@@ -399,6 +414,7 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Hier ist ", "the subject is in the nominative"},
     {"Jetzt ist ", "the subject is in the nominative"},
     {"Auf dem Tisch steht ", "the subject is in the nominative"},
+    {"Auf dem Tisch liegt ", "the subject is in the nominative"},
     {"Heute kommt ", "the subject is in the nominative"},
     {"Mir gef\x84llt ", "the subject is in the nominative"},
     {"Ganz in der N\x84he liegt ", "the subject is in the nominative"},

@@ -60,8 +60,8 @@ void EachSentence(const el::GrammarTables& tables, const el::Vocabulary& words,
         for (const el::WordAdjective& adjective : words.adjectives) {
           if (!el::FrameTakes(tables, frame, cell, noun, adjective)) continue;
           const el::Sentence sentence = el::ComposeSentence(tables, frame, cell, noun, adjective);
-          take({std::string(frame.historyCode), CellName(cell),
-                Utf8(el::SentenceText(sentence)), sentence.english});
+          take({std::string(frame.historyCode), CellName(cell), Utf8(el::SentenceText(sentence)),
+                sentence.english});
         }
       }
     }
@@ -89,7 +89,8 @@ std::optional<Line> DrawSentence(const el::GrammarTables& tables, const el::Voca
         type == 0 ? std::nullopt : std::optional(static_cast<el::ArticleType>(type)),
         frame.grammaticalCase, static_cast<el::GenderColumn>(random.draw(el::kGenderColumns))};
     const el::WordNoun& noun =
-        words.nouns[static_cast<std::size_t>(random.draw(static_cast<int>(words.nouns.size())) - 1)];
+        words
+            .nouns[static_cast<std::size_t>(random.draw(static_cast<int>(words.nouns.size())) - 1)];
     const el::WordAdjective& adjective = words.adjectives[static_cast<std::size_t>(
         random.draw(static_cast<int>(words.adjectives.size())) - 1)];
     if (!el::FrameTakes(tables, frame, cell, noun, adjective)) continue;
@@ -100,8 +101,7 @@ std::optional<Line> DrawSentence(const el::GrammarTables& tables, const el::Voca
   return std::nullopt;
 }
 
-int Sample(const el::GrammarTables& tables, const el::Vocabulary& words, int count,
-           double seed) {
+int Sample(const el::GrammarTables& tables, const el::Vocabulary& words, int count, double seed) {
   el::Random random;
   random.seed(seed);
   const auto frames = el::SentenceFrames();
@@ -117,7 +117,8 @@ int Sample(const el::GrammarTables& tables, const el::Vocabulary& words, int cou
     const SentenceFrame& frame = frames[static_cast<std::size_t>(number - 1) % frames.size()];
     const std::optional<Line> line = DrawSentence(tables, words, frame, random);
     if (!line) {
-      std::fprintf(stderr, "sentences: a frame takes no words: %s\n", Utf8(frame.before[0]).c_str());
+      std::fprintf(stderr, "sentences: a frame takes no words: %s\n",
+                   Utf8(frame.before[0]).c_str());
       return 1;
     }
     std::printf("| %d | `%s` | %s | %s | %s |\n", number, line->code.c_str(), line->cell.c_str(),

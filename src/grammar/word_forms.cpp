@@ -24,6 +24,11 @@ std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number
   return noun.singular;
 }
 
+std::string EndingStem(const WordAdjective& adjective) {
+  const std::string& stem = adjective.stem;
+  return stem.ends_with('e') ? stem.substr(0, stem.size() - 1) : stem;
+}
+
 bool Fits(const WordAdjective& adjective, const WordNoun& noun) {
   return std::find(adjective.kinds.begin(), adjective.kinds.end(), noun.kind) !=
          adjective.kinds.end();

@@ -186,7 +186,7 @@ Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame
   Sentence sentence;
   sentence.before = frame.before[n];
   sentence.determiner = DeterminerForm(tables, cell);
-  sentence.adjective = adjective.stem;
+  sentence.adjective = EndingStem(adjective);
   sentence.ending = EndingFor(tables, cell);
   sentence.noun =
       NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);

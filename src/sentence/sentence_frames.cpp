@@ -37,6 +37,8 @@ constexpr std::string_view kRoomsFlatsAndLands =
     "Zimmer,Schlafzimmer,K\x81"
     "che,Bad,Wohnung,Stadt,Dorf,Land,Stra\xE1"
     "e";
+// Food and drink by the amount that lies on a table rather than stands.
+constexpr std::string_view kLyingFood = "K\x84se,Fleisch,Obst,Gem\x81se,Schokolade";
 // Things a book is put on.
 constexpr std::string_view kSurfaces =
     "Tisch,Stuhl,Sessel,Sofa,Bett,Schrank,Teppich,Koffer,Kissen,Zeitung,Heft";
@@ -85,6 +87,7 @@ constexpr SentenceFrame kFrames[] = {
      .after = {" vorbei.", " vorbei."},
      .english = {"{} is over now.", "{} are over now."},
      .kinds = "time",
+     .notNouns = "Minute",
      .determiners = kAnyButKein},
     {.grammaticalCase = Case::Nominative,
      .role = PhraseRole::Subject,
@@ -95,6 +98,19 @@ constexpr SentenceFrame kFrames[] = {
      .after = {".", ""},
      .english = {"{} is on the table.", ""},
      .kinds = "substance",
+     .notNouns = kLyingFood,
+     .determiners = kAnyButKein,
+     .plural = false},
+    {.grammaticalCase = Case::Nominative,
+     .role = PhraseRole::Subject,
+     .decidingWord = "the subject",
+     .historyCode = "subject",
+     .reasonPrefix = "the subject is in the nominative",
+     .before = {"Auf dem Tisch liegt ", ""},
+     .after = {".", ""},
+     .english = {"{} is on the table.", ""},
+     .kinds = "substance",
+     .onlyNouns = kLyingFood,
      .determiners = kAnyButKein,
      .plural = false},
     {.grammaticalCase = Case::Nominative,
@@ -701,6 +717,7 @@ constexpr SentenceFrame kFrames[] = {
      .after = {".", ""},
      .english = {"We cook with {}.", ""},
      .kinds = "substance",
+     .onlyNouns = "Wasser,Milch,Butter,Sahne,K\x84se,Fleisch,Gem\x81se",
      .determiners = kAnyButKein,
      .plural = false},
     {.grammaticalCase = Case::Dative,
@@ -735,7 +752,7 @@ constexpr SentenceFrame kFrames[] = {
      .after = {" lerne ich Deutsch.", ""},
      .english = {"Since {}, I have been learning German.", ""},
      .kinds = "time",
-     .notNouns = "Minute,Stunde,Zeit",
+     .onlyNouns = "Urlaub,Fr\x81hling,Sommer,Herbst,Winter,Wochenende",
      .onlyAdjectives = "lang,sch\x94n,toll",
      .determiners =
          Only({ArticleType::Definite, ArticleType::Dieser, ArticleType::Mein, ArticleType::Unser}),
@@ -1014,6 +1031,7 @@ constexpr SentenceFrame kFrames[] = {
                "de."},
      .english = {"In spite of {}, I am not tired.", "In spite of {}, I am not tired."},
      .kinds = "time",
+     .notNouns = "Minute",
      .onlyAdjectives = "lang,schwer,schwierig",
      .determiners = kAnyButKein},
     {.grammaticalCase = Case::Genitive,
@@ -1089,7 +1107,7 @@ constexpr SentenceFrame kFrames[] = {
                ""},
      .english = {"At the end of {}, I am tired.", ""},
      .kinds = "time",
-     .notNouns = "Minute",
+     .notNouns = "Minute,Zeit",
      .determiners = kAnyButKein,
      .plural = false},
     {.grammaticalCase = Case::Genitive,
