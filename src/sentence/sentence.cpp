@@ -10,6 +10,8 @@ constexpr unsigned Bit(ArticleType type) {
   return 1u << IndexOf(type);
 }
 
+constexpr std::string_view kSpouses = "Mann,Frau";
+
 bool IsPossessive(ArticleType type) {
   return IndexOf(type) >= IndexOf(ArticleType::Mein);
 }
@@ -151,6 +153,9 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
     // A mass noun is counted by no ein; the weather is no one's.
     if (mass && type == ArticleType::Indefinite) return false;
     if (noun.kind == "weather" && IsPossessive(type)) return false;
+    // With a possessive, Mann and Frau are a husband and a wife: never
+    // more than one.
+    if (plural && IsPossessive(type) && Lists(kSpouses, noun.singular)) return false;
     if (type == ArticleType::Definite && Lists(frame.contractions, DeterminerForm(tables, cell))) {
       return false;
     }
