@@ -24,9 +24,10 @@ std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number
   return noun.singular;
 }
 
-std::string EndingStem(const WordAdjective& adjective) {
-  const std::string& stem = adjective.stem;
-  return stem.ends_with('e') ? stem.substr(0, stem.size() - 1) : stem;
+std::string JoiningStem(const WordAdjective& adjective) {
+  std::string stem = adjective.stem;
+  if (stem.size() > 1 && stem.back() == 'e') stem.pop_back();
+  return stem;
 }
 
 bool Fits(const WordAdjective& adjective, const WordNoun& noun) {

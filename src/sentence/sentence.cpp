@@ -42,6 +42,12 @@ bool HoldsWord(std::string_view text, std::string_view word) {
   return false;
 }
 
+// The cell as coach mode's reasons take it; only for a cell with an
+// article type.
+GrammarCell CoachCell(const SentenceCell& cell) {
+  return {IndexOf(*cell.articleType), IndexOf(cell.grammaticalCase), IndexOf(cell.gender)};
+}
+
 int NumberIndex(const SentenceCell& cell) {
   return cell.gender == GenderColumn::Plural ? 1 : 0;
 }
@@ -110,10 +116,7 @@ std::string CellInWords(const GrammarTables& tables, const SentenceCell& cell, b
   std::string words = std::string(NamesOfCase(IndexOf(cell.grammaticalCase)).name) + ", " +
                       std::string(NamesOfGender(IndexOf(cell.gender)).name) + ", ";
   std::string kind =
-      cell.articleType
-          ? DeterminerKind(tables, GrammarCell{IndexOf(*cell.articleType),
-                                               IndexOf(cell.grammaticalCase), IndexOf(cell.gender)})
-          : std::string("no determiner");
+      cell.articleType ? DeterminerKind(tables, CoachCell(cell)) : std::string("no determiner");
   if (!examples) kind = kind.substr(0, kind.find(" ("));
   return words + kind;
 }
@@ -191,7 +194,7 @@ Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame
   Sentence sentence;
   sentence.before = frame.before[n];
   sentence.determiner = DeterminerForm(tables, cell);
-  sentence.adjective = EndingStem(adjective);
+  sentence.adjective = JoiningStem(adjective);
   sentence.ending = EndingFor(tables, cell);
   sentence.noun =
       NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);
@@ -225,9 +228,9 @@ ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& s
     first = prefix + CellInWords(tables, cell, false);
   }
   if (!cell.articleType) return {first, StrongEndingRule(tables, cell), {}};
-  const GrammarCell grammarCell{IndexOf(*cell.articleType), IndexOf(cell.grammaticalCase),
-                                IndexOf(cell.gender)};
-  return {first, LetterRule(tables, grammarCell, kind), {}};
+  // Row 24 is coach mode's; the noun whose preposition its row 23 names
+  // plays no part in it.
+  return {first, ExplainLetter(tables, CoachCell(cell), 1, kind).second, {}};
 }
 
 }  // namespace el
