@@ -421,17 +421,17 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Das ist ", "sein is followed by the nominative"},
     {"Es wird ", "werden is followed by the nominative"},
     {"Das Kind wird ", "werden is followed by the nominative"},
-    {"Ich sehe ", "the object of sehen"},
-    {"Ich kenne ", "the object of kennen"},
-    {"Wir kaufen ", "the object of kaufen"},
-    {"Ich brauche ", "the object of brauchen"},
-    {"Ich brauche ", "the object of brauchen"},
-    {"Wir suchen ", "the object of suchen"},
-    {"Er hat ", "the object of haben"},
-    {"Sie tr\x84gt ", "the object of tragen"},
-    {"Wir nehmen ", "the object of nehmen"},
-    {"Ich frage ", "the object of fragen"},
-    {"Wir besuchen ", "the object of besuchen"},
+    {"Ich sehe ", "the direct object of sehen"},
+    {"Ich kenne ", "the direct object of kennen"},
+    {"Wir kaufen ", "the direct object of kaufen"},
+    {"Ich brauche ", "the direct object of brauchen"},
+    {"Ich brauche ", "the direct object of brauchen"},
+    {"Wir suchen ", "the direct object of suchen"},
+    {"Er hat ", "the direct object of haben"},
+    {"Sie tr\x84gt ", "the direct object of tragen"},
+    {"Wir nehmen ", "the direct object of nehmen"},
+    {"Ich frage ", "the direct object of fragen"},
+    {"Wir besuchen ", "the direct object of besuchen"},
     {"Wir gehen durch ", "durch always takes the accusative"},
     {"Wir laufen durch ", "durch always takes the accusative"},
     {"Das Geschenk ist f\x81r ", "f\x81r always takes the accusative"},
@@ -508,12 +508,12 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Trotz ", "trotz takes the genitive"},
     {"W\x84hrend ", "w\x84hrend takes the genitive"},
     {"Er kommt statt ", "statt takes the genitive"},
-    {"Das ist das Auto ", "a noun after Auto (whose?)"},
-    {"Ich brauche die Hilfe ", "a noun after Hilfe (whose?)"},
-    {"Ich wei\xE1 den Namen ", "a noun after Namen (whose?)"},
-    {"Die Farbe ", "a noun after Farbe (whose?)"},
-    {"Am Ende ", "a noun after Ende (whose?)"},
-    {"Ich sehe das Dach ", "a noun after Dach (whose?)"},
+    {"Das ist das Auto ", "a noun after a noun (wessen Auto?)"},
+    {"Ich brauche die Hilfe ", "a noun after a noun (wessen Hilfe?)"},
+    {"Ich wei\xE1 den Namen ", "a noun after a noun (wessen Namen?)"},
+    {"Die Farbe ", "a noun after a noun (wessen Farbe?)"},
+    {"Am Ende ", "a noun after a noun (wessen Ende?)"},
+    {"Ich sehe das Dach ", "a noun after a noun (wessen Dach?)"},
 };
 
 // The cell in words, as row 23 ends: DER-words are der and dieser, the
@@ -631,6 +631,9 @@ TEST(SentenceFrames, CodesAndNamesAreFitForTheHistoryAndTheScreen) {
       EXPECT_EQ(other.decidingWord, frame.decidingWord) << frame.historyCode;
       EXPECT_EQ(other.grammaticalCase, frame.grammaticalCase) << frame.historyCode;
     }
+    // Row 23 names the deciding word as the map does.
+    EXPECT_NE(frame.reasonPrefix.find(frame.decidingWord), std::string_view::npos)
+        << frame.reasonPrefix;
     // No phrase begins a sentence, and every sentence ends as one.
     for (int n = 0; n < 2; ++n) {
       if (n == 0 ? !frame.singular : !frame.plural) continue;
