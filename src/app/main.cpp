@@ -91,9 +91,11 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
       return 1;
     }
     el::TextScreen screen(**terminal);
+    // Coach mode's words; the coach draws from them while it lives.
+    const el::Vocabulary words = coachMode ? el::BuiltInVocabulary() : el::Vocabulary();
     std::optional<el::Coach> coach;
     try {
-      if (coachMode) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));
+      if (coachMode) coach.emplace(HistoryHere(), Now, words, el::ReadingOnScreen(screen));
     } catch (const el::ProgramExit& exit) {
       // A signal while the history was read: nothing was changed yet, and
       // the settings, not read yet either, are left as they are.
