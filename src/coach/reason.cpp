@@ -230,6 +230,18 @@ std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell,
 
 }  // namespace
 
+std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell) {
+  switch (GroupOf(tables, cell)) {
+    case DeterminerGroup::DerWord: return "DER-word (" + Examples(tables, true) + ")";
+    case DeterminerGroup::EinWordWithEnding:
+    case DeterminerGroup::EinWordWithoutEnding: return "EIN-word (" + Examples(tables, false) + ")";
+    case DeterminerGroup::None: break;
+  }
+  if (cell.articleType == ArticleType::NoDeterminer) return "no determiner (a mass noun)";
+  return "no determiner (" + std::string(DictionaryForm(tables, IndexOf(cell.articleType))) +
+         " has no " + std::string(NamesOfGender(cell.genderColumn).name) + ")";
+}
+
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell) {
   const std::string_view form = FormOf(tables, cell);
   if (form == NoForm) return DeterminerGroup::None;

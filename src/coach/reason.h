@@ -24,6 +24,11 @@ enum class DeterminerGroup {
 
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
 
+// The determiner of a cell in words, as a reason names it after the case
+// and gender: "DER-word (der, dieser)", "EIN-word (ein, kein)", "no
+// determiner (ein has no plural)", "no determiner (a mass noun)".
+std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell);
+
 // Lines for rows 23, 24 and 25 of the bottom band, in code page 437, each
 // at most kReasonWidth characters; only a whole answer has a third.
 struct ReasonLines {
