@@ -16,13 +16,10 @@ std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number
     return grammaticalCase == Case::Dative ? *noun.dativePlural : *noun.plural;
   }
   switch (grammaticalCase) {
-    case Case::Nominative:
-      return noun.singular;
-    case Case::Genitive:
-      return noun.genitive;
+    case Case::Nominative: return noun.singular;
+    case Case::Genitive: return noun.genitive;
     case Case::Accusative:
-    case Case::Dative:
-      return noun.oblique.value_or(noun.singular);
+    case Case::Dative: return noun.oblique.value_or(noun.singular);
   }
   return noun.singular;
 }
