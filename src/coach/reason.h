@@ -23,6 +23,21 @@ enum class DeterminerGroup {
 
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
 
+// The determiner of a cell in words, as a reason names it after the case
+// and gender: "DER-word (der, dieser)", "EIN-word (ein, kein)", "no
+// determiner (ein has no plural)".
+std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell);
+
+// The rule of the letter now expected, as row 24 gives it: the
+// determiner's form, or the adjective's ending.
+std::string LetterRule(const GrammarTables& tables, const GrammarCell& cell, LetterKind kind);
+
+// The strong ending an adjective takes in the singular with no determiner
+// before it: what the DER-word adds to its stem (kaltes Wasser, mit kaltem
+// Wasser), but -en in the genitive masculine and neuter, where the noun's
+// -s shows the case (trotz schlechten Wetters).
+std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn);
+
 // Lines for rows 23, 24 and 25 of the bottom band, in code page 437, each
 // at most kReasonWidth characters; only a whole answer has a third.
 struct ReasonLines {

@@ -1,0 +1,225 @@
+#include "sentence/sentence.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace el {
+namespace {
+
+constexpr unsigned Bit(ArticleType type) {
+  return 1u << IndexOf(type);
+}
+
+bool IsPossessive(ArticleType type) {
+  return IndexOf(type) >= IndexOf(ArticleType::Mein);
+}
+
+// Whether a comma-separated list holds the word.
+bool Lists(std::string_view list, std::string_view word) {
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    if (list.substr(0, comma) == word) return true;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+// Whether the text holds the word whole, bounded by what is not a letter.
+bool HoldsWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != std::string_view::npos;
+       at = text.find(word, at + 1)) {
+    const auto letter = [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    };
+    const bool startsWord = at == 0 || !letter(text[at - 1]);
+    const std::size_t end = at + word.size();
+    const bool endsWord = end == text.size() || !letter(text[end]);
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+int NumberIndex(const SentenceCell& cell) {
+  return cell.gender == GenderColumn::Plural ? 1 : 0;
+}
+
+std::string DeterminerForm(const GrammarTables& tables, const SentenceCell& cell) {
+  if (!cell.articleType) return {};
+  const std::string_view form = tables.ArticleForms[IndexOf(*cell.articleType)][IndexOf(
+      cell.grammaticalCase)][IndexOf(cell.gender)];
+  return form == NoForm ? std::string() : std::string(form);
+}
+
+std::string EndingFor(const GrammarTables& tables, const SentenceCell& cell) {
+  if (!cell.articleType) {
+    return StrongSingularEnding(tables, IndexOf(cell.grammaticalCase), IndexOf(cell.gender));
+  }
+  return std::string(tables.AdjectiveEndings[IndexOf(*cell.articleType)][IndexOf(
+      cell.grammaticalCase)][IndexOf(cell.gender)]);
+}
+
+// The English of the determiner: the first word of its gloss ("his" of
+// "his/its"), "these" for the plural of "this", a or an as the next word
+// sounds, and nothing for the plural of a.
+std::string EnglishDeterminer(const SentenceCell& cell, std::string_view next) {
+  if (!cell.articleType) return {};
+  std::string_view gloss = NamesOfArticleType(IndexOf(*cell.articleType)).gloss;
+  gloss = gloss.substr(0, gloss.find_first_of("/ "));
+  const bool plural = cell.gender == GenderColumn::Plural;
+  if (*cell.articleType == ArticleType::Dieser && plural) return "these";
+  if (*cell.articleType == ArticleType::Indefinite) {
+    if (plural) return {};
+    const bool vowel = !next.empty() && std::string_view("aeiou").find(next[0]) != std::string_view::npos;
+    const bool soundsLikeYou = next.starts_with("uni") || next.starts_with("use") ||
+                               next.starts_with("eu");
+    const bool silentH = next.starts_with("hon") || next.starts_with("hour");
+    return (vowel && !soundsLikeYou) || silentH ? "an" : "a";
+  }
+  return std::string(gloss);
+}
+
+std::string EnglishPhrase(const SentenceCell& cell, const WordNoun& noun,
+                          const WordAdjective& adjective) {
+  const bool plural = cell.gender == GenderColumn::Plural;
+  std::string phrase = EnglishDeterminer(cell, adjective.english);
+  if (!phrase.empty()) phrase += ' ';
+  phrase += adjective.english;
+  phrase += ' ';
+  phrase += plural && noun.englishPlural ? *noun.englishPlural : noun.english;
+  return phrase;
+}
+
+std::string ComposeEnglish(std::string_view frame, const std::string& phrase) {
+  std::string english(frame);
+  const std::size_t slot = english.find("{}");
+  if (slot != std::string::npos) english.replace(slot, 2, phrase);
+  if (!english.empty()) {
+    english[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(english[0])));
+  }
+  return english;
+}
+
+// The cell in words after the deciding word: "dative, masculine, DER-word
+// (der, dieser)"; without its examples when the line is short of room.
+std::string CellInWords(const GrammarTables& tables, const SentenceCell& cell, bool examples) {
+  std::string words = std::string(NamesOfCase(IndexOf(cell.grammaticalCase)).name) + ", " +
+                      std::string(NamesOfGender(IndexOf(cell.gender)).name) + ", ";
+  std::string kind = cell.articleType
+                         ? DeterminerKind(tables, GrammarCell{IndexOf(*cell.articleType),
+                                                              IndexOf(cell.grammaticalCase),
+                                                              IndexOf(cell.gender)})
+                         : std::string("no determiner");
+  if (!examples) kind = kind.substr(0, kind.find(" ("));
+  return words + kind;
+}
+
+// Row 24 for a phrase with no determiner in the singular.
+std::string StrongEndingRule(const GrammarTables& tables, const SentenceCell& cell) {
+  const std::string ending = EndingFor(tables, cell);
+  if (cell.grammaticalCase == Case::Genitive && cell.gender != GenderColumn::Feminine) {
+    return "the noun's -s shows the genitive, so the adjective takes -" + ending;
+  }
+  return "no determiner shows the case, so the adjective takes the strong ending -" + ending;
+}
+
+}  // namespace
+
+std::vector<const SentenceFrame*> FramesFor(Case grammaticalCase) {
+  std::vector<const SentenceFrame*> frames;
+  for (const SentenceFrame& frame : SentenceFrames()) {
+    if (frame.grammaticalCase == grammaticalCase) frames.push_back(&frame);
+  }
+  return frames;
+}
+
+bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const SentenceCell& cell,
+                const WordNoun& noun, const WordAdjective& adjective) {
+  if (frame.grammaticalCase != cell.grammaticalCase) return false;
+  const bool plural = cell.gender == GenderColumn::Plural;
+  if (plural ? !frame.plural || !noun.plural : !frame.singular || noun.gender != cell.gender) {
+    return false;
+  }
+  const bool mass = !noun.plural;
+  if (!cell.articleType) {
+    if (!mass || !(frame.determiners & 1u)) return false;
+  } else {
+    const ArticleType type = *cell.articleType;
+    if (!(frame.determiners & Bit(type))) return false;
+    // A mass noun is counted by no ein; the weather is no one's.
+    if (mass && type == ArticleType::Indefinite) return false;
+    if (noun.kind == "weather" && IsPossessive(type)) return false;
+    if (type == ArticleType::Definite && Lists(frame.contractions, DeterminerForm(tables, cell))) {
+      return false;
+    }
+  }
+  if (!Lists(frame.kinds, noun.kind) || !Fits(adjective, noun)) return false;
+  if (!frame.onlyNouns.empty() && !Lists(frame.onlyNouns, noun.singular)) return false;
+  if (Lists(frame.notNouns, noun.singular)) return false;
+  if (!frame.onlyAdjectives.empty() && !Lists(frame.onlyAdjectives, adjective.word)) return false;
+  // The sentence names no noun twice (Das Buch liegt neben dem Buch).
+  const int n = NumberIndex(cell);
+  if (HoldsWord(frame.before[n], noun.singular) || HoldsWord(frame.after[n], noun.singular)) {
+    return false;
+  }
+  return BlankedWidth(ComposeSentence(tables, frame, cell, noun, adjective)) <= kSentenceWidth;
+}
+
+int DeterminerBlankWidth(const GrammarTables& tables, std::optional<ArticleType> articleType) {
+  if (!articleType) return 0;
+  std::size_t widest = 0;
+  for (int c = 1; c <= kCases; ++c) {
+    for (int g = 1; g <= kGenderColumns; ++g) {
+      const std::string_view form = tables.ArticleForms[IndexOf(*articleType)][c][g];
+      if (form != NoForm) widest = std::max(widest, form.size());
+    }
+  }
+  return static_cast<int>(widest);
+}
+
+Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame,
+                         const SentenceCell& cell, const WordNoun& noun,
+                         const WordAdjective& adjective) {
+  const int n = NumberIndex(cell);
+  Sentence sentence;
+  sentence.before = frame.before[n];
+  sentence.determiner = DeterminerForm(tables, cell);
+  sentence.adjective = adjective.stem;
+  sentence.ending = EndingFor(tables, cell);
+  sentence.noun = NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);
+  sentence.after = frame.after[n];
+  sentence.determinerWidth = DeterminerBlankWidth(tables, cell.articleType);
+  sentence.decidingWord = frame.decidingWord;
+  sentence.historyCode = frame.historyCode;
+  sentence.reasonPrefix = frame.reasonPrefix;
+  sentence.english = ComposeEnglish(frame.english[n], EnglishPhrase(cell, noun, adjective));
+  return sentence;
+}
+
+std::string SentenceText(const Sentence& sentence) {
+  std::string text = sentence.before;
+  if (!sentence.determiner.empty()) text += sentence.determiner + ' ';
+  return text + sentence.adjective + sentence.ending + ' ' + sentence.noun + sentence.after;
+}
+
+int BlankedWidth(const Sentence& sentence) {
+  const int determiner = sentence.determinerWidth > 0 ? sentence.determinerWidth + 1 : 0;
+  return static_cast<int>(sentence.before.size()) + determiner +
+         static_cast<int>(sentence.adjective.size()) + kEndingBlankWidth + 1 +
+         static_cast<int>(sentence.noun.size() + sentence.after.size());
+}
+
+ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& sentence,
+                                  const SentenceCell& cell, LetterKind kind) {
+  const std::string prefix = std::string(sentence.reasonPrefix) + ": ";
+  std::string first = prefix + CellInWords(tables, cell, true);
+  if (first.size() > static_cast<std::size_t>(kReasonWidth)) {
+    first = prefix + CellInWords(tables, cell, false);
+  }
+  if (!cell.articleType) return {first, StrongEndingRule(tables, cell), {}};
+  const GrammarCell grammarCell{IndexOf(*cell.articleType), IndexOf(cell.grammaticalCase),
+                                IndexOf(cell.gender)};
+  return {first, LetterRule(tables, grammarCell, kind), {}};
+}
+
+}  // namespace el
