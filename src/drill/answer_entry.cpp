@@ -62,7 +62,8 @@ void ShowAnswer(TextScreen& s, const GrammarTables& tables, const CurrentQuestio
   PrintNoun(s, phrase);
 }
 
-Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& key) {
+Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& key,
+                BackspaceKey backspace) {
   TextScreen& s = drill.screen;
   RunCounters& counters = drill.counters;
   for (;;) {
@@ -84,6 +85,7 @@ Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& key) {
       answer.end = AnswerEnd::Escape;
       return Judged::Left;
     }
+    if (IsKey(key, kBackspace) && backspace == BackspaceKey::Ignored) continue;
     break;
   }
   // An attempt: the byte is compared as it is, so case matters. The end of

@@ -41,11 +41,16 @@ enum class Judged {
   Left,   // a key that leaves the question: the answer says how
 };
 
+// What the answer entry does with Backspace: the design judges it as any
+// other key; where every part ends with SPACE or ENTER it does nothing.
+enum class BackspaceKey { Judged, Ignored };
+
 // Waits for a key at the blank and judges it. Arrows, paging keys and other
 // extended keys are ignored; a function key of the menu bar, F10 and ESC
 // leave, the answer's end and menu item set (F10's answer is for the caller
 // to show). The key typed is left in typed.
-Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& typed);
+Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& typed,
+                BackspaceKey backspace = BackspaceKey::Judged);
 
 // Fills both panels for the current question, with blanks to be typed.
 void ShowQuestion(Drill& drill);
