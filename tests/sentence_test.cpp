@@ -1,8 +1,8 @@
+#include "sentence/sentence.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "sentence/sentence.h"
 
 namespace el {
 namespace {

@@ -22,13 +22,16 @@
 #include "console/program_exit.h"
 #include "console/utf8.h"
 #include "grammar/words_file.h"
+#include "sentence/sentence_mode.h"
+#include "sentence/sentence_session.h"
 #include "terminal/terminfo_strings.h"
 #include "terminal/terminfo_terminal.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+    "usage: endungslehrer [--coach | --sentences | --stats]\n"
+    "       endungslehrer [-h | --help | -V | --version]\n"
     "       endungslehrer --check-words FILE\n";
 
 constexpr char kVersion[] =
@@ -56,7 +59,12 @@ constexpr char kHelp[] =
     "  --coach    coach mode: every refused letter says why, what you miss\n"
     "             comes back eight to ten questions later and on the days it\n"
     "             falls due, and the map of your endings follows each run\n"
-    "  --stats    print the map of your endings from the coach's history\n"
+    "  --sentences\n"
+    "             sentence mode: coach mode in German sentences, where you find\n"
+    "             the case from the word that decides it and end each part with\n"
+    "             SPACE or ENTER; F8 can show the case, F2 gives the English\n"
+    "  --stats    print the map of your endings from the coach's history, and\n"
+    "             of your cases from sentence mode's\n"
     "  --check-words FILE\n"
     "             check a words file: each problem as FILE:LINE: what is wrong,\n"
     "             then how many nouns and adjectives it gives\n"
@@ -67,7 +75,7 @@ constexpr char kHelp[] =
     "  adjmanua.doc  the manual the reader shows; its built-in copy when missing\n"
     "Both as delivered are installed in share/endungslehrer under the prefix,\n"
     "such as /usr/share/endungslehrer; copy them here to start from them.\n"
-    "Coach mode keeps one line per question in\n"
+    "Coach mode and sentence mode keep one line per question in\n"
     "  $XDG_STATE_HOME/endungslehrer/history.tsv (~/.local/state/... by default)\n"
     "\n"
     "See endungslehrer(6) for more.\n";
@@ -83,7 +91,9 @@ std::int64_t Now() {
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed
 // once the terminal is back to normal (it is when this returns).
-int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
+enum class Mode { Design, Coach, Sentences };
+
+int RunOnTerminal(Mode mode, std::vector<std::string>& messages) {
   try {
     el::Result<std::unique_ptr<el::TerminfoTerminal>> terminal = el::TerminfoTerminal::Open();
     if (!terminal) {
@@ -92,14 +102,25 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
     }
     el::TextScreen screen(**terminal);
     std::optional<el::Coach> coach;
+    std::optional<el::SentenceMode> sentences;
+    const el::GrammarTables tables = el::LoadedGrammarTables();
     try {
-      if (coachMode) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));
+      if (mode == Mode::Coach) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));
+      if (mode == Mode::Sentences) {
+        sentences.emplace(tables, HistoryHere(), Now, el::ReadingOnScreen(screen));
+      }
     } catch (const el::ProgramExit& exit) {
       // A signal while the history was read: nothing was changed yet, and
       // the settings, not read yet either, are left as they are.
       return exit.status;
     }
-    el::Program program(screen, coach ? &*coach : nullptr);
+    std::optional<el::Program> programs;
+    if (sentences) {
+      programs.emplace(screen, *sentences);
+    } else {
+      programs.emplace(screen, coach ? &*coach : nullptr);
+    }
+    el::Program& program = *programs;
     int status = 0;
     try {
       el::RunProgram(program);
@@ -113,6 +134,9 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
     messages = std::move(program.messages);
     if (coach) {
       for (const std::string& message : coach->messages()) el::NoteProblem(messages, message);
+    }
+    if (sentences) {
+      for (const std::string& message : sentences->messages()) el::NoteProblem(messages, message);
     }
     return status;
   } catch (const std::exception& fault) {
@@ -138,12 +162,20 @@ int PrintStats() {
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   const bool toTerminal = isatty(STDOUT_FILENO) == 1;
-  const el::StatsReport report = el::MakeStatsReport(
-      el::LoadedGrammarTables(), HistoryHere(), Now(),
-      {.colour = el::StatsInColour(toTerminal, toTerminal ? el::AnsiColours() : 0,
-                                   std::getenv("NO_COLOR")),
-       .utf8 = utf8});
-  const int status = PrintOut(report.out, report.failed ? 1 : 0);
+  const el::TextStyle style{
+      .colour = el::StatsInColour(toTerminal, toTerminal ? el::AnsiColours() : 0,
+                                  std::getenv("NO_COLOR")),
+      .utf8 = utf8};
+  const std::int64_t now = Now();
+  const el::StatsReport report =
+      el::MakeStatsReport(el::LoadedGrammarTables(), HistoryHere(), now, style);
+  // Sentence mode's page follows coach mode's map, or stands alone when
+  // only sentence mode was played.
+  const std::string cases = report.failed ? "" : el::CasesStatsText(HistoryHere(), now, style);
+  const std::string out = cases.empty()                      ? report.out
+                          : report.out == el::kNoHistoryText ? cases
+                                                             : report.out + "\n" + cases;
+  const int status = PrintOut(out, report.failed ? 1 : 0);
   for (const std::string& error : report.errors) {
     std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(error).c_str());
   }
@@ -181,7 +213,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string_view(argv[1]) == "--check-words") return CheckWords(argv[2]);
   const bool coachMode = mode == "--coach";
-  if (argc > 1 && !coachMode) {
+  const bool sentenceMode = mode == "--sentences";
+  if (argc > 1 && !coachMode && !sentenceMode) {
     const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
     const auto isVersion = [](std::string_view arg) { return arg == "-V" || arg == "--version"; };
     const std::string_view first = argv[1];
@@ -190,8 +223,8 @@ int main(int argc, char** argv) {
     // Named is the first argument that cannot stand where it is: an unknown
     // first one, or whatever follows a known one.
     const auto isKnown = [&](std::string_view arg) {
-      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--stats" ||
-             arg == "--check-words";
+      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--sentences" ||
+             arg == "--stats" || arg == "--check-words";
     };
     // --check-words takes the argument after it.
     const int next = first == "--check-words" ? 3 : 2;
@@ -208,7 +241,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> messages;
-  const int status = RunOnTerminal(coachMode, messages);
+  const int status = RunOnTerminal(coachMode      ? Mode::Coach
+                                   : sentenceMode ? Mode::Sentences
+                                                  : Mode::Design,
+                                   messages);
   for (const std::string& message : messages) {
     std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(message).c_str());
   }

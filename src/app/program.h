@@ -9,6 +9,7 @@
 #include "grammar/current_question.h"
 #include "grammar/grammar_tables.h"
 #include "menu/menu_context.h"
+#include "sentence/sentence_mode.h"
 #include "settings/settings_file.h"
 
 namespace el {
@@ -28,6 +29,13 @@ struct Program {
   // Without hooks of its own the drill is the design's.
   explicit Program(TextScreen& console, DrillHooks* coach = nullptr)
       : screen(console), hooks(coach != nullptr ? *coach : designHooks) {}
+  // Sentence mode: its hooks, and its own steps for showing a question and
+  // taking its answer.
+  Program(TextScreen& console, SentenceMode& mode) : Program(console, &mode) {
+    sentences = &mode;
+    menu.dictionary = &mode.dictionary();
+    menu.offersCaseHint = true;
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -42,6 +50,7 @@ struct Program {
   Problems messages;
   DrillHooks designHooks;
   DrillHooks& hooks;
+  SentenceMode* sentences = nullptr;
 
   MenuContext menu{screen, settings, tables, question, files.manual};
   Drill drill{screen, settings, tables, question, counters, genderHint, random, hooks};

@@ -31,6 +31,21 @@ GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
 }
 
+// A history that takes a moment to read (some 50 ms): the screen says what
+// the wait is for.
+constexpr std::int64_t kLongHistory = std::int64_t{16} << 20;
+
+void ShowReadingNotice(TextScreen& s, std::int64_t size) {
+  const std::string text =
+      "Reading the history of your answers (" + std::to_string(size >> 20) + " MB) ...";
+  s.locate(12, (kColumns - static_cast<int>(text.size())) / 2 + 1);
+  s.print(text);
+  s.locate(1, 1);
+  s.flush();
+}
+
+}  // namespace
+
 // Rows 23 and 24 of the bottom band (and 25 for a whole answer), in its own
 // colours; each line is padded to its full width, so a shorter reason
 // leaves nothing of a longer one. The write position and colours are left as they were found, since
@@ -50,21 +65,6 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
   s.setColor(colors);
   s.locate(row, column);
 }
-
-// A history that takes a moment to read (some 50 ms): the screen says what
-// the wait is for.
-constexpr std::int64_t kLongHistory = std::int64_t{16} << 20;
-
-void ShowReadingNotice(TextScreen& s, std::int64_t size) {
-  const std::string text =
-      "Reading the history of your answers (" + std::to_string(size >> 20) + " MB) ...";
-  s.locate(12, (kColumns - static_cast<int>(text.size())) / 2 + 1);
-  s.print(text);
-  s.locate(1, 1);
-  s.flush();
-}
-
-}  // namespace
 
 ReadProgress ReadingOnScreen(TextScreen& screen) {
   return [&screen](std::int64_t done, std::int64_t size) {

@@ -8,6 +8,7 @@
 
 #include "coach/coach_session.h"
 #include "coach/history.h"
+#include "coach/reason.h"
 #include "drill/drill.h"
 #include "drill/drill_hooks.h"
 #include "grammar/grammar_tables.h"
@@ -24,6 +25,11 @@ namespace el {
 // every cell of it), and between the chunks a signal to end the program
 // ends the read (ProgramExit).
 ReadProgress ReadingOnScreen(TextScreen& screen);
+
+// Writes the reason's lines on rows 23 to 25 of the bottom band, in its
+// colours, each padded to its full width; the write position and colours
+// are left as they were found.
+void WriteReason(TextScreen& screen, const ReasonLines& lines);
 
 class Coach : public DrillHooks {
  public:

@@ -46,8 +46,9 @@ int NumberIndex(const SentenceCell& cell) {
 
 std::string DeterminerForm(const GrammarTables& tables, const SentenceCell& cell) {
   if (!cell.articleType) return {};
-  const std::string_view form = tables.ArticleForms[IndexOf(*cell.articleType)][IndexOf(
-      cell.grammaticalCase)][IndexOf(cell.gender)];
+  const std::string_view form =
+      tables.ArticleForms[IndexOf(*cell.articleType)][IndexOf(cell.grammaticalCase)]
+                         [IndexOf(cell.gender)];
   return form == NoForm ? std::string() : std::string(form);
 }
 
@@ -55,8 +56,8 @@ std::string EndingFor(const GrammarTables& tables, const SentenceCell& cell) {
   if (!cell.articleType) {
     return StrongSingularEnding(tables, IndexOf(cell.grammaticalCase), IndexOf(cell.gender));
   }
-  return std::string(tables.AdjectiveEndings[IndexOf(*cell.articleType)][IndexOf(
-      cell.grammaticalCase)][IndexOf(cell.gender)]);
+  return std::string(tables.AdjectiveEndings[IndexOf(*cell.articleType)]
+                                            [IndexOf(cell.grammaticalCase)][IndexOf(cell.gender)]);
 }
 
 // The English of the determiner: the first word of its gloss ("his" of
@@ -70,9 +71,10 @@ std::string EnglishDeterminer(const SentenceCell& cell, std::string_view next) {
   if (*cell.articleType == ArticleType::Dieser && plural) return "these";
   if (*cell.articleType == ArticleType::Indefinite) {
     if (plural) return {};
-    const bool vowel = !next.empty() && std::string_view("aeiou").find(next[0]) != std::string_view::npos;
-    const bool soundsLikeYou = next.starts_with("uni") || next.starts_with("use") ||
-                               next.starts_with("eu");
+    const bool vowel =
+        !next.empty() && std::string_view("aeiou").find(next[0]) != std::string_view::npos;
+    const bool soundsLikeYou =
+        next.starts_with("uni") || next.starts_with("use") || next.starts_with("eu");
     const bool silentH = next.starts_with("hon") || next.starts_with("hour");
     return (vowel && !soundsLikeYou) || silentH ? "an" : "a";
   }
@@ -105,11 +107,11 @@ std::string ComposeEnglish(std::string_view frame, const std::string& phrase) {
 std::string CellInWords(const GrammarTables& tables, const SentenceCell& cell, bool examples) {
   std::string words = std::string(NamesOfCase(IndexOf(cell.grammaticalCase)).name) + ", " +
                       std::string(NamesOfGender(IndexOf(cell.gender)).name) + ", ";
-  std::string kind = cell.articleType
-                         ? DeterminerKind(tables, GrammarCell{IndexOf(*cell.articleType),
-                                                              IndexOf(cell.grammaticalCase),
-                                                              IndexOf(cell.gender)})
-                         : std::string("no determiner");
+  std::string kind =
+      cell.articleType
+          ? DeterminerKind(tables, GrammarCell{IndexOf(*cell.articleType),
+                                               IndexOf(cell.grammaticalCase), IndexOf(cell.gender)})
+          : std::string("no determiner");
   if (!examples) kind = kind.substr(0, kind.find(" ("));
   return words + kind;
 }
@@ -186,7 +188,8 @@ Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame
   sentence.determiner = DeterminerForm(tables, cell);
   sentence.adjective = adjective.stem;
   sentence.ending = EndingFor(tables, cell);
-  sentence.noun = NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);
+  sentence.noun =
+      NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);
   sentence.after = frame.after[n];
   sentence.determinerWidth = DeterminerBlankWidth(tables, cell.articleType);
   sentence.decidingWord = frame.decidingWord;

@@ -96,12 +96,12 @@ int DeterminerBlankWidth(const GrammarTables& tables, std::optional<ArticleType>
 
 // A question of sentence mode: the sentence in its parts (code page 437).
 struct Sentence {
-  std::string before;      // "Ich helfe "
-  std::string determiner;  // the form to type: "dem"; empty when there is none
-  std::string adjective;   // the stem the ending joins: "alt"
-  std::string ending;      // the ending to type: "en"
-  std::string noun;        // as the case and number have it: "Mann"
-  std::string after;       // "."
+  std::string before;       // "Ich helfe "
+  std::string determiner;   // the form to type: "dem"; empty when there is none
+  std::string adjective;    // the stem the ending joins: "alt"
+  std::string ending;       // the ending to type: "en"
+  std::string noun;         // as the case and number have it: "Mann"
+  std::string after;        // "."
   int determinerWidth = 0;  // the determiner blank's width
   std::string_view decidingWord;
   std::string_view historyCode;

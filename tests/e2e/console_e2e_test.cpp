@@ -35,7 +35,8 @@ PtySession::Options WithSettings(PtySession::Options options = {}) {
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
   const std::string usage =
-      "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+      "usage: endungslehrer [--coach | --sentences | --stats]\n"
+      "       endungslehrer [-h | --help | -V | --version]\n"
       "       endungslehrer --check-words FILE\n";
   const std::string version = "endungslehrer " EL_VERSION "\n";
   struct Case {
@@ -64,6 +65,8 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
        "endungslehrer: --check-words needs the words file to check\n" + usage},
       {{"--check-words", "a", "b"}, 2, "", "endungslehrer: unexpected argument 'b'\n" + usage},
       {{"--coach"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
+      {{"--sentences"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
+      {{"--sentences", "--coach"}, 2, "", "endungslehrer: unexpected argument '--coach'\n" + usage},
       // A control character in the argument never reaches the terminal:
       // C0, or C1 as a raw byte or in UTF-8 (here the CSI, 0x9B).
       {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
@@ -122,14 +125,15 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
   const Finished finished = RunWithoutTerminal({"--help"});
   ASSERT_EQ(finished.status, 0);
   const std::string& help = finished.out;
-  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach | --sentences | --stats]\n"
+                       "       endungslehrer [-h | --help | -V | --version]\n"
                        "       endungslehrer --check-words FILE\n",
                        0),
             0u)
       << help;
-  for (const char* named :
-       {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER", "adjdef",
-        "adjmanua.doc", "--coach", "--stats", "--check-words", "history.tsv", "endungslehrer(6)"}) {
+  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER",
+                            "adjdef", "adjmanua.doc", "--coach", "--sentences", "--stats",
+                            "--check-words", "history.tsv", "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   std::size_t start = 0;

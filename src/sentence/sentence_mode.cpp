@@ -1,0 +1,176 @@
+#include "sentence/sentence_mode.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "drill/drill_screen.h"
+#include "settings/settings_file.h"
+#include "sentence/sentence_entry.h"
+
+namespace el {
+namespace {
+
+constexpr double kPauseAfterShownAnswer = 4;
+constexpr double kPauseAfterAnswer = 2;
+constexpr double kSecondsPerDay = 86400;
+
+constexpr int kModeMarkRow = 2;
+constexpr std::string_view kModeMark = " Sentence mode ";
+constexpr int kModeMarkColumn = kColumns - 1 - static_cast<int>(kModeMark.size());
+
+Selections SelectionsOf(const Settings& settings) {
+  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
+}
+
+// Every item on: what is drawn when the selections leave no cell a
+// sentence can hold.
+Selections AllOn() {
+  return {"1111", "1111", "11111111111"};
+}
+
+// The English in lines the dictionary holds, broken between words.
+std::vector<std::string> EnglishLines(std::string_view english) {
+  std::vector<std::string> lines;
+  while (static_cast<int>(english.size()) > kDictionaryLineWidth) {
+    std::size_t cut = english.rfind(' ', kDictionaryLineWidth);
+    if (cut == std::string_view::npos || cut == 0) cut = kDictionaryLineWidth;
+    lines.emplace_back(english.substr(0, cut));
+    english.remove_prefix(std::min(english.size(), cut + 1));
+  }
+  lines.emplace_back(english);
+  return lines;
+}
+
+}  // namespace
+
+SentenceMode::SentenceMode(const GrammarTables& tables, const HistoryLocation& location,
+                           Clock clock, const ReadProgress& progress)
+    : clock_(std::move(clock)),
+      words_(BuiltInVocabulary()),
+      session_(tables, words_, location, clock_(), progress) {}
+
+std::vector<std::string> SentenceMode::runStarted(Drill& drill) {
+  TextScreen& s = drill.screen;
+  s.setColor(Palette::ModeMark);
+  s.locate(kModeMarkRow, kModeMarkColumn);
+  s.print(kModeMark);
+  run_ = {};
+  const SentenceSession::RunStart start =
+      session_.startRun(SelectionsOf(drill.settings), clock_());
+  return {"Sentence mode",
+          std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
+}
+
+void SentenceMode::compose(const GrammarTables& tables, const SentenceQuestion& question) {
+  question_ = question;
+  cell_ = SentenceCellOf(question.cell);
+  const SentenceFrame& frame = SentenceFrames()[static_cast<std::size_t>(question.frame)];
+  const WordNoun& noun = words_.nouns[static_cast<std::size_t>(question.noun)];
+  const WordAdjective& adjective = words_.adjectives[static_cast<std::size_t>(question.adjective)];
+  sentence_ = ComposeSentence(tables, frame, cell_, noun, adjective);
+  englishLines_ = EnglishLines(sentence_.english);
+  nounWithArticle_ = std::string(NamesOfGender(IndexOf(noun.gender)).article) + " " + noun.singular;
+  const ArticleNames& article = NamesOfArticleType(IndexOf(*cell_.articleType));
+  dictionary_ = {{"ART.:  ", article.label, article.gloss},
+                 {"ADJ.:  ", adjective.word, adjective.english},
+                 {"NOUN:  ", nounWithArticle_, noun.english}};
+  for (std::size_t i = 0; i < englishLines_.size(); ++i) {
+    dictionary_.push_back({i == 0 ? "SENT.: " : "       ", {}, englishLines_[i]});
+  }
+}
+
+bool SentenceMode::drawQuestion(Drill& drill) {
+  newQuestion_ = true;
+  std::optional<SentenceQuestion> next =
+      session_.next(SelectionsOf(drill.settings), clock_(), drill.random);
+  if (!next) next = session_.next(AllOn(), clock_(), drill.random);
+  if (!next) return false;
+  compose(drill.tables, *next);
+  const GrammarCell cell = CellAt(next->cell);
+  drill.question.caseIndex = cell.caseIndex;
+  drill.question.articleTypeIndex = cell.articleType;
+  drill.question.genderColumn = cell.genderColumn;
+  drill.question.number = cell.genderColumn == kPluralColumn ? 2 : 1;
+  return true;
+}
+
+void SentenceMode::show(Drill& drill) {
+  ShowSentence(drill.screen, sentence_, cell_, drill.counters.questionNumber,
+               {.caseHint = drill.settings.options.showCase(), .genderHint = drill.genderHint});
+}
+
+void SentenceMode::questionShown(Drill& drill) {
+  if (!newQuestion_) return;
+  newQuestion_ = false;
+  shownAt_ = drill.screen.secondsSinceMidnight();
+  wrongKeys_ = 0;
+  caseMisses_ = 0;
+}
+
+Answer SentenceMode::takeAnswer(Drill& drill) {
+  const SentenceAnswer taken =
+      TakeSentenceAnswer(drill, sentence_, cell_, [&](LetterKind kind, bool) {
+        WriteReason(drill.screen, ExplainSentenceLetter(drill.tables, sentence_, cell_, kind));
+      });
+  wrongKeys_ += taken.wrongKeys;
+  caseMisses_ += taken.caseMisses;
+  return taken.answer;
+}
+
+double SentenceMode::questionFinished(Drill& drill, const Answer& answer) {
+  const bool shown = answer.end == AnswerEnd::Shown;
+  const GrammarCell cell = CellAt(question_.cell);
+  if (shown) {
+    ReasonLines lines = ExplainAnswer(drill.tables, cell, 1);
+    lines.first =
+        ExplainSentenceLetter(drill.tables, sentence_, cell_, LetterKind::Determiner).first;
+    WriteReason(drill.screen, lines);
+  }
+  std::string typed = sentence_.determiner.empty() ? "" : sentence_.determiner + " ";
+  typed += sentence_.adjective + sentence_.ending;
+  const double seconds =
+      std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  session_.finished({.line = {.question = {.cell = cell,
+                                           .noun = question_.noun,
+                                           .adjective = question_.adjective,
+                                           .number = cell.genderColumn == kPluralColumn ? 2 : 1},
+                              .noun = sentence_.noun,
+                              .adjective = sentence_.adjective,
+                              .answer = typed,
+                              .wrong = wrongKeys_,
+                              .shown = shown,
+                              .seconds = seconds,
+                              .time = clock_()},
+                     .question = question_,
+                     .caseMisses = caseMisses_},
+                    drill.random);
+  ++run_.questions;
+  if (CaseFound(caseMisses_, shown)) ++run_.found;
+  return shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+}
+
+void SentenceMode::evaluationShown(Drill& drill) {
+  const RunCounters& c = drill.counters;
+  const MapFigures run{.questions = c.questionNumber - 1,
+                       .clean = c.totallyCorrect,
+                       .rightKeystrokes = c.correctKeystrokes,
+                       .totalKeystrokes = c.totalKeystrokes};
+  const std::int64_t now = clock_();
+  ShowMapPages(drill.screen,
+               {EndingsMapPage(session_.map(SelectionsOf(drill.settings), run, now)),
+                CasesMapPage(session_.cases(run_, now))});
+}
+
+std::optional<std::string> SentenceMode::exitNotice() const {
+  if (session_.problems().empty()) return std::nullopt;
+  return session_.problems().front();
+}
+
+std::vector<std::string> SentenceMode::messages() const {
+  std::vector<std::string> messages = session_.problems();
+  for (const std::string& note : session_.readNotes()) messages.push_back(note);
+  return messages;
+}
+
+}  // namespace el
