@@ -66,24 +66,22 @@ MapPage CasesMapPage(const CasesMap& map) {
         ++row;
         slot = 1;
         if (first) {
-          pieces.push_back(
-              {row, kFirstColumn, std::string(NamesOfCase(c).name), MapLook::Heading});
+          pieces.push_back({row, kFirstColumn, std::string(NamesOfCase(c).name), MapLook::Heading});
         }
         first = false;
       }
       if (row > kLastRow) break;
       pieces.push_back({row, kFirstColumn + slot * kSlotWidth,
-                        std::string(word.word) + " " + BoxMark(word.box), MapLook::Box,
-                        word.box});
+                        std::string(word.word) + " " + BoxMark(word.box), MapLook::Box, word.box});
       ++slot;
     }
   }
   for (MapPiece& piece : MapLegend()) pieces.push_back(std::move(piece));
 
   const CaseFigures& f = map.figures;
-  pieces.push_back({kMapFiguresRow, kMapPanelText,
-                    map.scope == FiguresScope::ThisRun ? "This run:" : "All runs:",
-                    MapLook::Heading});
+  pieces.push_back(
+      {kMapFiguresRow, kMapPanelText,
+       map.scope == FiguresScope::ThisRun ? "This run:" : "All runs:", MapLook::Heading});
   pieces.push_back({kMapFiguresRow, kMapFigureText,
                     f.questions == 0 ? std::string("no question finished")
                                      : "the case found in " + std::to_string(f.found) + " of " +

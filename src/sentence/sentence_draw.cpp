@@ -185,8 +185,9 @@ std::optional<SentenceQuestion> SentenceDraw::next(const Selections& selections,
     const std::vector<int> frames = framesOf(cell);
     std::vector<std::string_view> codes;
     for (int f : frames) codes.push_back(codeOf(f));
-    const std::vector<std::string_view> needed = MostNeeded(
-        codes, day, wordSchedule, [&](std::string_view code) { return deciders.recall(code, now); });
+    const std::vector<std::string_view> needed =
+        MostNeeded(codes, day, wordSchedule,
+                   [&](std::string_view code) { return deciders.recall(code, now); });
     std::vector<int> chosen;
     for (int f : frames) {
       if (std::find(needed.begin(), needed.end(), codeOf(f)) != needed.end()) chosen.push_back(f);
@@ -211,10 +212,10 @@ std::optional<SentenceQuestion> SentenceDraw::next(const Selections& selections,
       }
     }
     if (!dueWords.empty()) {
-      const std::string_view code = Pick(
-          MostNeeded(dueWords, day, wordSchedule,
-                     [&](std::string_view c) { return deciders.recall(c, now); }),
-          random);
+      const std::string_view code =
+          Pick(MostNeeded(dueWords, day, wordSchedule,
+                          [&](std::string_view c) { return deciders.recall(c, now); }),
+               random);
       std::vector<int> candidates;
       for (int cell : open) {
         for (int f = 0; f < frameCount; ++f) {
@@ -224,9 +225,9 @@ std::optional<SentenceQuestion> SentenceDraw::next(const Selections& selections,
           }
         }
       }
-      const int cell = Pick(MostNeeded(candidates, day, cellSchedule,
-                                       [&](int c) { return cells.recall(c, now); }),
-                            random);
+      const int cell = Pick(
+          MostNeeded(candidates, day, cellSchedule, [&](int c) { return cells.recall(c, now); }),
+          random);
       std::vector<int> frames;
       for (int f : framesOf(cell)) {
         if (codeOf(f) == code) frames.push_back(f);
@@ -234,9 +235,8 @@ std::optional<SentenceQuestion> SentenceDraw::next(const Selections& selections,
       return wordsFor(selections, Pick(frames, random), cell, nullptr, random);
     }
   }
-  const int cell =
-      Pick(MostNeeded(open, day, cellSchedule, [&](int c) { return cells.recall(c, now); }),
-           random);
+  const int cell = Pick(
+      MostNeeded(open, day, cellSchedule, [&](int c) { return cells.recall(c, now); }), random);
   return wordsFor(selections, frameFor(cell), cell, nullptr, random);
 }
 

@@ -17,7 +17,7 @@ namespace el {
 // A question of sentence mode: a cell of the ending tables, the frame
 // around it, and the words (indices into the vocabulary).
 struct SentenceQuestion {
-  int cell = 0;  // DenseIndex
+  int cell = 0;   // DenseIndex
   int frame = 0;  // into SentenceFrames()
   int noun = 0;
   int adjective = 0;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-
 namespace el {
 namespace {
 
@@ -14,9 +13,9 @@ constexpr int kHintRow = 14;
 
 // Where the parts of the sentence stand on its row.
 struct SentenceLayout {
-  int start;        // the first column of the sentence
-  int determiner;   // the determiner's blank, when it has one
-  int ending;       // the ending's blank
+  int start;       // the first column of the sentence
+  int determiner;  // the determiner's blank, when it has one
+  int ending;      // the ending's blank
 };
 
 SentenceLayout LayOut(const Sentence& sentence) {
@@ -123,8 +122,8 @@ bool FitsAnotherCase(const GrammarTables& tables, const SentenceCell& cell, Lett
   return false;
 }
 
-SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence,
-                                  const SentenceCell& cell, const RefusedKey& refused) {
+SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence, const SentenceCell& cell,
+                                  const RefusedKey& refused) {
   TextScreen& s = drill.screen;
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.

@@ -51,7 +51,7 @@ using RefusedKey = std::function<void(LetterKind kind, bool caseMiss)>;
 // Backspace does nothing: a wrong key is never on screen to erase. Ends
 // after the ending's part, or at a key that leaves the question (F10
 // writes the answer first).
-SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence,
-                                  const SentenceCell& cell, const RefusedKey& refused);
+SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence, const SentenceCell& cell,
+                                  const RefusedKey& refused);
 
 }  // namespace el

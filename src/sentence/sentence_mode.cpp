@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "drill/drill_screen.h"
-#include "settings/settings_file.h"
 #include "sentence/sentence_entry.h"
+#include "settings/settings_file.h"
 
 namespace el {
 namespace {
@@ -56,8 +56,7 @@ std::vector<std::string> SentenceMode::runStarted(Drill& drill) {
   s.locate(kModeMarkRow, kModeMarkColumn);
   s.print(kModeMark);
   run_ = {};
-  const SentenceSession::RunStart start =
-      session_.startRun(SelectionsOf(drill.settings), clock_());
+  const SentenceSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
   return {"Sentence mode",
           std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
 }
@@ -157,9 +156,8 @@ void SentenceMode::evaluationShown(Drill& drill) {
                        .rightKeystrokes = c.correctKeystrokes,
                        .totalKeystrokes = c.totalKeystrokes};
   const std::int64_t now = clock_();
-  ShowMapPages(drill.screen,
-               {EndingsMapPage(session_.map(SelectionsOf(drill.settings), run, now)),
-                CasesMapPage(session_.cases(run_, now))});
+  ShowMapPages(drill.screen, {EndingsMapPage(session_.map(SelectionsOf(drill.settings), run, now)),
+                              CasesMapPage(session_.cases(run_, now))});
 }
 
 std::optional<std::string> SentenceMode::exitNotice() const {

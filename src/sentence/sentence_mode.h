@@ -34,6 +34,9 @@ class SentenceMode : public DrillHooks {
   // The question's steps, in place of the design's panels and answer entry.
   void show(Drill& drill);
   Answer takeAnswer(Drill& drill);
+  // The sentence on screen and its cell.
+  const Sentence& sentence() const { return sentence_; }
+  const SentenceCell& cell() const { return cell_; }
   // The dictionary's lines for the sentence on screen: its words and its
   // English.
   const std::vector<DictionaryLine>& dictionary() const { return dictionary_; }

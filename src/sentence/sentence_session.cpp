@@ -7,9 +7,7 @@ namespace el {
 SentenceSession::SentenceSession(const GrammarTables& tables, const Vocabulary& words,
                                  const HistoryLocation& location, std::int64_t now,
                                  const ReadProgress& progress)
-    : tables_(tables),
-      draw_(tables, words),
-      history_(location, [&](const std::string& path) {
+    : tables_(tables), draw_(tables, words), history_(location, [&](const std::string& path) {
         // Both kinds of box are replayed as the lines are read.
         return ReadSentenceHistory(
             path, now,
