@@ -1,3 +1,5 @@
+#include "sentence/sentence_mode.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,7 +17,6 @@
 #include "console/program_exit.h"
 #include "sentence/sentence_draw.h"
 #include "sentence/sentence_entry.h"
-#include "sentence/sentence_mode.h"
 #include "support/coach_zone.h"
 #include "support/learner_terminal.h"
 
@@ -73,9 +74,8 @@ struct SentenceModeTest : ::testing::Test {
 
   void start() {
     program.reset();
-    mode.emplace(
-        tables, HistoryLocationFrom((folder / "state").c_str(), nullptr),
-        [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); });
+    mode.emplace(tables, HistoryLocationFrom((folder / "state").c_str(), nullptr),
+                 [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); });
     program.emplace(screen, *mode);
     program->files.settings = (folder / "adjdef").string();
     program->files.manual = (folder / "adjmanua.doc").string();
@@ -222,7 +222,8 @@ class SentenceLearner {
       const std::size_t at = page.find(word + " ");
       ASSERT_NE(at, std::string::npos) << word << "\n" << page;
       EXPECT_NE(std::string("12345").find(page[at + word.size() + 1]), std::string::npos)
-          << word << "\n" << page;
+          << word << "\n"
+          << page;
     }
   }
 
