@@ -26,8 +26,7 @@ Sentence HelpThisOldMan() {
   s.reasonPrefix = "helfen takes the dative";
   return s;
 }
-constexpr SentenceCell kDativeMasculine{ArticleType::Dieser, Case::Dative,
-                                        GenderColumn::Masculine};
+constexpr SentenceCell kDativeMasculine{ArticleType::Dieser, Case::Dative, GenderColumn::Masculine};
 
 struct SentenceEntry : ProgramFixture {
   struct Refusal {
