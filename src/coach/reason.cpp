@@ -122,13 +122,17 @@ std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int n
     line += '"';
   }
   line += ": ";
-  const bool none = GroupOf(tables, cell) == DeterminerGroup::None;
-  const bool der = GroupOf(tables, cell) == DeterminerGroup::DerWord;
-  return line +
-         (none  ? "there is "
-          : der ? "the determiner is a "
-                : "the determiner is an ") +
-         DeterminerKind(tables, cell);
+  const std::string_view dictionary = DictionaryForm(tables, cell.articleType);
+  switch (GroupOf(tables, cell)) {
+    case DeterminerGroup::DerWord:
+      return line + "the determiner is a DER-word (" + Examples(tables, true) + ")";
+    case DeterminerGroup::EinWordWithEnding:
+    case DeterminerGroup::EinWordWithoutEnding:
+      return line + "the determiner is an EIN-word (" + Examples(tables, false) + ")";
+    case DeterminerGroup::None: break;
+  }
+  return line + "there is no determiner (" + std::string(dictionary) + " has no " +
+         std::string(NamesOfGender(cell.genderColumn).name) + ")";
 }
 
 // Only for a cell with a determiner.
@@ -194,12 +198,6 @@ std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell)
          std::string(NamesOfGender(cell.genderColumn).name) + ")";
 }
 
-std::string LetterRule(const GrammarTables& tables, const GrammarCell& cell, LetterKind kind) {
-  const bool determiner =
-      kind == LetterKind::Determiner && GroupOf(tables, cell) != DeterminerGroup::None;
-  return determiner ? DeterminerLine(tables, cell) : EndingLine(tables, cell);
-}
-
 std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn) {
   // The noun's own -s shows the genitive masculine and neuter: the
   // adjective is left with -en.
@@ -220,7 +218,11 @@ DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell) {
 
 ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,
                           LetterKind kind) {
-  return {CellLine(tables, cell, noun), LetterRule(tables, cell, kind), {}};
+  const bool determiner =
+      kind == LetterKind::Determiner && GroupOf(tables, cell) != DeterminerGroup::None;
+  return {CellLine(tables, cell, noun),
+          determiner ? DeterminerLine(tables, cell) : EndingLine(tables, cell),
+          {}};
 }
 
 ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun) {

@@ -28,10 +28,6 @@ DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
 // determiner (ein has no plural)".
 std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell);
 
-// The rule of the letter now expected, as row 24 gives it: the
-// determiner's form, or the adjective's ending.
-std::string LetterRule(const GrammarTables& tables, const GrammarCell& cell, LetterKind kind);
-
 // The strong ending an adjective takes in the singular with no determiner
 // before it: what the DER-word adds to its stem (kaltes Wasser, mit kaltem
 // Wasser), but -en in the genitive masculine and neuter, where the noun's

@@ -24,6 +24,12 @@ std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number
   return noun.singular;
 }
 
+std::string JoiningStem(const WordAdjective& adjective) {
+  std::string stem = adjective.stem;
+  if (stem.size() > 1 && stem.back() == 'e') stem.pop_back();
+  return stem;
+}
+
 bool Fits(const WordAdjective& adjective, const WordNoun& noun) {
   return std::find(adjective.kinds.begin(), adjective.kinds.end(), noun.kind) !=
          adjective.kinds.end();

@@ -22,6 +22,10 @@ Vocabulary BuiltInVocabulary();
 // A noun without a plural is given in the singular.
 std::string NounInCase(const WordNoun& noun, Case grammaticalCase, Number number);
 
+// What the adjective's endings join: its stem, less a last e, since every
+// ending begins with one (müde: müd-en, teuer: teur-en).
+std::string JoiningStem(const WordAdjective& adjective);
+
 // True when the adjective names the noun's kind.
 bool Fits(const WordAdjective& adjective, const WordNoun& noun);
 

@@ -10,6 +10,8 @@ constexpr unsigned Bit(ArticleType type) {
   return 1u << IndexOf(type);
 }
 
+constexpr std::string_view kSpouses = "Mann,Frau";
+
 bool IsPossessive(ArticleType type) {
   return IndexOf(type) >= IndexOf(ArticleType::Mein);
 }
@@ -38,6 +40,12 @@ bool HoldsWord(std::string_view text, std::string_view word) {
     if (startsWord && endsWord) return true;
   }
   return false;
+}
+
+// The cell as coach mode's reasons take it; only for a cell with an
+// article type.
+GrammarCell CoachCell(const SentenceCell& cell) {
+  return {IndexOf(*cell.articleType), IndexOf(cell.grammaticalCase), IndexOf(cell.gender)};
 }
 
 int NumberIndex(const SentenceCell& cell) {
@@ -108,10 +116,7 @@ std::string CellInWords(const GrammarTables& tables, const SentenceCell& cell, b
   std::string words = std::string(NamesOfCase(IndexOf(cell.grammaticalCase)).name) + ", " +
                       std::string(NamesOfGender(IndexOf(cell.gender)).name) + ", ";
   std::string kind =
-      cell.articleType
-          ? DeterminerKind(tables, GrammarCell{IndexOf(*cell.articleType),
-                                               IndexOf(cell.grammaticalCase), IndexOf(cell.gender)})
-          : std::string("no determiner");
+      cell.articleType ? DeterminerKind(tables, CoachCell(cell)) : std::string("no determiner");
   if (!examples) kind = kind.substr(0, kind.find(" ("));
   return words + kind;
 }
@@ -151,6 +156,9 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
     // A mass noun is counted by no ein; the weather is no one's.
     if (mass && type == ArticleType::Indefinite) return false;
     if (noun.kind == "weather" && IsPossessive(type)) return false;
+    // With a possessive, Mann and Frau are a husband and a wife: never
+    // more than one.
+    if (plural && IsPossessive(type) && Lists(kSpouses, noun.singular)) return false;
     if (type == ArticleType::Definite && Lists(frame.contractions, DeterminerForm(tables, cell))) {
       return false;
     }
@@ -186,7 +194,7 @@ Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame
   Sentence sentence;
   sentence.before = frame.before[n];
   sentence.determiner = DeterminerForm(tables, cell);
-  sentence.adjective = adjective.stem;
+  sentence.adjective = JoiningStem(adjective);
   sentence.ending = EndingFor(tables, cell);
   sentence.noun =
       NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);
@@ -220,9 +228,9 @@ ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& s
     first = prefix + CellInWords(tables, cell, false);
   }
   if (!cell.articleType) return {first, StrongEndingRule(tables, cell), {}};
-  const GrammarCell grammarCell{IndexOf(*cell.articleType), IndexOf(cell.grammaticalCase),
-                                IndexOf(cell.gender)};
-  return {first, LetterRule(tables, grammarCell, kind), {}};
+  // Row 24 is coach mode's; the noun whose preposition its row 23 names
+  // plays no part in it.
+  return {first, ExplainLetter(tables, CoachCell(cell), 1, kind).second, {}};
 }
 
 }  // namespace el
