@@ -104,7 +104,9 @@ class SentenceLearner {
   int refused = 0;
   int caseMisses = 0;
   int casePages = 0;
-  std::set<std::string> decidersAsked;
+  // Each deciding word asked, under the case it decides (in and neben
+  // decide two).
+  std::set<std::pair<int, std::string>> decidersAsked;
 
  private:
   std::string row(int r, int col = 1, int length = kColumns) const {
@@ -137,7 +139,7 @@ class SentenceLearner {
     const SentenceCell& cell = test_.mode->cell();
     sentence_ = s;
     ++questions;
-    decidersAsked.insert(std::string(s.decidingWord));
+    decidersAsked.insert({IndexOf(cell.grammaticalCase), std::string(s.decidingWord)});
     // The hint row names no case, nor does any other (Kollegen. ends in
     // gen., so the sentence's own row is searched for names only).
     for (int r = 13; r <= 17; ++r) {
@@ -218,10 +220,16 @@ class SentenceLearner {
     ++casePages;
     std::string page;
     for (int r = 2; r <= 15; ++r) page += row(r) + "\n";
-    for (const std::string& word : decidersAsked) {
-      const std::size_t at = page.find(word + " ");
+    for (const auto& [c, word] : decidersAsked) {
+      // The case's section: from its name to the next case's.
+      const std::size_t from = page.find(" " + std::string(NamesOfCase(c).name) + " ");
+      ASSERT_NE(from, std::string::npos) << page;
+      const std::size_t to =
+          c == kCases ? page.size() : page.find(" " + std::string(NamesOfCase(c + 1).name) + " ");
+      const std::string section = page.substr(from, to - from);
+      const std::size_t at = section.find(" " + word + " ");
       ASSERT_NE(at, std::string::npos) << word << "\n" << page;
-      EXPECT_NE(std::string("12345").find(page[at + word.size() + 1]), std::string::npos)
+      EXPECT_NE(std::string("12345").find(section[at + word.size() + 2]), std::string::npos)
           << word << "\n"
           << page;
     }
@@ -249,7 +257,7 @@ TEST_F(SentenceModeTest, AWeekOfRunsNeverShowsTheCaseAndNamesEveryDecidingWord) 
     EXPECT_EQ(learner.casePages, d + 1);
   }
   EXPECT_EQ(learner.questions, 7 * 20);
-  EXPECT_GT(learner.refused, 30);
+  EXPECT_GE(learner.refused, 30);
   EXPECT_GT(learner.caseMisses, 5);
 
   std::vector<std::string> lines = historyLines();

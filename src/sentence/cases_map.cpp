@@ -5,12 +5,15 @@
 namespace el {
 namespace {
 
-// The grid: six slots a row, the first of a case's first row its name.
-constexpr int kFirstRow = 3;
+// The words under each case, from column 15 of the case's rows with two
+// blanks between them, the case's name on its first row; a row for each
+// case more when they leave room for it.
+constexpr int kFirstRow = 2;
 constexpr int kLastRow = 15;
-constexpr int kSlots = 6;
-constexpr int kSlotWidth = 13;
-constexpr int kFirstColumn = 2;
+constexpr int kNameColumn = 2;
+constexpr int kWordsColumn = 15;
+constexpr int kRightEdge = 79;
+constexpr int kWordGap = 2;
 
 std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -53,28 +56,47 @@ CasesMap BuildCasesMap(const DeciderBoxes& boxes, std::int64_t today, const Case
   return map;
 }
 
-MapPage CasesMapPage(const CasesMap& map) {
-  MapPage page{"Your cases", {}};
-  std::vector<MapPiece>& pieces = page.pieces;
-  int row = kFirstRow - 1;
+namespace {
+
+// Each case's words laid out from row 0, and the rows they take.
+int LayOutWords(const CasesMap& map, std::vector<MapPiece>& pieces) {
+  int row = -1;
   for (int c = 1; c <= kCases; ++c) {
-    int slot = kSlots;
+    int col = kRightEdge;
     bool first = true;
     for (const CasesMap::Word& word : map.words) {
       if (IndexOf(word.decides) != c) continue;
-      if (slot == kSlots) {
+      const std::string text = std::string(word.word) + " " + BoxMark(word.box);
+      if (col + static_cast<int>(text.size()) > kRightEdge) {
         ++row;
-        slot = 1;
-        if (first) {
-          pieces.push_back({row, kFirstColumn, std::string(NamesOfCase(c).name), MapLook::Heading});
-        }
-        first = false;
+        col = kWordsColumn;
       }
-      if (row > kLastRow) break;
-      pieces.push_back({row, kFirstColumn + slot * kSlotWidth,
-                        std::string(word.word) + " " + BoxMark(word.box), MapLook::Box, word.box});
-      ++slot;
+      if (first)
+        pieces.push_back({row, kNameColumn, std::string(NamesOfCase(c).name), MapLook::Heading});
+      first = false;
+      pieces.push_back({row, col, text, MapLook::Box, word.box});
+      col += static_cast<int>(text.size()) + kWordGap;
     }
+  }
+  return row + 1;
+}
+
+}  // namespace
+
+MapPage CasesMapPage(const CasesMap& map) {
+  MapPage page{"Your cases", {}};
+  std::vector<MapPiece>& pieces = page.pieces;
+  std::vector<MapPiece> words;
+  const int rows = LayOutWords(map, words);
+  // A blank row between the cases where the page has room for them.
+  const bool spaced = rows + kCases - 1 <= kLastRow - kFirstRow + 1;
+  int lastRow = -1;
+  int shift = kFirstRow;
+  for (MapPiece& piece : words) {
+    if (spaced && piece.look == MapLook::Heading && lastRow >= 0) ++shift;
+    lastRow = piece.row;
+    piece.row += shift;
+    if (piece.row <= kLastRow) pieces.push_back(std::move(piece));
   }
   for (MapPiece& piece : MapLegend()) pieces.push_back(std::move(piece));
 

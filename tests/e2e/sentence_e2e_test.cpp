@@ -88,9 +88,9 @@ TEST(SentenceMode, ARunOfTwentySentencesWithTheirReasonsBothMapPagesAndTheHistor
     } else {
       session.send("die e ");
     }
-    ASSERT_TRUE(session.waitUntil(
-        [&] { return session.text(16, 5, 72).find('_') == std::string::npos; }))
-        << session.screenDump();
+    ASSERT_TRUE(session.waitUntil([&] {
+      return session.text(16, 5, 72).find('_') == std::string::npos;
+    })) << session.screenDump();
     ASSERT_TRUE(session.waitForKeyWait()) << session.screenDump();
     session.send(" ");
   }
@@ -117,10 +117,9 @@ TEST(SentenceMode, ARunOfTwentySentencesWithTheirReasonsBothMapPagesAndTheHistor
     EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 10) << lines[i];
     EXPECT_NE(lines[i].find("\tder/die/das\tnom\tf\t"), std::string::npos) << lines[i];
     const std::string decider = lines[i].substr(lines[i].rfind('\t') + 1);
-    const bool known =
-        std::any_of(nominative.begin(), nominative.end(), [&](const SentenceFrame* frame) {
-          return decider.starts_with(frame->historyCode);
-        });
+    const bool known = std::any_of(
+        nominative.begin(), nominative.end(),
+        [&](const SentenceFrame* frame) { return decider.starts_with(frame->historyCode); });
     EXPECT_TRUE(known) << lines[i];
     if (decider.ends_with(":1")) ++caseMissed;
   }
@@ -132,8 +131,7 @@ TEST(SentenceMode, ARunOfTwentySentencesWithTheirReasonsBothMapPagesAndTheHistor
   EXPECT_EQ(stats.status, 0);
   EXPECT_EQ(stats.err, "");
   EXPECT_NE(stats.out.find(" Your cases\n"), std::string::npos) << stats.out;
-  EXPECT_NE(stats.out.find("the case found in 19 of 20 questions"), std::string::npos)
-      << stats.out;
+  EXPECT_NE(stats.out.find("the case found in 19 of 20 questions"), std::string::npos) << stats.out;
 }
 
 }  // namespace
