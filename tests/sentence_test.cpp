@@ -602,6 +602,19 @@ TEST_F(SentenceTest, NoDeterminerReasonsGiveTheStrongEnding) {
       LetterKind::Determiner);
   EXPECT_EQ(lines.first, "mit always takes the dative: dative, masculine, DER-word (der, dieser)");
   EXPECT_EQ(lines.second, "dieser -> diesem: -em marks the dative masculine");
+  // After F10: the deciding word, the determiner, the ending.
+  const ReasonLines shown = ExplainSentenceAnswer(
+      tables, mit, {ArticleType::Dieser, Case::Dative, GenderColumn::Masculine});
+  EXPECT_EQ(shown, (ReasonLines{lines.first, lines.second,
+                                "diesem carries the strong ending: the adjective takes the weak "
+                                "ending -en"}));
+  const Sentence water =
+      Compose("Wir kochen mit ", {kNone, Case::Dative, GenderColumn::Neuter}, "Wasser", "kalt");
+  EXPECT_EQ(ExplainSentenceAnswer(tables, water, {kNone, Case::Dative, GenderColumn::Neuter}),
+            (ReasonLines{"mit always takes the dative: dative, neuter, no determiner",
+                         "no determiner shows the case, so the adjective takes the strong "
+                         "ending -em",
+                         ""}));
 }
 
 TEST_F(SentenceTest, EveryCellHasASentence) {

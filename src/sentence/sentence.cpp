@@ -130,6 +130,15 @@ std::string StrongEndingRule(const GrammarTables& tables, const SentenceCell& ce
   return "no determiner shows the case, so the adjective takes the strong ending -" + ending;
 }
 
+// Row 23: the deciding word and its rule, then the cell in words.
+std::string DecidingLine(const GrammarTables& tables, const Sentence& sentence,
+                         const SentenceCell& cell) {
+  const std::string prefix = std::string(sentence.reasonPrefix) + ": ";
+  const std::string line = prefix + CellInWords(tables, cell, true);
+  if (line.size() <= static_cast<std::size_t>(kReasonWidth)) return line;
+  return prefix + CellInWords(tables, cell, false);
+}
+
 }  // namespace
 
 std::vector<const SentenceFrame*> FramesFor(Case grammaticalCase) {
@@ -222,15 +231,21 @@ int BlankedWidth(const Sentence& sentence) {
 
 ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& sentence,
                                   const SentenceCell& cell, LetterKind kind) {
-  const std::string prefix = std::string(sentence.reasonPrefix) + ": ";
-  std::string first = prefix + CellInWords(tables, cell, true);
-  if (first.size() > static_cast<std::size_t>(kReasonWidth)) {
-    first = prefix + CellInWords(tables, cell, false);
-  }
+  const std::string first = DecidingLine(tables, sentence, cell);
   if (!cell.articleType) return {first, StrongEndingRule(tables, cell), {}};
   // Row 24 is coach mode's; the noun whose preposition its row 23 names
   // plays no part in it.
   return {first, ExplainLetter(tables, CoachCell(cell), 1, kind).second, {}};
+}
+
+ReasonLines ExplainSentenceAnswer(const GrammarTables& tables, const Sentence& sentence,
+                                  const SentenceCell& cell) {
+  if (!cell.articleType) {
+    return {DecidingLine(tables, sentence, cell), StrongEndingRule(tables, cell), {}};
+  }
+  ReasonLines lines = ExplainAnswer(tables, CoachCell(cell), 1);
+  lines.first = DecidingLine(tables, sentence, cell);
+  return lines;
 }
 
 }  // namespace el

@@ -127,4 +127,10 @@ int BlankedWidth(const Sentence& sentence);
 ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& sentence,
                                   const SentenceCell& cell, LetterKind kind);
 
+// Rows 23 to 25 after the answer was shown: row 23 as for a refused key,
+// then the determiner's form (where there is one) and the adjective's
+// ending, as coach mode gives them.
+ReasonLines ExplainSentenceAnswer(const GrammarTables& tables, const Sentence& sentence,
+                                  const SentenceCell& cell);
+
 }  // namespace el

@@ -233,7 +233,7 @@ constexpr SentenceFrame kFrames[] = {
                     .after = {".", "."},
                     .english = {"It is going to be {}.", "There are going to be {}."},
                     .kinds = "time",
-                    .notNouns = "Minute,Stunde,Zeit",
+                    .notNouns = "Minute,Stunde,Zeit,Morgen",
                     .determiners = Only({ArticleType::Indefinite, ArticleType::Kein})}),
     Frame(kWerden,
           {.before = {"Das Kind wird ", "Die Kinder werden "},
@@ -275,7 +275,7 @@ constexpr SentenceFrame kFrames[] = {
                     .before = {"Ich brauche ", "Ich brauche "},
                     .after = {".", "."},
                     .english = {"I need {}.", "I need {}."},
-                    .kinds = "person,thing,clothing,vehicle,food,substance",
+                    .kinds = "thing,clothing,vehicle,food,substance",
                     .determiners = kAny}),
     // One needs a break or an answer, but not one's own.
     Frame(kObject, {.reasonPrefix = "the direct object of brauchen",
