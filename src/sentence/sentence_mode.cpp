@@ -120,12 +120,7 @@ Answer SentenceMode::takeAnswer(Drill& drill) {
 double SentenceMode::questionFinished(Drill& drill, const Answer& answer) {
   const bool shown = answer.end == AnswerEnd::Shown;
   const GrammarCell cell = CellAt(question_.cell);
-  if (shown) {
-    ReasonLines lines = ExplainAnswer(drill.tables, cell, 1);
-    lines.first =
-        ExplainSentenceLetter(drill.tables, sentence_, cell_, LetterKind::Determiner).first;
-    WriteReason(drill.screen, lines);
-  }
+  if (shown) WriteReason(drill.screen, ExplainSentenceAnswer(drill.tables, sentence_, cell_));
   std::string typed = sentence_.determiner.empty() ? "" : sentence_.determiner + " ";
   typed += sentence_.adjective + sentence_.ending;
   const double seconds =
