@@ -285,3 +285,58 @@ TEST_F(SentenceModeTest, AWeekOfRunsNeverShowsTheCaseAndNamesEveryDecidingWord) 
 
 }  // namespace
 }  // namespace el
+
+namespace el {
+namespace {
+
+// Whether a frame's hint row names a case.
+bool NamesACase(const Page& page) {
+  const std::string hints = PageText(page, 14, 5, 40);
+  for (const CaseNames& names : kCaseNames) {
+    if (hints.find(names.abbreviation) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Show Case on F8's fifth row: the case on the hint row from the next
+// sentence on, saved as the options line's fifth item; F2 gives the
+// sentence's English beside its words.
+TEST_F(SentenceModeTest, TheCaseHintIsAnOptionOnF8SavedWithTheOthersAndF2GivesTheEnglish) {
+  std::ofstream(folder / "adjdef") << "1111\r\n1111\r\n11111111111\r\n111\r\n .5 \r\n";
+  start();
+  terminal.type(" ").press(ExtendedKey(scan::F8));
+  for (int i = 0; i < 4; ++i) terminal.press(ExtendedKey(scan::Down));
+  terminal.type(" ").press(Key(1, kEsc)).press(ExtendedKey(scan::F2)).press(Key(1, kEsc));
+  terminal.press(Key(1, kEsc)).type("   y");
+  EXPECT_THROW(RunProgram(*program), ProgramExit);
+
+  std::vector<std::size_t> withCase;
+  bool sawEnglish = false;
+  const std::vector<ScriptedTerminal::Frame>& frames = terminal.frames();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (NamesACase(frames[i].page)) withCase.push_back(i);
+    const std::string dictionary = PageText(frames[i].page, 6, 13, 7);
+    if (dictionary == "SENT.: " &&
+        PageText(frames[i].page, 6, 20, 40).find_first_not_of(' ') != std::string::npos) {
+      sawEnglish = true;
+      EXPECT_FALSE(withCase.empty()) << "F2 came after the hint was on";
+    }
+  }
+  ASSERT_FALSE(withCase.empty());
+  // The panel's fifth row was drawn before any case was shown.
+  bool panelHadFifthRow = false;
+  for (std::size_t i = 0; i < withCase.front(); ++i) {
+    if (PageText(frames[i].page, 7, 68, 10) == "Show Case ") panelHadFifthRow = true;
+  }
+  EXPECT_TRUE(panelHadFifthRow);
+  EXPECT_TRUE(sawEnglish);
+  const std::string abbreviation(NamesOfCase(IndexOf(mode->cell().grammaticalCase)).abbreviation);
+  EXPECT_NE(PageText(frames[withCase.back()].page, 14, 5, 40).find(abbreviation),
+            std::string::npos);
+  std::ifstream in(folder / "adjdef", std::ios::binary);
+  const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(saved, "1111\r\n1111\r\n11111111111\r\n11101\r\n .5 \r\n");
+}
+
+}  // namespace
+}  // namespace el
