@@ -19,6 +19,7 @@
 #include "drill_bench.h"
 #include "figures.h"
 #include "peer_bench.h"
+#include "sentence_bench.h"
 #include "session_measures.h"
 
 namespace el::bench {
@@ -81,7 +82,8 @@ std::vector<Figure> Measure(const Plan& plan) {
   CoachStates states(plan.historyQuestions, static_cast<std::int64_t>(std::time(nullptr)));
   const std::vector<StartFigures> starts = MeasureStarts(
       {DrillOptions(plan.fasterFlag), CoachOptions(plan.fasterFlag, true, states.headerOnly()),
-       CoachOptions(plan.fasterFlag, true, states.longHistory())},
+       CoachOptions(plan.fasterFlag, true, states.longHistory()),
+       SentenceOptions(plan.fasterFlag, true, states.headerOnly())},
       plan.repetitions);
   DrillResults ours = MeasureDrill(plan);
   ours.common.startMs = starts[0].ms;
@@ -138,6 +140,11 @@ std::vector<Figure> Measure(const Plan& plan) {
   figures.insert(figures.end(), coachStarts.begin(), coachStarts.end());
   const std::vector<Figure> coach = MeasureCoach(plan, states);
   figures.insert(figures.end(), coach.begin(), coach.end());
+  // And sentence mode's.
+  const std::vector<Figure> sentenceStarts = SentenceStartFigures(starts[1], starts[3]);
+  figures.insert(figures.end(), sentenceStarts.begin(), sentenceStarts.end());
+  const std::vector<Figure> sentences = MeasureSentences(plan, states);
+  figures.insert(figures.end(), sentences.begin(), sentences.end());
   return figures;
 }
 
