@@ -75,17 +75,17 @@ SentenceRun Play(const Plan& plan, const std::string& state) {
                 session.text(kFirstReasonRow, 3, 76).find_first_not_of(' ') != std::string::npos,
             "a refused key changed other rows than the reason's, or not those", session);
     session.send("die e ");
-    Require(session.waitUntil([&] {
-      return session.text(kSentenceRow, 5, 72).find('_') == std::string::npos;
-    }),
+    Require(session.waitUntil(
+                [&] { return session.text(kSentenceRow, 5, 72).find('_') == std::string::npos; }),
             "the sentence was not completed", session);
     Settle(session);
     if (number % 20 == 0) {
       session.send(kSpace);
       PassResults(session);
       for (const char* title : {"Your endings", "Your cases"}) {
-        Require(session.waitUntil([&] { return session.rowText(1).find(title) != std::string::npos; }),
-                std::string("no map page ") + title, session);
+        Require(
+            session.waitUntil([&] { return session.rowText(1).find(title) != std::string::npos; }),
+            std::string("no map page ") + title, session);
         Settle(session);
         session.send(kSpace);
       }
@@ -112,9 +112,9 @@ PtySession::Options SentenceOptions(double flagSpeed, bool beep, const std::stri
 }
 
 std::vector<Figure> SentenceStartFigures(const StartFigures& coach, const StartFigures& sentences) {
-  Figure f = AtMost(
-      "sentence mode with a history of its header only: start to the complete title window",
-      sentences.ms, "ms", coach.ms + kStartAllowanceMs);
+  Figure f =
+      AtMost("sentence mode with a history of its header only: start to the complete title window",
+             sentences.ms, "ms", coach.ms + kStartAllowanceMs);
   f.target += " (coach mode's start + 10 ms)";
   return {f};
 }

@@ -20,12 +20,6 @@ constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
 constexpr int kModeMarkRow = 2;
-constexpr int kModeMarkColumn = 67;
-constexpr std::string_view kModeMark = " Coach mode ";
-
-Selections SelectionsOf(const Settings& settings) {
-  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
-}
 
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
@@ -66,6 +60,32 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
   s.locate(row, column);
 }
 
+void DrawModeMark(TextScreen& s, std::string_view mark) {
+  s.setColor(Palette::ModeMark);
+  s.locate(kModeMarkRow, kColumns - 1 - static_cast<int>(mark.size()));
+  s.print(mark);
+}
+
+double SecondsSince(TextScreen& screen, double shownAt) {
+  // The clock of the day runs past midnight while a question is open.
+  return std::fmod(screen.secondsSinceMidnight() - shownAt + kSecondsPerDay, kSecondsPerDay);
+}
+
+double PauseAfter(const Answer& answer) {
+  return answer.end == AnswerEnd::Shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+}
+
+Selections SelectionsOf(const Settings& settings) {
+  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
+}
+
+MapFigures RunFigures(const RunCounters& c) {
+  return {.questions = c.questionNumber - 1,
+          .clean = c.totallyCorrect,
+          .rightKeystrokes = c.correctKeystrokes,
+          .totalKeystrokes = c.totalKeystrokes};
+}
+
 ReadProgress ReadingOnScreen(TextScreen& screen) {
   return [&screen](std::int64_t done, std::int64_t size) {
     if (done == 0 && size >= kLongHistory) ShowReadingNotice(screen, size);
@@ -78,10 +98,7 @@ Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& p
 
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
-  TextScreen& s = drill.screen;
-  s.setColor(Palette::ModeMark);
-  s.locate(kModeMarkRow, kModeMarkColumn);
-  s.print(kModeMark);
+  DrawModeMark(drill.screen, " Coach mode ");
   const CoachSession::RunStart start =
       session_.startRun(drill.tables, SelectionsOf(drill.settings), clock_());
   return {"Coach mode",
@@ -121,9 +138,7 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
   if (shown) WriteReason(drill.screen, ExplainAnswer(drill.tables, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
   const std::string typed = AnswerText(phrase);
-  // The clock of the day runs past midnight while a question is open.
-  const double seconds =
-      std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  const double seconds = SecondsSince(drill.screen, shownAt_);
   session_.finished({.question = {.cell = CellOf(q),
                                   .noun = q.nounIndex,
                                   .adjective = q.adjectiveIndex,
@@ -136,28 +151,20 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
                      .seconds = seconds,
                      .time = clock_()},
                     drill.random);
-  return shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+  return PauseAfter(answer);
 }
 
 void Coach::evaluationShown(Drill& drill) {
-  const RunCounters& c = drill.counters;
-  const MapFigures run{.questions = c.questionNumber - 1,
-                       .clean = c.totallyCorrect,
-                       .rightKeystrokes = c.correctKeystrokes,
-                       .totalKeystrokes = c.totalKeystrokes};
-  ShowEndingsMap(drill.screen,
-                 session_.map(drill.tables, SelectionsOf(drill.settings), run, clock_()));
+  ShowEndingsMap(drill.screen, session_.map(drill.tables, SelectionsOf(drill.settings),
+                                            RunFigures(drill.counters), clock_()));
 }
 
 std::optional<std::string> Coach::exitNotice() const {
-  if (session_.problems().empty()) return std::nullopt;
-  return session_.problems().front();
+  return session_.history().exitNotice();
 }
 
 std::vector<std::string> Coach::messages() const {
-  std::vector<std::string> messages = session_.problems();
-  for (const std::string& note : session_.readNotes()) messages.push_back(note);
-  return messages;
+  return session_.history().messages();
 }
 
 }  // namespace el

@@ -63,6 +63,17 @@ void SessionHistory::append(const std::string& line, std::int64_t time) {
   }
 }
 
+std::optional<std::string> SessionHistory::exitNotice() const {
+  if (problems_.empty()) return std::nullopt;
+  return problems_.front();
+}
+
+std::vector<std::string> SessionHistory::messages() const {
+  std::vector<std::string> messages = problems_;
+  messages.insert(messages.end(), readNotes_.begin(), readNotes_.end());
+  return messages;
+}
+
 CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
                            const ReadProgress& progress)
     : history_(location, [&](const std::string& path) {

@@ -33,6 +33,11 @@ class SessionHistory {
   std::int64_t future() const { return future_; }
   const std::vector<std::string>& problems() const { return problems_; }
   const std::vector<std::string>& readNotes() const { return readNotes_; }
+  // What the exit box shows on its notice row: the first problem, if any.
+  std::optional<std::string> exitNotice() const;
+  // For standard error once the terminal is restored: the problems, then
+  // the notes of the read.
+  std::vector<std::string> messages() const;
 
  private:
   std::string path_;
@@ -83,6 +88,7 @@ class CoachSession {
   // For standard error: how many lines of the history were skipped, and
   // how many are dated in the future, if any.
   const std::vector<std::string>& readNotes() const { return history_.readNotes(); }
+  const SessionHistory& history() const { return history_; }
 
  private:
   RunStart count(const GrammarTables& tables, const Selections& selections, std::int64_t day) const;

@@ -1,6 +1,5 @@
 #include "sentence/sentence_mode.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -10,18 +9,6 @@
 
 namespace el {
 namespace {
-
-constexpr double kPauseAfterShownAnswer = 4;
-constexpr double kPauseAfterAnswer = 2;
-constexpr double kSecondsPerDay = 86400;
-
-constexpr int kModeMarkRow = 2;
-constexpr std::string_view kModeMark = " Sentence mode ";
-constexpr int kModeMarkColumn = kColumns - 1 - static_cast<int>(kModeMark.size());
-
-Selections SelectionsOf(const Settings& settings) {
-  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
-}
 
 // Every item on: what is drawn when the selections leave no cell a
 // sentence can hold.
@@ -51,10 +38,7 @@ SentenceMode::SentenceMode(const GrammarTables& tables, const HistoryLocation& l
       session_(tables, words_, location, clock_(), progress) {}
 
 std::vector<std::string> SentenceMode::runStarted(Drill& drill) {
-  TextScreen& s = drill.screen;
-  s.setColor(Palette::ModeMark);
-  s.locate(kModeMarkRow, kModeMarkColumn);
-  s.print(kModeMark);
+  DrawModeMark(drill.screen, " Sentence mode ");
   run_ = {};
   const SentenceSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
   return {"Sentence mode",
@@ -123,8 +107,7 @@ double SentenceMode::questionFinished(Drill& drill, const Answer& answer) {
   if (shown) WriteReason(drill.screen, ExplainSentenceAnswer(drill.tables, sentence_, cell_));
   std::string typed = sentence_.determiner.empty() ? "" : sentence_.determiner + " ";
   typed += sentence_.adjective + sentence_.ending;
-  const double seconds =
-      std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  const double seconds = SecondsSince(drill.screen, shownAt_);
   session_.finished({.line = {.question = {.cell = cell,
                                            .noun = question_.noun,
                                            .adjective = question_.adjective,
@@ -141,29 +124,23 @@ double SentenceMode::questionFinished(Drill& drill, const Answer& answer) {
                     drill.random);
   ++run_.questions;
   if (CaseFound(caseMisses_, shown)) ++run_.found;
-  return shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+  return PauseAfter(answer);
 }
 
 void SentenceMode::evaluationShown(Drill& drill) {
-  const RunCounters& c = drill.counters;
-  const MapFigures run{.questions = c.questionNumber - 1,
-                       .clean = c.totallyCorrect,
-                       .rightKeystrokes = c.correctKeystrokes,
-                       .totalKeystrokes = c.totalKeystrokes};
   const std::int64_t now = clock_();
-  ShowMapPages(drill.screen, {EndingsMapPage(session_.map(SelectionsOf(drill.settings), run, now)),
-                              CasesMapPage(session_.cases(run_, now))});
+  ShowMapPages(
+      drill.screen,
+      {EndingsMapPage(session_.map(SelectionsOf(drill.settings), RunFigures(drill.counters), now)),
+       CasesMapPage(session_.cases(run_, now))});
 }
 
 std::optional<std::string> SentenceMode::exitNotice() const {
-  if (session_.problems().empty()) return std::nullopt;
-  return session_.problems().front();
+  return session_.history().exitNotice();
 }
 
 std::vector<std::string> SentenceMode::messages() const {
-  std::vector<std::string> messages = session_.problems();
-  for (const std::string& note : session_.readNotes()) messages.push_back(note);
-  return messages;
+  return session_.history().messages();
 }
 
 }  // namespace el

@@ -61,8 +61,8 @@ class SentenceSession {
   EndingsMap map(const Selections& selections, const MapFigures& run, std::int64_t now);
   CasesMap cases(const CaseFigures& run, std::int64_t now) const;
 
-  const std::vector<std::string>& problems() const { return history_.problems(); }
-  const std::vector<std::string>& readNotes() const { return history_.readNotes(); }
+  // Why the history is not read or written, and the notes of its read.
+  const SessionHistory& history() const { return history_; }
 
  private:
   int dueCells(const Selections& selections, std::int64_t day);

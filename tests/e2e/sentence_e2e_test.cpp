@@ -10,6 +10,7 @@
 
 #include "e2e/pty_session.h"
 #include "e2e/run_without_terminal.h"
+#include "e2e/state_folder.h"
 #include "sentence/sentence.h"
 
 namespace el {
@@ -21,24 +22,6 @@ namespace fs = std::filesystem;
 // phrase "die" + adjective + "e" + noun, in a sentence of the nominative.
 // The beep on.
 constexpr char kSettings[] = "1000\n0100\n10000000000\n010\n.0625\n";
-
-struct StateFolder {
-  fs::path path;
-  StateFolder() {
-    std::string pattern = (fs::temp_directory_path() / "el-state-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~StateFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  std::vector<std::string> lines() const {
-    std::ifstream in(path / "endungslehrer" / "history.tsv");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-};
 
 // Whether row 23 begins with a nominative frame's rule and the cell.
 bool NamesANominativeDecidingWord(const std::string& row) {
