@@ -201,7 +201,9 @@ std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell)
 std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn) {
   // The noun's own -s shows the genitive masculine and neuter: the
   // adjective is left with -en.
-  if (caseIndex == kGenitive && genderColumn != IndexOf(GenderColumn::Feminine)) return "en";
+  if (caseIndex == IndexOf(Case::Genitive) && genderColumn != IndexOf(GenderColumn::Feminine)) {
+    return "en";
+  }
   const std::optional<int> der = StemmedDerWord(tables);
   if (!der) return {};
   return std::string(
