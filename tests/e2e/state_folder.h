@@ -15,8 +15,7 @@ namespace el {
 struct StateFolder {
   std::filesystem::path path;
   StateFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "el-state-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "el-state-XXXXXX").string();
     path = ::mkdtemp(pattern.data());
   }
   ~StateFolder() {
