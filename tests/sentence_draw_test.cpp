@@ -92,8 +92,8 @@ TEST_F(SentenceDrawTest, EveryCellIsDrawableAndAMissComesBackInItsFrame) {
 TEST(CasesMapPage, HoldsEveryDecidingWordWithinItsRows) {
   DeciderBoxes boxes;
   boxes.record("mit", kYesterday, true);
-  const CasesMap map = BuildCasesMap(boxes, kToday, {.questions = 3, .found = 2},
-                                     FiguresScope::ThisRun);
+  const CasesMap map =
+      BuildCasesMap(boxes, kToday, {.questions = 3, .found = 2}, FiguresScope::ThisRun);
   std::set<std::pair<int, std::string_view>> words;
   for (const SentenceFrame& frame : SentenceFrames()) {
     words.insert({IndexOf(frame.grammaticalCase), frame.decidingWord});
