@@ -7,7 +7,6 @@ namespace el {
 namespace {
 
 constexpr int kBoxLeft = 5;
-constexpr int kBoxFirstRow = 13;
 constexpr int kBoxLastRow = 17;
 constexpr int kHintRow = 14;
 
