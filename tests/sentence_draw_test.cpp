@@ -44,7 +44,7 @@ TEST_F(SentenceDrawTest, WhatIsDueAmongTheDecidingWordsAndTheCellsComesFirst) {
     EXPECT_EQ(cells[q->cell].box, 0);
   }
 
-  const int dueCell = DenseIndex({1, 3, 1});  // dem, dative masculine
+  const int dueCell = DenseIndex(CellAt(1, 3, 1));  // dem, dative masculine
   cells.record(dueCell, kYesterday, false);
   // mit, missed yesterday, is due; every other word of the dative was
   // answered right today (von would not do: von dem is vom).
@@ -65,10 +65,13 @@ TEST_F(SentenceDrawTest, WhatIsDueAmongTheDecidingWordsAndTheCellsComesFirst) {
   }
 }
 
-// Every cell some frame can hold with the built-in words, and a miss comes
+// Every cell, the row without a determiner's too, some frame can hold with
+// the built-in words (the places that are no cell none), and a miss comes
 // back in its frame after eight to ten other questions, with other words.
 TEST_F(SentenceDrawTest, EveryCellIsDrawableAndAMissComesBackInItsFrame) {
-  for (int cell = 0; cell < kGrammarCells; ++cell) EXPECT_TRUE(draw.drawable(cell)) << cell;
+  for (int cell = 0; cell < kGrammarCells; ++cell) {
+    EXPECT_EQ(draw.drawable(cell), IsCell(CellAt(cell))) << cell;
+  }
   random.seed(7);
   const SentenceQuestion missed = *draw.next(everything, cells, deciders, kNow, random);
   draw.finished(missed, true, random);

@@ -46,7 +46,7 @@ struct SentenceEntry : ProgramFixture {
   SentenceAnswer take(const Sentence& s = HelpThisOldMan(),
                       const SentenceCell& cell = kDativeMasculine) {
     ShowSentence(screen, s, cell, 7, {});
-    return TakeSentenceAnswer(program.drill, s, cell, [&](LetterKind kind, bool caseMiss) {
+    return TakeSentenceAnswer(program.drill, s, cell, true, [&](LetterKind kind, bool caseMiss) {
       refusals.push_back({kind, caseMiss, sentenceRow()});
     });
   }

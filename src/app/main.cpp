@@ -102,11 +102,15 @@ int RunOnTerminal(Mode mode, std::vector<std::string>& messages) {
       return 1;
     }
     el::TextScreen screen(**terminal);
+    // Coach mode's words; the coach draws from them while it lives.
+    const el::Vocabulary words = mode == Mode::Coach ? el::BuiltInVocabulary() : el::Vocabulary();
     std::optional<el::Coach> coach;
     std::optional<el::SentenceMode> sentences;
     const el::GrammarTables tables = el::LoadedGrammarTables();
     try {
-      if (mode == Mode::Coach) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));
+      if (mode == Mode::Coach) {
+        coach.emplace(HistoryHere(), Now, words, el::ReadingOnScreen(screen));
+      }
       if (mode == Mode::Sentences) {
         sentences.emplace(tables, HistoryHere(), Now, el::ReadingOnScreen(screen));
       }

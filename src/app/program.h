@@ -26,9 +26,13 @@ struct ProgramFiles {
 // loop works on all of it; the screens below see it through the views
 // their layers declare, the menus' and the drill's.
 struct Program {
-  // Without hooks of its own the drill is the design's.
-  explicit Program(TextScreen& console, DrillHooks* coach = nullptr)
-      : screen(console), hooks(coach != nullptr ? *coach : designHooks) {}
+  // Without hooks of its own the drill is the design's; without words, it
+  // draws the tables' own (words drawn from must outlive the program).
+  explicit Program(TextScreen& console, DrillHooks* coach = nullptr,
+                   const Vocabulary* words = nullptr)
+      : screen(console), hooks(coach != nullptr ? *coach : designHooks) {
+    drill.words = words;
+  }
   // Sentence mode: its hooks, and its own steps for showing a question and
   // taking its answer.
   Program(TextScreen& console, SentenceMode& mode) : Program(console, &mode) {

@@ -40,7 +40,8 @@ Result<> WriteSettings(Program& program) {
 void EndRun(Program& program) {
   TextScreen& s = program.screen;
   const RunCounters& c = program.counters;
-  ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect, c.questionNumber);
+  ShowResults(s, PageRole::Drill, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect,
+              c.questionNumber);
   program.hooks.evaluationShown(program.drill);
   ConfirmExit(program);
 }
@@ -82,8 +83,10 @@ void RunQuestion(Program& program) {
     if (drawNewPhrase) DrawQuestion(program);
     ShowNumberedQuestion(program);
     program.hooks.questionShown(drill);
-    const Answer answer =
-        program.sentences != nullptr ? program.sentences->takeAnswer(drill) : TakeAnswer(drill);
+    const bool soundBeep = program.settings.options.soundBeep();
+    const Answer answer = program.sentences != nullptr
+                              ? program.sentences->takeAnswer(drill, soundBeep)
+                              : TakeAnswer(drill, soundBeep);
     switch (answer.end) {
       case AnswerEnd::Completed:
         pauseSeconds = program.hooks.questionFinished(drill, answer);
@@ -121,7 +124,7 @@ void RunQuestion(Program& program) {
     program.random.seed(s.secondsSinceMidnight());
     program.counters = RunCounters{};
     program.genderHint = program.settings.options.showGender();
-    ShowTitleScreen(s, program.hooks.runStarted(program.drill));
+    ShowTitleScreen(s, PageRole::Drill, program.hooks.runStarted(program.drill));
     for (int number = 1; number <= kQuestionsPerRun; ++number) {
       program.counters.questionNumber = number;
       RunQuestion(program);
@@ -142,8 +145,8 @@ void ConfirmExit(Program& program) {
   } else {
     notice = program.hooks.exitNotice();
   }
-  if (!AskToLeave(s, notice)) return;
-  ShowFarewell(s);
+  if (!AskToLeave(s, PageRole::Drill, notice)) return;
+  ShowFarewell(s, PageRole::Drill);
   WriteSettings(program);
   ClearOnLeaving(s);
   throw ProgramExit{0, false};

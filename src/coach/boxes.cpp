@@ -1,7 +1,8 @@
 #include "coach/boxes.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "coach/exponentials.h"
 
 namespace el {
 namespace {
@@ -39,9 +40,8 @@ void BoxSchedule::record(CellMemory& cellMemory, std::int64_t time, std::int64_t
 std::int64_t BoxSchedule::dueDay(const CellMemory& cellMemory) const {
   // Box 1 holds the cells whose last answer was a miss.
   if (cellMemory.box <= 1) return cellMemory.box == 0 ? 0 : cellMemory.lastDay + 1;
-  const double wait =
-      std::min(model_.interval(cellMemory.memory.stability, targetRecall_), 1.0 * kLongestWait);
-  return cellMemory.lastDay + std::clamp<std::int64_t>(std::llround(wait), 1, kLongestWait);
+  const double wait = model_.interval(cellMemory.memory.stability, targetRecall_);
+  return cellMemory.lastDay + RoundWithin(wait, 1, kLongestWait);
 }
 
 double BoxSchedule::recall(const CellMemory& cellMemory, std::int64_t time) const {

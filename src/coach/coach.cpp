@@ -1,6 +1,5 @@
 #include "coach/coach.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +22,13 @@ constexpr int kModeMarkRow = 2;
 
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
+}
+
+// What the reasons name of the phrase on screen.
+ReasonWords WordsOf(const GrammarTables& tables, const CurrentQuestion& q, const Phrase& phrase) {
+  return {
+      phrase.preposition, phrase.noun,
+      q.words != nullptr ? std::string_view(NounOf(q).singular) : tables.Nouns[q.nounIndex].Stem};
 }
 
 // A history that takes a moment to read (some 50 ms): the screen says what
@@ -67,8 +73,11 @@ void DrawModeMark(TextScreen& s, std::string_view mark) {
 }
 
 double SecondsSince(TextScreen& screen, double shownAt) {
-  // The clock of the day runs past midnight while a question is open.
-  return std::fmod(screen.secondsSinceMidnight() - shownAt + kSecondsPerDay, kSecondsPerDay);
+  // The clock of the day runs past midnight while a question is open: a day
+  // is added, and taken off again where the question did not cross it.
+  double seconds = screen.secondsSinceMidnight() - shownAt + kSecondsPerDay;
+  if (seconds >= kSecondsPerDay) seconds -= kSecondsPerDay;
+  return seconds;
 }
 
 double PauseAfter(const Answer& answer) {
@@ -93,14 +102,14 @@ ReadProgress ReadingOnScreen(TextScreen& screen) {
   };
 }
 
-Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress)
-    : clock_(std::move(clock)), session_(location, clock_(), progress) {}
+Coach::Coach(const HistoryLocation& location, Clock clock, const Vocabulary& words,
+             const ReadProgress& progress)
+    : clock_(std::move(clock)), session_(location, clock_(), words, progress) {}
 
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
   DrawModeMark(drill.screen, " Coach mode ");
-  const CoachSession::RunStart start =
-      session_.startRun(drill.tables, SelectionsOf(drill.settings), clock_());
+  const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
   return {"Coach mode",
           std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
 }
@@ -115,7 +124,9 @@ bool Coach::drawQuestion(Drill& drill) {
                     .caseIndex = next->cell.caseIndex,
                     .articleTypeIndex = next->cell.articleType,
                     .genderColumn = next->cell.genderColumn,
-                    .number = next->number};
+                    .number = next->number,
+                    .words = &session_.words(),
+                    .preposition = next->preposition};
   return true;
 }
 
@@ -129,20 +140,26 @@ void Coach::questionShown(Drill& drill) {
 void Coach::letterRefused(Drill& drill, LetterKind kind) {
   ++wrongLetters_;
   const CurrentQuestion& q = drill.question;
-  WriteReason(drill.screen, ExplainLetter(drill.tables, CellOf(q), q.nounIndex, kind));
+  const Phrase phrase = CurrentPhrase(drill.tables, q);
+  WriteReason(drill.screen,
+              ExplainLetter(drill.tables, CellOf(q), WordsOf(drill.tables, q, phrase), kind));
 }
 
 double Coach::questionFinished(Drill& drill, const Answer& answer) {
   const CurrentQuestion& q = drill.question;
   const bool shown = answer.end == AnswerEnd::Shown;
-  if (shown) WriteReason(drill.screen, ExplainAnswer(drill.tables, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
+  if (shown) {
+    WriteReason(drill.screen,
+                ExplainAnswer(drill.tables, CellOf(q), WordsOf(drill.tables, q, phrase)));
+  }
   const std::string typed = AnswerText(phrase);
   const double seconds = SecondsSince(drill.screen, shownAt_);
   session_.finished({.question = {.cell = CellOf(q),
                                   .noun = q.nounIndex,
                                   .adjective = q.adjectiveIndex,
-                                  .number = q.number},
+                                  .number = q.number,
+                                  .preposition = q.preposition},
                      .noun = phrase.noun,
                      .adjective = phrase.adjective,
                      .answer = typed,
@@ -155,8 +172,9 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
 }
 
 void Coach::evaluationShown(Drill& drill) {
-  ShowEndingsMap(drill.screen, session_.map(drill.tables, SelectionsOf(drill.settings),
-                                            RunFigures(drill.counters), clock_()));
+  ShowEndingsMap(drill.screen, PageRole::Drill,
+                 session_.map(drill.tables, SelectionsOf(drill.settings),
+                              RunFigures(drill.counters), clock_()));
 }
 
 std::optional<std::string> Coach::exitNotice() const {

@@ -75,8 +75,8 @@ std::vector<std::string> SessionHistory::messages() const {
 }
 
 CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
-                           const ReadProgress& progress)
-    : history_(location, [&](const std::string& path) {
+                           const Vocabulary& words, const ReadProgress& progress)
+    : words_(words), history_(location, [&](const std::string& path) {
         // The boxes are replayed as the lines are read.
         return ReadHistory(
             path, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
@@ -84,10 +84,9 @@ CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
   if (!history_.wasRead()) boxes_ = CellBoxes();
 }
 
-CoachSession::RunStart CoachSession::count(const GrammarTables& tables,
-                                           const Selections& selections, std::int64_t day) const {
+CoachSession::RunStart CoachSession::count(const Selections& selections, std::int64_t day) const {
   RunStart start;
-  for (int cell : AllowedCells(tables, selections)) {
+  for (int cell : AllowedCells(words_, selections)) {
     if (boxes_[cell].box == 0) {
       ++start.fresh;
     } else if (boxes_.isDue(cell, day)) {
@@ -97,16 +96,15 @@ CoachSession::RunStart CoachSession::count(const GrammarTables& tables,
   return start;
 }
 
-CoachSession::RunStart CoachSession::startRun(const GrammarTables& tables,
-                                              const Selections& selections, std::int64_t now) {
+CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
   draw_.newRun();
-  return count(tables, selections, LocalDay(now));
+  return count(selections, LocalDay(now));
 }
 
 std::optional<CoachQuestion> CoachSession::next(const GrammarTables& tables,
                                                 const Selections& selections, std::int64_t now,
                                                 Random& random) const {
-  return draw_.next(tables, selections, boxes_, now, random);
+  return draw_.next(tables, words_, selections, boxes_, now, random);
 }
 
 void CoachSession::finished(const FinishedQuestion& question, Random& random) {
@@ -121,7 +119,7 @@ EndingsMap CoachSession::map(const GrammarTables& tables, const Selections& sele
   const std::int64_t today = LocalDay(now);
   EndingsMap map = BuildEndingsMap(tables, boxes_, today, run, FiguresScope::ThisRun);
   map.future = history_.future();
-  map.stillDue = count(tables, selections, today).due;
+  map.stillDue = count(selections, today).due;
   return map;
 }
 

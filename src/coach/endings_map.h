@@ -58,8 +58,8 @@ struct MapPiece {
 };
 
 // A page of the map: its title on the band of row 1 and its pieces, the
-// grid on rows 2 to 15 and the panel's text on rows 17 to 23 inside the
-// frame every page has (the legend on 17 and 18, the figures from 20).
+// grid on rows 2 to 16 and the panel's text on rows 18 to 23 inside the
+// frame every page has (the legend on 18 and 19, the figures from 20).
 struct MapPage {
   std::string_view title;
   std::vector<MapPiece> pieces;
@@ -77,8 +77,8 @@ std::vector<MapPiece> MapLegend();
 // A page as a screen of its own, on the active page.
 void DrawMapPage(TextScreen& screen, const MapPage& page);
 // Shows the pages on the overlay page, each until a key is pressed, then
-// makes the drill page active and visible again.
-void ShowMapPages(TextScreen& screen, const std::vector<MapPage>& pages);
+// makes the page below active and visible again.
+void ShowMapPages(TextScreen& screen, PageRole below, const std::vector<MapPage>& pages);
 // A page as text for standard output (see TextStyle).
 struct TextStyle;
 std::string MapPageText(const MapPage& page, const TextStyle& style);
@@ -86,9 +86,9 @@ std::string MapPageText(const MapPage& page, const TextStyle& style);
 // The map as a screen of its own, on the active page.
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map);
 
-// Shows the map on the overlay page until a key is pressed, then makes the
-// drill page active and visible again.
-void ShowEndingsMap(TextScreen& screen, const EndingsMap& map);
+// Shows the map on the overlay page, over the page below (the drill
+// screen), until a key is pressed.
+void ShowEndingsMap(TextScreen& screen, PageRole below, const EndingsMap& map);
 
 // The map as text for standard output: colours as ANSI sequences when
 // asked for, the characters in UTF-8 or in ASCII.

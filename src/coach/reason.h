@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "coach/cell.h"
 #include "drill/drill_hooks.h"
@@ -25,14 +26,8 @@ DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
 
 // The determiner of a cell in words, as a reason names it after the case
 // and gender: "DER-word (der, dieser)", "EIN-word (ein, kein)", "no
-// determiner (ein has no plural)".
+// determiner (ein has no plural)", "no determiner (a mass noun)".
 std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell);
-
-// The strong ending an adjective takes in the singular with no determiner
-// before it: what the DER-word adds to its stem (kaltes Wasser, mit kaltem
-// Wasser), but -en in the genitive masculine and neuter, where the noun's
-// -s shows the case (trotz schlechten Wetters).
-std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn);
 
 // Lines for rows 23, 24 and 25 of the bottom band, in code page 437, each
 // at most kReasonWidth characters; only a whole answer has a third.
@@ -43,15 +38,25 @@ struct ReasonLines {
   friend bool operator==(const ReasonLines&, const ReasonLines&) = default;
 };
 
+// The words of the phrase a reason speaks of: its preposition (empty when
+// it has none) and its noun as shown and in the singular (Wetters, Wetter).
+struct ReasonWords {
+  std::string_view preposition = {};
+  std::string_view noun = {};
+  std::string_view singular = {};
+};
+
 // Why the letter now expected is what it is: the cell in words (with the
-// noun's preposition in the dative), then the rule for that letter. A cell
-// without a determiner has only ending letters; asked about a determiner
-// letter it explains the ending.
-ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,
-                          LetterKind kind);
+// phrase's preposition), then the rule for that letter. A cell without a
+// determiner has only ending letters; asked about a determiner letter it
+// explains the ending. What a line says in brackets is left out where the
+// line would pass kReasonWidth.
+ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell,
+                          const ReasonWords& words, LetterKind kind);
 
 // The whole answer, after it was shown: the cell in words, the determiner's
 // form (where there is one), then the adjective's ending.
-ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun);
+ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell,
+                          const ReasonWords& words);
 
 }  // namespace el

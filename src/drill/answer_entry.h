@@ -48,16 +48,18 @@ enum class BackspaceKey { Judged, Ignored };
 // Waits for a key at the blank and judges it. Arrows, paging keys and other
 // extended keys are ignored; a function key of the menu bar, F10 and ESC
 // leave, the answer's end and menu item set (F10's answer is for the caller
-// to show). The key typed is left in typed.
-Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& typed,
+// to show); a wrong key rings the bell when soundBeep. The key typed is left
+// in typed.
+Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& typed, bool soundBeep,
                 BackspaceKey backspace = BackspaceKey::Judged);
 
 // Fills both panels for the current question, with blanks to be typed.
 void ShowQuestion(Drill& drill);
 
 // Takes the answer letter by letter, from the first, and refuses wrong
-// letters; ends at the last letter or at a key that leaves the question.
-Answer TakeAnswer(Drill& drill);
+// letters, with the bell when soundBeep; ends at the last letter or at a key
+// that leaves the question.
+Answer TakeAnswer(Drill& drill, bool soundBeep);
 
 // Writes the complete correct phrase into the right panel.
 void ShowAnswer(TextScreen& screen, const GrammarTables& tables, const CurrentQuestion& q);

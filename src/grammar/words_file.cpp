@@ -19,9 +19,9 @@ namespace {
 // A file far larger than any list of words a learner writes is not read.
 constexpr std::size_t kWordsFileMaxBytes = 16 * 1024 * 1024;
 
-constexpr std::array<std::string_view, 12> kKinds = {"person",  "animal", "thing",     "clothing",
-                                                     "vehicle", "food",   "building",  "place",
-                                                     "time",    "text",   "substance", "weather"};
+constexpr std::array<std::string_view, 16> kKinds = {
+    "person",    "animal",  "thing",    "furniture", "clothing",    "vehicle", "food", "drink",
+    "substance", "weather", "building", "room",      "institution", "place",   "time", "text"};
 // The kinds of noun without a plural, drilled in the singular without a
 // determiner.
 constexpr std::array<std::string_view, 2> kMassKinds = {"substance", "weather"};

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grammar/prepositions.h"
 #include "menu/menu_bar.h"
 
 namespace el {
@@ -20,23 +21,45 @@ constexpr int kLabelWidth = 7;
 // a line of English alone.
 constexpr int kWholeLineMargins = 5;
 
+// A phrase of words: its preposition where it has one, its determiner
+// where it has one, the adjective and the noun with its article.
+std::vector<DictionaryLine> WordsLines(const CurrentQuestion& q) {
+  const WordNoun& noun = NounOf(q);
+  const WordAdjective& adjective = AdjectiveOf(q);
+  std::vector<DictionaryLine> lines;
+  const Preposition preposition = PrepositionAt(noun.kind, q.caseIndex, q.preposition);
+  if (!preposition.word.empty())
+    lines.push_back({"PREP:  ", std::string(preposition.word), preposition.english});
+  if (q.articleTypeIndex != ArticleType::NoDeterminer) {
+    const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
+    lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
+  }
+  lines.push_back({"ADJ.:  ", adjective.word, adjective.english});
+  lines.push_back({"NOUN:  ", std::string(NamesOfGender(noun.gender).article) + " " + noun.singular,
+                   noun.english});
+  return lines;
+}
+
 std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
   if (menu.dictionary != nullptr) return *menu.dictionary;
   const CurrentQuestion& q = menu.question;
+  if (q.words != nullptr) return WordsLines(q);
   const GrammarTables& t = menu.tables;
   const NounEntry& noun = t.Nouns[q.nounIndex];
   std::vector<DictionaryLine> lines;
-  if (q.caseIndex == kDative) lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
+  if (q.caseIndex == Case::Dative)
+    lines.push_back({"PREP:  ", std::string(noun.Preposition), noun.PrepositionGloss});
   const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
-  lines.push_back({"ART.:  ", article.label, article.gloss});
-  lines.push_back(
-      {"ADJ.:  ", t.Adjectives[q.adjectiveIndex], t.AdjectiveGlosses[q.adjectiveIndex]});
-  lines.push_back({"NOUN:  ", noun.WithArticle, t.NounGlosses[q.nounIndex]});
+  lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
+  lines.push_back({"ADJ.:  ", std::string(t.Adjectives[q.adjectiveIndex]),
+                   t.AdjectiveGlosses[q.adjectiveIndex]});
+  lines.push_back({"NOUN:  ", std::string(noun.WithArticle), t.NounGlosses[q.nounIndex]});
   return lines;
 }
 
 // The longest of the texts, of the lines that have German.
-int LongestText(const MenuContext& menu, std::string_view DictionaryLine::*text) {
+template <class Text>
+int LongestText(const MenuContext& menu, Text DictionaryLine::*text) {
   std::size_t longest = 0;
   for (const DictionaryLine& line : DictionaryLines(menu)) {
     if (!line.german.empty()) longest = std::max(longest, (line.*text).size());
@@ -69,7 +92,7 @@ int DictionaryHeight(const MenuContext& menu) {
 
 int DictionaryWidth(const MenuContext& menu) {
   // Label, German and English with the gap between them, or a line of
-  // English alone with the margins (the box's edges and a blank each side).
+  // English alone with the margins.
   return std::max(GermanWidth(menu) + EnglishWidth(menu) + kFixedWidth,
                   LongestWholeLine(menu) + kWholeLineMargins);
 }

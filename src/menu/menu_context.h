@@ -17,7 +17,7 @@ namespace el {
 inline constexpr int kDictionaryLineWidth = 58;
 struct DictionaryLine {
   const char* label;
-  std::string_view german;
+  std::string german;
   std::string_view english;
 };
 

@@ -9,7 +9,7 @@ namespace {
 // blanks between them, the case's name on its first row; a row for each
 // case more when they leave room for it.
 constexpr int kFirstRow = 2;
-constexpr int kLastRow = 15;
+constexpr int kLastRow = 16;
 constexpr int kNameColumn = 2;
 constexpr int kWordsColumn = 15;
 constexpr int kRightEdge = 79;

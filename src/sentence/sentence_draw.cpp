@@ -5,6 +5,7 @@
 
 #include "coach/calendar.h"
 #include "coach/cell.h"
+#include "coach/word_draw.h"
 
 namespace el {
 namespace {
@@ -58,9 +59,11 @@ std::vector<T> MostNeeded(const std::vector<T>& items, std::int64_t day, const M
 
 SentenceCell SentenceCellOf(int index) {
   const GrammarCell cell = CellAt(index);
-  return {.articleType = static_cast<ArticleType>(cell.articleType),
-          .grammaticalCase = static_cast<Case>(cell.caseIndex),
-          .gender = static_cast<GenderColumn>(cell.genderColumn)};
+  return {.articleType = cell.articleType == ArticleType::NoDeterminer
+                             ? std::nullopt
+                             : std::optional<ArticleType>(cell.articleType),
+          .grammaticalCase = cell.caseIndex,
+          .gender = cell.genderColumn};
 }
 
 SentenceDraw::SentenceDraw(const GrammarTables& tables, const Vocabulary& words)
@@ -74,7 +77,7 @@ bool SentenceDraw::draws(int frame, int cell) {
     const SentenceFrame& f = SentenceFrames()[static_cast<std::size_t>(frame)];
     const SentenceCell at = SentenceCellOf(cell);
     known = 2;
-    if (f.grammaticalCase == at.grammaticalCase) {
+    if (IsCell(CellAt(cell)) && f.grammaticalCase == at.grammaticalCase) {
       for (const WordNoun& noun : words_.nouns) {
         for (const WordAdjective& adjective : words_.adjectives) {
           if (FrameTakes(tables_, f, at, noun, adjective)) {
@@ -136,7 +139,7 @@ std::optional<SentenceQuestion> SentenceDraw::next(const Selections& selections,
     return frames;
   };
   std::vector<int> allowed;
-  for (int cell : AllowedCells(tables_, selections)) {
+  for (int cell : AllowedCells(words_, selections)) {
     if (drawable(cell)) allowed.push_back(cell);
   }
   if (allowed.empty()) return std::nullopt;

@@ -26,17 +26,13 @@ SentenceLayout LayOut(const Sentence& sentence) {
   return at;
 }
 
+// The form of the part in a case: the determiner's (none where the tables
+// have none), or the adjective's ending.
 std::string_view FormOf(const GrammarTables& tables, const SentenceCell& cell, Case c,
-                        LetterKind kind, std::string& strong) {
-  const int g = IndexOf(cell.gender);
-  if (!cell.articleType) {
-    if (kind == LetterKind::Determiner) return {};
-    strong = StrongSingularEnding(tables, IndexOf(c), g);
-    return strong;
-  }
-  const int t = IndexOf(*cell.articleType);
-  if (kind == LetterKind::Ending) return tables.AdjectiveEndings[t][IndexOf(c)][g];
-  const std::string_view form = tables.ArticleForms[t][IndexOf(c)][g];
+                        LetterKind kind) {
+  const ArticleType type = cell.articleType.value_or(ArticleType::NoDeterminer);
+  if (kind == LetterKind::Ending) return tables.AdjectiveEnding(type, c, cell.gender);
+  const std::string_view form = tables.ArticleForm(type, c, cell.gender);
   return form == NoForm ? std::string_view() : form;
 }
 
@@ -114,15 +110,14 @@ bool FitsAnotherCase(const GrammarTables& tables, const SentenceCell& cell, Lett
   if (!endsPart) attempt += key;
   for (int c = 1; c <= kCases; ++c) {
     if (c == IndexOf(cell.grammaticalCase)) continue;
-    std::string strong;
-    const std::string_view form = FormOf(tables, cell, static_cast<Case>(c), kind, strong);
+    const std::string_view form = FormOf(tables, cell, static_cast<Case>(c), kind);
     if (endsPart ? form == attempt : form.starts_with(attempt)) return true;
   }
   return false;
 }
 
 SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence, const SentenceCell& cell,
-                                  const RefusedKey& refused) {
+                                  bool soundBeep, const RefusedKey& refused) {
   TextScreen& s = drill.screen;
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.
@@ -149,7 +144,7 @@ SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence, const 
     for (std::size_t i = 0; i < blanks.size(); ++i) {
       for (;;) {
         const Judged judged =
-            JudgeKey(drill, blanks[i], result.answer, typed, BackspaceKey::Ignored);
+            JudgeKey(drill, blanks[i], result.answer, typed, soundBeep, BackspaceKey::Ignored);
         if (judged == Judged::Right) break;
         if (judged == Judged::Left) {
           if (result.answer.end == AnswerEnd::Shown) ShowSentenceAnswer(s, sentence);

@@ -48,10 +48,11 @@ using RefusedKey = std::function<void(LetterKind kind, bool caseMiss)>;
 // Takes the answer part by part, the determiner first: each letter judged
 // as the drill judges it, and each part ended by SPACE or ENTER, so that a
 // part ended too early or a letter typed after its end is a wrong key.
-// Backspace does nothing: a wrong key is never on screen to erase. Ends
+// Backspace does nothing: a wrong key is never on screen to erase; a wrong
+// key rings the bell when soundBeep. Ends
 // after the ending's part, or at a key that leaves the question (F10
 // writes the answer first).
 SentenceAnswer TakeSentenceAnswer(Drill& drill, const Sentence& sentence, const SentenceCell& cell,
-                                  const RefusedKey& refused);
+                                  bool soundBeep, const RefusedKey& refused);
 
 }  // namespace el

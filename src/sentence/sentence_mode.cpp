@@ -29,6 +29,11 @@ std::vector<std::string> EnglishLines(std::string_view english) {
   return lines;
 }
 
+// The plural column is the plural.
+Number NumberOf(const GrammarCell& cell) {
+  return cell.genderColumn == GenderColumn::Plural ? Number::Plural : Number::Singular;
+}
+
 }  // namespace
 
 SentenceMode::SentenceMode(const GrammarTables& tables, const HistoryLocation& location,
@@ -53,11 +58,15 @@ void SentenceMode::compose(const GrammarTables& tables, const SentenceQuestion& 
   const WordAdjective& adjective = words_.adjectives[static_cast<std::size_t>(question.adjective)];
   sentence_ = ComposeSentence(tables, frame, cell_, noun, adjective);
   englishLines_ = EnglishLines(sentence_.english);
-  nounWithArticle_ = std::string(NamesOfGender(IndexOf(noun.gender)).article) + " " + noun.singular;
-  const ArticleNames& article = NamesOfArticleType(IndexOf(*cell_.articleType));
-  dictionary_ = {{"ART.:  ", article.label, article.gloss},
-                 {"ADJ.:  ", adjective.word, adjective.english},
-                 {"NOUN:  ", nounWithArticle_, noun.english}};
+  dictionary_.clear();
+  if (cell_.articleType) {
+    const ArticleNames& article = NamesOfArticleType(IndexOf(*cell_.articleType));
+    dictionary_.push_back({"ART.:  ", std::string(article.label), article.gloss});
+  }
+  dictionary_.push_back({"ADJ.:  ", adjective.word, adjective.english});
+  dictionary_.push_back(
+      {"NOUN:  ", std::string(NamesOfGender(IndexOf(noun.gender)).article) + " " + noun.singular,
+       noun.english});
   for (std::size_t i = 0; i < englishLines_.size(); ++i) {
     dictionary_.push_back({i == 0 ? "SENT.: " : "       ", {}, englishLines_[i]});
   }
@@ -71,10 +80,10 @@ bool SentenceMode::drawQuestion(Drill& drill) {
   if (!next) return false;
   compose(drill.tables, *next);
   const GrammarCell cell = CellAt(next->cell);
-  drill.question.caseIndex = cell.caseIndex;
-  drill.question.articleTypeIndex = cell.articleType;
-  drill.question.genderColumn = cell.genderColumn;
-  drill.question.number = cell.genderColumn == kPluralColumn ? 2 : 1;
+  drill.question = {.caseIndex = cell.caseIndex,
+                    .articleTypeIndex = cell.articleType,
+                    .genderColumn = cell.genderColumn,
+                    .number = NumberOf(cell)};
   return true;
 }
 
@@ -91,9 +100,9 @@ void SentenceMode::questionShown(Drill& drill) {
   caseMisses_ = 0;
 }
 
-Answer SentenceMode::takeAnswer(Drill& drill) {
+Answer SentenceMode::takeAnswer(Drill& drill, bool soundBeep) {
   const SentenceAnswer taken =
-      TakeSentenceAnswer(drill, sentence_, cell_, [&](LetterKind kind, bool) {
+      TakeSentenceAnswer(drill, sentence_, cell_, soundBeep, [&](LetterKind kind, bool) {
         WriteReason(drill.screen, ExplainSentenceLetter(drill.tables, sentence_, cell_, kind));
       });
   wrongKeys_ += taken.wrongKeys;
@@ -109,9 +118,9 @@ double SentenceMode::questionFinished(Drill& drill, const Answer& answer) {
   typed += sentence_.adjective + sentence_.ending;
   const double seconds = SecondsSince(drill.screen, shownAt_);
   session_.finished({.line = {.question = {.cell = cell,
-                                           .noun = question_.noun,
-                                           .adjective = question_.adjective,
-                                           .number = cell.genderColumn == kPluralColumn ? 2 : 1},
+                                           .noun = question_.noun + 1,
+                                           .adjective = question_.adjective + 1,
+                                           .number = NumberOf(cell)},
                               .noun = sentence_.noun,
                               .adjective = sentence_.adjective,
                               .answer = typed,
@@ -130,7 +139,7 @@ double SentenceMode::questionFinished(Drill& drill, const Answer& answer) {
 void SentenceMode::evaluationShown(Drill& drill) {
   const std::int64_t now = clock_();
   ShowMapPages(
-      drill.screen,
+      drill.screen, PageRole::Drill,
       {EndingsMapPage(session_.map(SelectionsOf(drill.settings), RunFigures(drill.counters), now)),
        CasesMapPage(session_.cases(run_, now))});
 }

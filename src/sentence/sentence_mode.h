@@ -33,7 +33,7 @@ class SentenceMode : public DrillHooks {
 
   // The question's steps, in place of the design's panels and answer entry.
   void show(Drill& drill);
-  Answer takeAnswer(Drill& drill);
+  Answer takeAnswer(Drill& drill, bool soundBeep);
   // The sentence on screen and its cell.
   const Sentence& sentence() const { return sentence_; }
   const SentenceCell& cell() const { return cell_; }
@@ -63,7 +63,6 @@ class SentenceMode : public DrillHooks {
   Sentence sentence_;
   SentenceCell cell_;
   std::vector<std::string> englishLines_;
-  std::string nounWithArticle_;
   std::vector<DictionaryLine> dictionary_;
   // The question on screen, however often it is shown again.
   bool newQuestion_ = true;

@@ -1,13 +1,17 @@
 #include "sentence/sentence_session.h"
 
 #include "coach/calendar.h"
+#include "coach/word_draw.h"
 
 namespace el {
 
 SentenceSession::SentenceSession(const GrammarTables& tables, const Vocabulary& words,
                                  const HistoryLocation& location, std::int64_t now,
                                  const ReadProgress& progress)
-    : tables_(tables), draw_(tables, words), history_(location, [&](const std::string& path) {
+    : tables_(tables),
+      words_(words),
+      draw_(tables, words),
+      history_(location, [&](const std::string& path) {
         // Both kinds of box are replayed as the lines are read.
         return ReadSentenceHistory(
             path, now,
@@ -27,7 +31,7 @@ SentenceSession::SentenceSession(const GrammarTables& tables, const Vocabulary& 
 
 int SentenceSession::dueCells(const Selections& selections, std::int64_t day) {
   int due = 0;
-  for (int cell : AllowedCells(tables_, selections)) {
+  for (int cell : AllowedCells(words_, selections)) {
     if (draw_.drawable(cell) && cells_[cell].box > 0 && cells_.isDue(cell, day)) ++due;
   }
   return due;
@@ -38,7 +42,7 @@ SentenceSession::RunStart SentenceSession::startRun(const Selections& selections
   draw_.newRun();
   const std::int64_t day = LocalDay(now);
   RunStart start;
-  for (int cell : AllowedCells(tables_, selections)) {
+  for (int cell : AllowedCells(words_, selections)) {
     if (!draw_.drawable(cell)) continue;
     if (cells_[cell].box == 0) {
       ++start.fresh;

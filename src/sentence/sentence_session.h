@@ -68,6 +68,7 @@ class SentenceSession {
   int dueCells(const Selections& selections, std::int64_t day);
 
   const GrammarTables& tables_;
+  const Vocabulary& words_;
   CellBoxes cells_;
   DeciderBoxes deciders_;
   SentenceDraw draw_;
