@@ -19,6 +19,7 @@
 #include "drill_bench.h"
 #include "figures.h"
 #include "peer_bench.h"
+#include "sentence_bench.h"
 #include "session_measures.h"
 #include "words_bench.h"
 
@@ -86,7 +87,8 @@ std::vector<Figure> Measure(const Plan& plan) {
        WithoutLearnersFile(CoachOptions(plan.fasterFlag, true, states.headerOnly()), words),
        CoachOptions(plan.fasterFlag, true, states.longHistory()),
        WithWordsOption(DrillOptions(plan.fasterFlag), words),
-       WithLearnersFile(CoachOptions(plan.fasterFlag, true, states.headerOnly()), words)},
+       WithLearnersFile(CoachOptions(plan.fasterFlag, true, states.headerOnly()), words),
+       WithoutLearnersFile(SentenceOptions(plan.fasterFlag, true, states.headerOnly()), words)},
       plan.repetitions);
   DrillResults ours = MeasureDrill(plan);
   ours.common.startMs = starts[0].ms;
@@ -147,6 +149,11 @@ std::vector<Figure> Measure(const Plan& plan) {
   const std::vector<Figure> wordsFigures =
       MeasureWords(plan, words, starts[0], starts[3], starts[1], starts[4]);
   figures.insert(figures.end(), wordsFigures.begin(), wordsFigures.end());
+  // And sentence mode's.
+  const std::vector<Figure> sentenceStarts = SentenceStartFigures(starts[1], starts[5]);
+  figures.insert(figures.end(), sentenceStarts.begin(), sentenceStarts.end());
+  const std::vector<Figure> sentences = MeasureSentences(plan, states);
+  figures.insert(figures.end(), sentences.begin(), sentences.end());
   return figures;
 }
 

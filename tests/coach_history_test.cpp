@@ -549,3 +549,68 @@ TEST(CoachHistoryLine, OnlyTimesTheReaderTakesCanBeWritten) {
 
 }  // namespace
 }  // namespace el
+
+namespace el {
+namespace {
+
+// Sentence mode's lines: the deciding word at the end, with the wrong keys
+// a right case would have avoided after a colon.
+TEST(SentenceHistoryLine, EndsInTheDecidingWordAndReadsBack) {
+  const FinishedQuestion q = DativeMan();
+  const std::string found = HistoryLine(q, {.decider = "mit"});
+  const std::string missed = HistoryLine(q, {.decider = "in+dat", .caseMisses = 2});
+  EXPECT_EQ(found,
+            "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3\tmit\n");
+  EXPECT_EQ(missed.substr(missed.rfind('\t')), "\tin+dat:2\n");
+  HistoryParser parser;
+  const HistoryEntry entry{kNow, DenseIndex(CellAt(1, 3, 1)), 2, false, 43};
+  for (const auto& [line, decider, misses] :
+       {std::tuple{found, "mit", 0}, std::tuple{missed, "in+dat", 2}}) {
+    CaseDecided decided;
+    EXPECT_EQ(parser.parse(std::string_view(line).substr(0, line.size() - 1), decided), entry);
+    EXPECT_EQ(decided.decider, decider);
+    EXPECT_EQ(decided.caseMisses, misses);
+  }
+  // A coach line leaves nothing behind of the line before.
+  CaseDecided decided{.decider = "mit", .caseMisses = 1};
+  const std::string coach = HistoryLine(q);
+  EXPECT_TRUE(parser.parse(std::string_view(coach).substr(0, coach.size() - 1), decided));
+  EXPECT_EQ(decided.decider, "");
+  EXPECT_EQ(decided.caseMisses, 0);
+}
+
+TEST(SentenceHistoryLine, ADamagedDecidingWordDoesNotParse) {
+  HistoryParser parser;
+  const std::string ten =
+      "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3";
+  for (const char* field : {"", ":2", "mit:", "mit:0", "mit:x", "mit:12345", "mi t", "mit\x1b",
+                            "a-b", "abcdefghijklmnopqrstuvwxyzabcdefg", "mit\tmit"}) {
+    EXPECT_FALSE(parser.parse(ten + "\t" + field)) << field;
+  }
+  EXPECT_TRUE(parser.parse(ten + "\tgegen\xC3\xBC"
+                                 "ber"));
+}
+
+// Each mode reads its own lines and passes over the other's without
+// counting them as damage, so switching modes never reports a skipped line.
+TEST_F(CoachHistoryFile, EachModeReadsItsOwnLinesAndPassesOverTheOthers) {
+  const FinishedQuestion q = DativeMan();
+  write(Header() + HistoryLine(q) + HistoryLine(q, {.decider = "mit"}) +
+        HistoryLine(q, {.decider = "helfen", .caseMisses = 1}) + "garbage\n");
+  const Result<History> coach = ReadHistory(path, kNow);
+  ASSERT_TRUE(coach);
+  EXPECT_EQ(coach->entries.size(), 1u);
+  EXPECT_EQ(coach->skipped, 1);
+  std::vector<std::string> deciders;
+  const Result<HistoryRead> sentences =
+      ReadSentenceHistory(path, kNow, [&](const HistoryEntry& entry, const CaseDecided& decided) {
+        EXPECT_EQ(entry.cell, DenseIndex(CellAt(1, 3, 1)));
+        deciders.push_back(std::string(decided.decider) + ":" + std::to_string(decided.caseMisses));
+      });
+  ASSERT_TRUE(sentences);
+  EXPECT_EQ(sentences->skipped, 1);
+  EXPECT_EQ(deciders, (std::vector<std::string>{"mit:0", "helfen:1"}));
+}
+
+}  // namespace
+}  // namespace el

@@ -31,6 +31,8 @@ set(expected
   "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/manual.svg"
   "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/question.svg"
   "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/results.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/sentence_cases.svg"
+  "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/sentence_reason.svg"
   "-rw-r--r-- ./usr/share/doc/endungslehrer/docs/screenshots/title.svg"
   "drwxr-xr-x ./usr/share/endungslehrer/"
   "-rw-r--r-- ./usr/share/endungslehrer/adjdef"

@@ -24,6 +24,7 @@
 #include "coach/history.h"
 #include "drill/phrase.h"
 #include "page_svg.h"
+#include "sentence/sentence_mode.h"
 #include "support/coach_zone.h"
 #include "support/learner_terminal.h"
 
@@ -45,9 +46,11 @@ class Session {
   // Without hooks, the design's drill; with a coach's, coach mode.
   explicit Session(const std::filesystem::path& folder, DrillHooks* coach = nullptr)
       : program_(screen_, coach) {
-    program_.files.settings = (folder / "adjdef").string();
-    program_.files.manual = (folder / "adjmanua.doc").string();
-    terminal_.onIdle([this] { act(); });
+    open(folder);
+  }
+  // Sentence mode.
+  Session(const std::filesystem::path& folder, SentenceMode& mode) : program_(screen_, mode) {
+    open(folder);
   }
 
   void keys(std::function<void()> keys) { steps_.push_back({std::move(keys), {}}); }
@@ -80,6 +83,27 @@ class Session {
       terminal_.type(typed);
     });
   }
+  // The sentence on screen answered, each part ended with SPACE; with the
+  // determiner ended a letter too early first, which is refused.
+  void answerSentence(bool endedEarly = false) {
+    keys([this, endedEarly] {
+      const Sentence& sentence = program_.sentences->sentence();
+      const std::string& d = sentence.determiner;
+      if (endedEarly && d.size() > 1) {
+        terminal_.type(d.substr(0, d.size() - 1) + "\r");
+        return;
+      }
+      terminal_.type((sentence.determinerWidth > 0 ? d + " " : "") + sentence.ending + " ");
+    });
+  }
+  // After a part ended early: the rest of the sentence.
+  void finishSentence() {
+    keys([this] {
+      const Sentence& sentence = program_.sentences->sentence();
+      terminal_.type(sentence.determiner.substr(sentence.determiner.size() - 1) + " " +
+                     sentence.ending + " ");
+    });
+  }
   // The determiner of the question on screen, then a letter that no ending
   // begins with, so the first letter of the ending is refused.
   void refuseEnding() {
@@ -99,6 +123,11 @@ class Session {
   const std::vector<std::pair<std::string, Page>>& pictures() const { return pictures_; }
 
  private:
+  void open(const std::filesystem::path& folder) {
+    program_.files.settings = (folder / "adjdef").string();
+    program_.files.manual = (folder / "adjmanua.doc").string();
+    terminal_.onIdle([this] { act(); });
+  }
   void act() {
     while (next_ < steps_.size()) {
       const Step& step = steps_[next_++];
@@ -220,6 +249,26 @@ void LastCoachRun(Session& s) {
   s.picture("coach_endings");
 }
 
+// One run of sentence mode, its clock standing still on the day after the
+// coach's two weeks: the sentence with its blanks, a determiner ended too
+// early and refused, and the map's second page.
+void SentenceRun(Session& s) {
+  s.type(" ");
+  s.answerSentence(true);
+  s.picture("sentence_reason");
+  s.finishSentence();
+  for (int question = 2; question <= 20; ++question) {
+    if (question % 5 == 0) {
+      s.answerSentence(true);
+      s.finishSentence();
+    } else {
+      s.answerSentence();
+    }
+  }
+  s.type("  ");
+  s.picture("sentence_cases");
+}
+
 }  // namespace
 }  // namespace el
 
@@ -260,6 +309,17 @@ int main(int argc, char** argv) {
       el::LastCoachRun(coach.session());
     }
     played(coach.session());
+  }
+  {
+    std::filesystem::create_directories(files / "sentences");
+    const std::int64_t now = el::CoachMoment(el::kCoachDays);
+    const el::Vocabulary words = el::BuiltInVocabulary();
+    el::SentenceMode mode(el::LoadedGrammarTables(), words,
+                          el::HistoryLocationFrom((files / "sentences" / "state").c_str(), nullptr),
+                          [now] { return now; });
+    el::Session session(files / "sentences", mode);
+    el::SentenceRun(session);
+    played(session);
   }
   std::filesystem::remove_all(files);
   if (!finished) {

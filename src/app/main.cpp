@@ -23,13 +23,15 @@
 #include "console/utf8.h"
 #include "grammar/learner_words.h"
 #include "grammar/words_file.h"
+#include "sentence/sentence_mode.h"
+#include "sentence/sentence_session.h"
 #include "terminal/terminfo_strings.h"
 #include "terminal/terminfo_terminal.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: endungslehrer [--coach] [--words FILE]\n"
+    "usage: endungslehrer [--coach | --sentences] [--words FILE]\n"
     "       endungslehrer --stats | -h | --help | -V | --version\n"
     "       endungslehrer --check-words FILE\n";
 
@@ -58,9 +60,15 @@ constexpr char kHelp[] =
     "  --coach    coach mode: every refused letter says why, what you miss\n"
     "             comes back eight to ten questions later and on the days it\n"
     "             falls due, and the map of your endings follows each run\n"
+    "  --sentences\n"
+    "             sentence mode: coach mode in German sentences, where you find\n"
+    "             the case from the word that decides it and end each part with\n"
+    "             SPACE or ENTER (a wrong key is refused, so Backspace has nothing\n"
+    "             to erase); F8 can show the case, F2 gives the English\n"
     "  --words FILE\n"
-    "             drill only the words of that words file, in either mode\n"
-    "  --stats    print the map of your endings from the coach's history\n"
+    "             drill only the words of that words file, in any mode\n"
+    "  --stats    print the map of your endings from the coach's history, and\n"
+    "             of your cases from sentence mode's\n"
     "  --check-words FILE\n"
     "             check a words file: each problem as FILE:LINE: what is wrong,\n"
     "             then how many nouns and adjectives it gives\n"
@@ -71,7 +79,7 @@ constexpr char kHelp[] =
     "  adjmanua.doc  the manual the reader shows; its built-in copy when missing\n"
     "Both as delivered are installed in share/endungslehrer under the prefix,\n"
     "such as /usr/share/endungslehrer; copy them here to start from them.\n"
-    "Coach mode keeps one line per question in\n"
+    "Coach mode and sentence mode keep one line per question in\n"
     "  $XDG_STATE_HOME/endungslehrer/history.tsv (~/.local/state/... by default)\n"
     "and adds to its own words those of your words file, when there is one:\n"
     "  $XDG_CONFIG_HOME/endungslehrer/words.tsv (~/.config/... by default)\n"
@@ -89,7 +97,9 @@ std::int64_t Now() {
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed
 // once the terminal is back to normal (it is when this returns).
-int RunOnTerminal(bool coachMode, const el::RunWords& words, std::vector<std::string>& messages) {
+enum class Mode { Design, Coach, Sentences };
+
+int RunOnTerminal(Mode mode, const el::RunWords& words, std::vector<std::string>& messages) {
   try {
     el::Result<std::unique_ptr<el::TerminfoTerminal>> terminal = el::TerminfoTerminal::Open();
     if (!terminal) {
@@ -98,16 +108,28 @@ int RunOnTerminal(bool coachMode, const el::RunWords& words, std::vector<std::st
     }
     el::TextScreen screen(**terminal);
     std::optional<el::Coach> coach;
+    std::optional<el::SentenceMode> sentences;
+    const el::GrammarTables tables = el::LoadedGrammarTables();
     try {
-      if (coachMode) {
+      if (mode == Mode::Coach) {
         coach.emplace(HistoryHere(), Now, words.vocabulary, el::ReadingOnScreen(screen));
+      }
+      if (mode == Mode::Sentences) {
+        sentences.emplace(tables, words.vocabulary, HistoryHere(), Now,
+                          el::ReadingOnScreen(screen));
       }
     } catch (const el::ProgramExit& exit) {
       // A signal while the history was read: nothing was changed yet, and
       // the settings, not read yet either, are left as they are.
       return exit.status;
     }
-    el::Program program(screen, coach ? &*coach : nullptr, &words);
+    std::optional<el::Program> programs;
+    if (sentences) {
+      programs.emplace(screen, *sentences, &words);
+    } else {
+      programs.emplace(screen, coach ? &*coach : nullptr, &words);
+    }
+    el::Program& program = *programs;
     int status = 0;
     try {
       el::RunProgram(program);
@@ -121,6 +143,9 @@ int RunOnTerminal(bool coachMode, const el::RunWords& words, std::vector<std::st
     messages = std::move(program.messages);
     if (coach) {
       for (const std::string& message : coach->messages()) el::NoteProblem(messages, message);
+    }
+    if (sentences) {
+      for (const std::string& message : sentences->messages()) el::NoteProblem(messages, message);
     }
     return status;
   } catch (const std::exception& fault) {
@@ -146,12 +171,20 @@ int PrintStats() {
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   const bool toTerminal = isatty(STDOUT_FILENO) == 1;
-  const el::StatsReport report = el::MakeStatsReport(
-      el::LoadedGrammarTables(), HistoryHere(), Now(),
-      {.colour = el::StatsInColour(toTerminal, toTerminal ? el::AnsiColours() : 0,
-                                   std::getenv("NO_COLOR")),
-       .utf8 = utf8});
-  const int status = PrintOut(report.out, report.failed ? 1 : 0);
+  const el::TextStyle style{
+      .colour = el::StatsInColour(toTerminal, toTerminal ? el::AnsiColours() : 0,
+                                  std::getenv("NO_COLOR")),
+      .utf8 = utf8};
+  const std::int64_t now = Now();
+  const el::StatsReport report =
+      el::MakeStatsReport(el::LoadedGrammarTables(), HistoryHere(), now, style);
+  // Sentence mode's page follows coach mode's map, or stands alone when
+  // only sentence mode was played.
+  const std::string cases = report.failed ? "" : el::CasesStatsText(HistoryHere(), now, style);
+  const std::string out = cases.empty()                      ? report.out
+                          : report.out == el::kNoHistoryText ? cases
+                                                             : report.out + "\n" + cases;
+  const int status = PrintOut(out, report.failed ? 1 : 0);
   for (const std::string& error : report.errors) {
     std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(error).c_str());
   }
@@ -177,14 +210,16 @@ int CheckWords(const std::string& path) {
   return PrintOut(out, words->problems.empty() ? 0 : 1);
 }
 
-// The options of a drill, --coach and --words FILE, in either order and
-// each once. Returns the index of the first argument that cannot stand
-// where it is, argc when there is none.
-int ReadDrillOptions(int argc, char** argv, bool& coachMode, std::optional<std::string>& words) {
+// The options of a drill, --coach or --sentences and --words FILE, in
+// either order and each once. Returns the index of the first argument that
+// cannot stand where it is, argc when there is none.
+int ReadDrillOptions(int argc, char** argv, Mode& mode, std::optional<std::string>& words) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--coach" && !coachMode) {
-      coachMode = true;
+    if (arg == "--coach" && mode == Mode::Design) {
+      mode = Mode::Coach;
+    } else if (arg == "--sentences" && mode == Mode::Design) {
+      mode = Mode::Sentences;
     } else if (arg == "--words" && !words && i + 1 < argc) {
       words = argv[++i];
     } else {
@@ -196,9 +231,9 @@ int ReadDrillOptions(int argc, char** argv, bool& coachMode, std::optional<std::
 
 // The words of the run: a file named with --words that cannot be read
 // ends the program before its screen opens, as any unusable argument does.
-std::optional<el::RunWords> WordsOfRun(bool coachMode, const std::optional<std::string>& words) {
+std::optional<el::RunWords> WordsOfRun(Mode mode, const std::optional<std::string>& words) {
   el::Result<el::RunWords> chosen =
-      el::ChooseWords({.builtIn = coachMode,
+      el::ChooseWords({.builtIn = mode != Mode::Design,
                        .learnersFile = el::LearnerWordsLocation(std::getenv("XDG_CONFIG_HOME"),
                                                                 std::getenv("HOME")),
                        .wordsOption = words});
@@ -212,17 +247,17 @@ std::optional<el::RunWords> WordsOfRun(bool coachMode, const std::optional<std::
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view mode = argc == 2 ? argv[1] : "";
-  if (mode == "--stats") return PrintStats();
-  if (mode == "--check-words") {
+  const std::string_view only = argc == 2 ? argv[1] : "";
+  if (only == "--stats") return PrintStats();
+  if (only == "--check-words") {
     std::fputs("endungslehrer: --check-words needs the words file to check\n", stderr);
     std::fputs(kUsage, stderr);
     return 2;
   }
   if (argc == 3 && std::string_view(argv[1]) == "--check-words") return CheckWords(argv[2]);
-  bool coachMode = false;
+  Mode mode = Mode::Design;
   std::optional<std::string> wordsFile;
-  if (const int at = ReadDrillOptions(argc, argv, coachMode, wordsFile); at < argc) {
+  if (const int at = ReadDrillOptions(argc, argv, mode, wordsFile); at < argc) {
     const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
     const auto isVersion = [](std::string_view arg) { return arg == "-V" || arg == "--version"; };
     const std::string_view first = argv[1];
@@ -236,10 +271,11 @@ int main(int argc, char** argv) {
     // Named is the first argument that cannot stand where it is: an unknown
     // one, or whatever follows one that stands alone.
     const auto isKnown = [&](std::string_view arg) {
-      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--stats" ||
-             arg == "--check-words" || arg == "--words";
+      return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--sentences" ||
+             arg == "--stats" || arg == "--check-words" || arg == "--words";
     };
-    const bool alone = at == 1 && isKnown(first) && first != "--coach" && first != "--words";
+    const bool alone = at == 1 && isKnown(first) && first != "--coach" && first != "--sentences" &&
+                       first != "--words";
     // --check-words takes the argument after it.
     const int next = first == "--check-words" ? 3 : 2;
     const std::string_view refused = alone ? std::string_view(argv[next]) : argv[at];
@@ -254,14 +290,14 @@ int main(int argc, char** argv) {
     std::fputs("endungslehrer: standard input and output must be a terminal\n", stderr);
     return 1;
   }
-  std::optional<el::RunWords> words = WordsOfRun(coachMode, wordsFile);
+  std::optional<el::RunWords> words = WordsOfRun(mode, wordsFile);
   if (!words) return 2;
   // Why the learner's words file was not read, and then each of its lines
   // that was not taken, as --check-words names it.
   std::vector<std::string> messages = std::move(words->problems);
   const std::vector<std::string> skipped = std::move(words->skipped);
   std::vector<std::string> runMessages;
-  const int status = RunOnTerminal(coachMode, *words, runMessages);
+  const int status = RunOnTerminal(mode, *words, runMessages);
   messages.insert(messages.end(), runMessages.begin(), runMessages.end());
   for (const std::string& message : messages) {
     std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(message).c_str());

@@ -10,6 +10,7 @@
 #include "grammar/grammar_tables.h"
 #include "grammar/learner_words.h"
 #include "menu/menu_context.h"
+#include "sentence/sentence_mode.h"
 #include "settings/settings_file.h"
 
 namespace el {
@@ -36,6 +37,14 @@ struct Program {
       : screen(console), words(chosen), hooks(coach != nullptr ? *coach : designHooks) {
     if (words != nullptr && words->origin != WordsOrigin::Design) drill.words = &words->vocabulary;
   }
+  // Sentence mode: its hooks, and its own steps for showing a question and
+  // taking its answer.
+  Program(TextScreen& console, SentenceMode& mode, const RunWords* chosen = nullptr)
+      : Program(console, &mode, chosen) {
+    sentences = &mode;
+    menu.dictionary = &mode.dictionary();
+    menu.offersCaseHint = true;
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -54,6 +63,7 @@ struct Program {
   Problems messages;
   DrillHooks designHooks;
   DrillHooks& hooks;
+  SentenceMode* sentences = nullptr;
 
   MenuContext menu{screen, settings, tables, question, files.manual};
   Drill drill{screen, settings, tables, question, counters, genderHint, random, hooks};

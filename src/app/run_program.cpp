@@ -63,14 +63,19 @@ void DrawQuestion(Program& program) {
 }
 
 // Shows the question with its number, then takes the gender hint from the
-// options, so a changed hint appears from the next display on.
+// options, so a changed hint appears from the next display on. Sentence
+// mode shows its sentence, the number in its box.
 void ShowNumberedQuestion(Program& program) {
   TextScreen& s = program.screen;
-  const int number = program.counters.questionNumber;
-  s.setColor(Palette::QuestionNumber);
-  s.locate(15, number >= 10 ? 38 : 39);
-  s.printLine(formatNumber(number));
-  ShowQuestion(program.drill);
+  if (program.sentences != nullptr) {
+    program.sentences->show(program.drill);
+  } else {
+    const int number = program.counters.questionNumber;
+    s.setColor(Palette::QuestionNumber);
+    s.locate(15, number >= 10 ? 38 : 39);
+    s.printLine(formatNumber(number));
+    ShowQuestion(program.drill);
+  }
   const Options& options = program.settings.options;
   program.genderHint = options.showGender();
   DrawClockBox(s, options.showClock());
@@ -88,7 +93,10 @@ void RunQuestion(Program& program) {
     if (drawNewPhrase) DrawQuestion(program);
     ShowNumberedQuestion(program);
     program.hooks.questionShown(drill);
-    const Answer answer = TakeAnswer(drill, program.settings.options.soundBeep());
+    const bool soundBeep = program.settings.options.soundBeep();
+    const Answer answer = program.sentences != nullptr
+                              ? program.sentences->takeAnswer(drill, soundBeep)
+                              : TakeAnswer(drill, soundBeep);
     switch (answer.end) {
       case AnswerEnd::Completed:
         pauseSeconds = program.hooks.questionFinished(drill, answer);

@@ -15,9 +15,8 @@ double DaysBetween(std::int64_t from, std::int64_t to) {
 
 }  // namespace
 
-void CellBoxes::record(int cell, std::int64_t time, bool clean) {
-  CellMemory& cellMemory = cells_[cell];
-  const std::int64_t day = days_(time);
+void BoxSchedule::record(CellMemory& cellMemory, std::int64_t time, std::int64_t day,
+                         bool clean) const {
   const Grade grade = clean ? Grade::Good : Grade::Again;
   if (cellMemory.box == 0) {
     cellMemory.memory = model_.first(grade);
@@ -27,7 +26,7 @@ void CellBoxes::record(int cell, std::int64_t time, bool clean) {
     // practice.
     const bool sameDay = day == cellMemory.lastDay;
     cellMemory.memory =
-        model_.review(cellMemory.memory, sameDay ? 1 : recall(cell, time), sameDay, grade);
+        model_.review(cellMemory.memory, sameDay ? 1 : recall(cellMemory, time), sameDay, grade);
   }
   // A cell never asked and answered right at once is known as well as one
   // that was missed and then answered right.
@@ -38,17 +37,19 @@ void CellBoxes::record(int cell, std::int64_t time, bool clean) {
   cellMemory.lastDay = day;
 }
 
-std::int64_t CellBoxes::dueDay(int cell) const {
-  const CellMemory& cellMemory = cells_[cell];
+std::int64_t BoxSchedule::dueDay(const CellMemory& cellMemory) const {
   // Box 1 holds the cells whose last answer was a miss.
   if (cellMemory.box <= 1) return cellMemory.box == 0 ? 0 : cellMemory.lastDay + 1;
   const double wait = model_.interval(cellMemory.memory.stability, targetRecall_);
   return cellMemory.lastDay + RoundWithin(wait, 1, kLongestWait);
 }
 
-double CellBoxes::recall(int cell, std::int64_t time) const {
-  const CellMemory& cellMemory = cells_[cell];
+double BoxSchedule::recall(const CellMemory& cellMemory, std::int64_t time) const {
   return model_.recall(DaysBetween(cellMemory.lastAsked, time), cellMemory.memory.stability);
+}
+
+void CellBoxes::record(int cell, std::int64_t time, bool clean) {
+  schedule_.record(cells_[cell], time, days_(time), clean);
 }
 
 CellBoxes ReplayBoxes(const std::vector<HistoryEntry>& entries) {

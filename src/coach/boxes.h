@@ -31,11 +31,32 @@ struct CellMemory {
   Memory memory;               // the memory model's estimate, once asked
 };
 
+// How a box and a memory move and when they fall due: the rule a cell
+// follows, and in sentence mode a deciding word too.
+class BoxSchedule {
+ public:
+  // What was answered right falls due when its recall reaches the target.
+  explicit BoxSchedule(double targetRecall = kTargetRecall) : targetRecall_(targetRecall) {}
+
+  // A question finished at a moment of a local day: clean, it moves the box
+  // up (from never asked straight to box 2) and falls due when the model's
+  // recall reaches the target; else back to 1 and due the next day.
+  void record(CellMemory& cell, std::int64_t time, std::int64_t day, bool clean) const;
+  // The local calendar day from which it is due; never asked, day 0.
+  std::int64_t dueDay(const CellMemory& cell) const;
+  // The model's recall of it once asked, at a moment.
+  double recall(const CellMemory& cell, std::int64_t time) const;
+
+ private:
+  MemoryModel model_;
+  double targetRecall_;
+};
+
 // Every cell's box and memory.
 class CellBoxes {
  public:
   // A cell answered right falls due when its recall reaches the target.
-  explicit CellBoxes(double targetRecall = kTargetRecall) : targetRecall_(targetRecall) {}
+  explicit CellBoxes(double targetRecall = kTargetRecall) : schedule_(targetRecall) {}
 
   // A question of the cell finished: typed without a wrong letter it moves
   // the cell up a box (from never asked straight to box 2) and falls due
@@ -50,15 +71,14 @@ class CellBoxes {
   const CellMemory& operator[](int cell) const { return cells_[cell]; }
   // The local calendar day (LocalDay) from which the cell is due; a cell
   // never asked is due from the start, day 0.
-  std::int64_t dueDay(int cell) const;
+  std::int64_t dueDay(int cell) const { return schedule_.dueDay(cells_[cell]); }
   // Whether the cell is due on a local calendar day.
   bool isDue(int cell, std::int64_t day) const { return dueDay(cell) <= day; }
   // The model's recall of a cell once asked, at a moment.
-  double recall(int cell, std::int64_t time) const;
+  double recall(int cell, std::int64_t time) const { return schedule_.recall(cells_[cell], time); }
 
  private:
-  MemoryModel model_;
-  double targetRecall_;
+  BoxSchedule schedule_;
   LocalDays days_;
   std::array<CellMemory, kGrammarCells> cells_{};
 };

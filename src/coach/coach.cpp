@@ -19,12 +19,6 @@ constexpr double kPauseAfterAnswer = 2;
 constexpr double kSecondsPerDay = 86400;
 
 constexpr int kModeMarkRow = 2;
-constexpr int kModeMarkColumn = 67;
-constexpr std::string_view kModeMark = " Coach mode ";
-
-Selections SelectionsOf(const Settings& settings) {
-  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
-}
 
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
@@ -36,6 +30,21 @@ ReasonWords WordsOf(const GrammarTables& tables, const CurrentQuestion& q, const
       phrase.preposition, phrase.noun,
       q.words != nullptr ? std::string_view(NounOf(q).singular) : tables.Nouns[q.nounIndex].Stem};
 }
+
+// A history that takes a moment to read (some 50 ms): the screen says what
+// the wait is for.
+constexpr std::int64_t kLongHistory = std::int64_t{16} << 20;
+
+void ShowReadingNotice(TextScreen& s, std::int64_t size) {
+  const std::string text =
+      "Reading the history of your answers (" + std::to_string(size >> 20) + " MB) ...";
+  s.locate(12, (kColumns - static_cast<int>(text.size())) / 2 + 1);
+  s.print(text);
+  s.locate(1, 1);
+  s.flush();
+}
+
+}  // namespace
 
 // Rows 23 and 24 of the bottom band (and 25 for a whole answer), in its own
 // colours; each line is padded to its full width, so a shorter reason
@@ -57,20 +66,34 @@ void WriteReason(TextScreen& s, const ReasonLines& lines) {
   s.locate(row, column);
 }
 
-// A history that takes a moment to read (some 50 ms): the screen says what
-// the wait is for.
-constexpr std::int64_t kLongHistory = std::int64_t{16} << 20;
-
-void ShowReadingNotice(TextScreen& s, std::int64_t size) {
-  const std::string text =
-      "Reading the history of your answers (" + std::to_string(size >> 20) + " MB) ...";
-  s.locate(12, (kColumns - static_cast<int>(text.size())) / 2 + 1);
-  s.print(text);
-  s.locate(1, 1);
-  s.flush();
+void DrawModeMark(TextScreen& s, std::string_view mark) {
+  s.setColor(Palette::ModeMark);
+  s.locate(kModeMarkRow, kColumns - 1 - static_cast<int>(mark.size()));
+  s.print(mark);
 }
 
-}  // namespace
+double SecondsSince(TextScreen& screen, double shownAt) {
+  // The clock of the day runs past midnight while a question is open: a day
+  // is added, and taken off again where the question did not cross it.
+  double seconds = screen.secondsSinceMidnight() - shownAt + kSecondsPerDay;
+  if (seconds >= kSecondsPerDay) seconds -= kSecondsPerDay;
+  return seconds;
+}
+
+double PauseAfter(const Answer& answer) {
+  return answer.end == AnswerEnd::Shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+}
+
+Selections SelectionsOf(const Settings& settings) {
+  return {settings.CaseSelection, settings.GenderSelection, settings.ArticleSelection};
+}
+
+MapFigures RunFigures(const RunCounters& c) {
+  return {.questions = c.questionNumber - 1,
+          .clean = c.totallyCorrect,
+          .rightKeystrokes = c.correctKeystrokes,
+          .totalKeystrokes = c.totalKeystrokes};
+}
 
 ReadProgress ReadingOnScreen(TextScreen& screen) {
   return [&screen](std::int64_t done, std::int64_t size) {
@@ -85,10 +108,7 @@ Coach::Coach(const HistoryLocation& location, Clock clock, const Vocabulary& wor
 
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
-  TextScreen& s = drill.screen;
-  s.setColor(Palette::ModeMark);
-  s.locate(kModeMarkRow, kModeMarkColumn);
-  s.print(kModeMark);
+  DrawModeMark(drill.screen, " Coach mode ");
   const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
   return {"Coach mode",
           std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
@@ -134,10 +154,7 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
                 ExplainAnswer(drill.tables, CellOf(q), WordsOf(drill.tables, q, phrase)));
   }
   const std::string typed = AnswerText(phrase);
-  // The clock of the day runs past midnight while a question is open: a day
-  // is added, and taken off again where the question did not cross it.
-  double seconds = drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay;
-  if (seconds >= kSecondsPerDay) seconds -= kSecondsPerDay;
+  const double seconds = SecondsSince(drill.screen, shownAt_);
   session_.finished({.question = {.cell = CellOf(q),
                                   .noun = q.nounIndex,
                                   .adjective = q.adjectiveIndex,
@@ -151,28 +168,21 @@ double Coach::questionFinished(Drill& drill, const Answer& answer) {
                      .seconds = seconds,
                      .time = clock_()},
                     drill.random);
-  return shown ? kPauseAfterShownAnswer : kPauseAfterAnswer;
+  return PauseAfter(answer);
 }
 
 void Coach::evaluationShown(Drill& drill) {
-  const RunCounters& c = drill.counters;
-  const MapFigures run{.questions = c.questionNumber - 1,
-                       .clean = c.totallyCorrect,
-                       .rightKeystrokes = c.correctKeystrokes,
-                       .totalKeystrokes = c.totalKeystrokes};
   ShowEndingsMap(drill.screen, PageRole::Drill,
-                 session_.map(drill.tables, SelectionsOf(drill.settings), run, clock_()));
+                 session_.map(drill.tables, SelectionsOf(drill.settings),
+                              RunFigures(drill.counters), clock_()));
 }
 
 std::optional<std::string> Coach::exitNotice() const {
-  if (session_.problems().empty()) return std::nullopt;
-  return session_.problems().front();
+  return session_.history().exitNotice();
 }
 
 std::vector<std::string> Coach::messages() const {
-  std::vector<std::string> messages = session_.problems();
-  for (const std::string& note : session_.readNotes()) messages.push_back(note);
-  return messages;
+  return session_.history().messages();
 }
 
 }  // namespace el

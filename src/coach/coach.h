@@ -4,10 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coach/coach_session.h"
 #include "coach/history.h"
+#include "coach/reason.h"
+#include "drill/answer_entry.h"
 #include "drill/drill.h"
 #include "drill/drill_hooks.h"
 #include "grammar/grammar_tables.h"
@@ -24,6 +27,24 @@ namespace el {
 // every cell of it), and between the chunks a signal to end the program
 // ends the read (ProgramExit).
 ReadProgress ReadingOnScreen(TextScreen& screen);
+
+// The mode's name on the fill above the clock, for the whole run.
+void DrawModeMark(TextScreen& screen, std::string_view mark);
+// The seconds a question has been open, from the time of day it was shown.
+double SecondsSince(TextScreen& screen, double shownAt);
+// How long the answer stays after a question: twice as long after F10,
+// for the explanation.
+double PauseAfter(const Answer& answer);
+
+// The learner's selections as the draw reads them.
+Selections SelectionsOf(const Settings& settings);
+// The figures of the run the evaluation closes, from its counters.
+MapFigures RunFigures(const RunCounters& counters);
+
+// Writes the reason's lines on rows 23 to 25 of the bottom band, in its
+// colours, each padded to its full width; the write position and colours
+// are left as they were found.
+void WriteReason(TextScreen& screen, const ReasonLines& lines);
 
 class Coach : public DrillHooks {
  public:

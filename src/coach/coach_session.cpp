@@ -4,10 +4,8 @@
 #include "coach/practice_record.h"
 
 namespace el {
-namespace {
 
-// For standard error: the lines that were skipped, and apart from them
-// those dated after now, which a clock set back makes of sound lines.
+// Those dated after now a clock set back makes of sound lines.
 std::vector<std::string> ReadNotes(const std::string& path, const Result<HistoryRead>& history) {
   std::vector<std::string> notes;
   if (!history) return notes;
@@ -21,6 +19,8 @@ std::vector<std::string> ReadNotes(const std::string& path, const Result<History
   return notes;
 }
 
+namespace {
+
 // A clock set back before every line: the history is sound, only early.
 std::string AllInTheFutureText(std::int64_t lines) {
   return "Every line of the history (" + std::to_string(lines) +
@@ -30,22 +30,19 @@ std::string AllInTheFutureText(std::int64_t lines) {
 
 }  // namespace
 
-CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
-                           const Vocabulary& words, const ReadProgress& progress)
-    : words_(words), path_(location ? *location : std::string()) {
+SessionHistory::SessionHistory(const HistoryLocation& location, const Read& read)
+    : path_(location ? *location : std::string()) {
   if (!location) {
     NoteProblem(problems_, location.problem());
     return;
   }
-  // The boxes are replayed as the lines are read.
-  const Result<HistoryRead> history = ReadHistory(
-      path_, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
+  const Result<HistoryRead> history = read(path_);
   readNotes_ = ReadNotes(path_, history);
   if (!history) {
-    boxes_ = CellBoxes();
     NoteProblem(problems_, history.problem());
     return;
   }
+  read_ = true;
   future_ = history->future;
   Result<HistoryLog> log = HistoryLog::Open(path_);
   if (log) {
@@ -53,6 +50,38 @@ CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
   } else {
     NoteProblem(problems_, log.problem());
   }
+}
+
+void SessionHistory::append(const std::string& line, std::int64_t time) {
+  if (!log_) return;
+  if (!IsHistoryTime(time)) {
+    NoteProblem(problems_,
+                "the clock is set before 1970 or after 9999, so the history misses questions of "
+                "this run");
+  } else if (const Result<> written = log_->append(line); !written) {
+    NoteProblem(problems_, written.problem());
+  }
+}
+
+std::optional<std::string> SessionHistory::exitNotice() const {
+  if (problems_.empty()) return std::nullopt;
+  return problems_.front();
+}
+
+std::vector<std::string> SessionHistory::messages() const {
+  std::vector<std::string> messages = problems_;
+  messages.insert(messages.end(), readNotes_.begin(), readNotes_.end());
+  return messages;
+}
+
+CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
+                           const Vocabulary& words, const ReadProgress& progress)
+    : words_(words), history_(location, [&](const std::string& path) {
+        // The boxes are replayed as the lines are read.
+        return ReadHistory(
+            path, now, [this](const HistoryEntry& entry) { boxes_.record(entry); }, progress);
+      }) {
+  if (!history_.wasRead()) boxes_ = CellBoxes();
 }
 
 CoachSession::RunStart CoachSession::count(const Selections& selections, std::int64_t day) const {
@@ -82,21 +111,14 @@ void CoachSession::finished(const FinishedQuestion& question, Random& random) {
   const bool clean = question.wrong == 0 && !question.shown;
   boxes_.record(DenseIndex(question.question.cell), question.time, clean);
   draw_.finished(question.question, !clean, random);
-  if (!log_) return;
-  if (!IsHistoryTime(question.time)) {
-    NoteProblem(problems_,
-                "the clock is set before 1970 or after 9999, so the history misses questions of "
-                "this run");
-  } else if (const Result<> written = log_->append(HistoryLine(question)); !written) {
-    NoteProblem(problems_, written.problem());
-  }
+  history_.append(HistoryLine(question), question.time);
 }
 
 EndingsMap CoachSession::map(const GrammarTables& tables, const Selections& selections,
                              const MapFigures& run, std::int64_t now) const {
   const std::int64_t today = LocalDay(now);
   EndingsMap map = BuildEndingsMap(tables, boxes_, today, run, FiguresScope::ThisRun);
-  map.future = future_;
+  map.future = history_.future();
   map.stillDue = count(selections, today).due;
   return map;
 }

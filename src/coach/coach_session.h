@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,42 @@
 #include "grammar/grammar_tables.h"
 
 namespace el {
+
+// A mode's history for one program: read once at the start (each line
+// handed to the mode's replay by read), then appended to. What goes wrong
+// becomes a problem to report: a history that cannot be read is not
+// written either.
+class SessionHistory {
+ public:
+  using Read = std::function<Result<HistoryRead>(const std::string& path)>;
+  SessionHistory(const HistoryLocation& location, const Read& read);
+
+  // Whether the history was read (the replay is to be forgotten if not).
+  bool wasRead() const { return read_; }
+  // Appends a finished question's line, written at a moment.
+  void append(const std::string& line, std::int64_t time);
+
+  std::int64_t future() const { return future_; }
+  const std::vector<std::string>& problems() const { return problems_; }
+  const std::vector<std::string>& readNotes() const { return readNotes_; }
+  // What the exit box shows on its notice row: the first problem, if any.
+  std::optional<std::string> exitNotice() const;
+  // For standard error once the terminal is restored: the problems, then
+  // the notes of the read.
+  std::vector<std::string> messages() const;
+
+ private:
+  std::string path_;
+  bool read_ = false;
+  std::optional<HistoryLog> log_;
+  std::vector<std::string> readNotes_;
+  std::int64_t future_ = 0;
+  Problems problems_;
+};
+
+// For standard error: the lines of a history that were skipped, and apart
+// from them those dated after now.
+std::vector<std::string> ReadNotes(const std::string& path, const Result<HistoryRead>& history);
 
 // One coach run: the boxes replayed from the history, the draw, and the
 // history appended to. Nothing here stops the drill: what goes wrong with
@@ -51,22 +88,19 @@ class CoachSession {
   const Vocabulary& words() const { return words_; }
 
   // Why the history is not read or written, each reason once.
-  const std::vector<std::string>& problems() const { return problems_; }
+  const std::vector<std::string>& problems() const { return history_.problems(); }
   // For standard error: how many lines of the history were skipped, and
   // how many are dated in the future, if any.
-  const std::vector<std::string>& readNotes() const { return readNotes_; }
+  const std::vector<std::string>& readNotes() const { return history_.readNotes(); }
+  const SessionHistory& history() const { return history_; }
 
  private:
   RunStart count(const Selections& selections, std::int64_t day) const;
 
   const Vocabulary& words_;
-  std::string path_;
   CellBoxes boxes_;
   QuestionDraw draw_;
-  std::optional<HistoryLog> log_;
-  std::vector<std::string> readNotes_;
-  std::int64_t future_ = 0;
-  Problems problems_;
+  SessionHistory history_;
 };
 
 // Whether --stats colours its text: on a terminal whose description gives

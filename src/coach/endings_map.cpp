@@ -24,9 +24,9 @@ constexpr int kFirstTypeRow = 4;
 constexpr int kPanelTop = 17;
 constexpr int kPanelBottom = 24;
 constexpr int kLegendRow = 18;
-constexpr int kFiguresRow = 20;
-constexpr int kPanelText = 4;
-constexpr int kFigureText = 14;
+constexpr int kFiguresRow = kMapFiguresRow;
+constexpr int kPanelText = kMapPanelText;
+constexpr int kFigureText = kMapFigureText;
 constexpr int kFutureColumn = 32;
 constexpr int kLegendGap = 4;
 
@@ -34,16 +34,8 @@ constexpr int kLegendGap = 4;
 // the cells never asked.
 constexpr char kMarks[kTopBox + 1] = {'\xFA', '1', '2', '3', '4', '5'};
 static_assert(std::size(Palette::MapBoxes) == kTopBox + 1);
-
-enum class Look { Text, Heading, Rule, Label, Box };
-
-struct Piece {
-  int row;
-  int col;
-  std::string text;  // code page 437
-  Look look;
-  int box = 0;
-};
+using Look = MapLook;
+using Piece = MapPiece;
 
 std::string Plural(std::int64_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
@@ -58,6 +50,25 @@ std::string LegendText(int box) {
                                                        "right, back soon", "learning",
                                                        "nearly known",     "known"};
   return std::string(1, kMarks[box]) + " " + std::string(kMeanings[box]);
+}
+
+// The boxes a single answer leads to, then those that answers right again
+// and again reach.
+void AddLegend(std::vector<Piece>& pieces) {
+  int col = kPanelText;
+  for (int box : {1, kFirstRightBox, 0}) {
+    const std::string text = LegendText(box);
+    pieces.push_back({kLegendRow, col, text, Look::Box, box});
+    col += static_cast<int>(text.size()) + kLegendGap;
+  }
+  constexpr std::string_view kRightAgain = "Right again:";
+  pieces.push_back({kLegendRow + 1, kPanelText, std::string(kRightAgain), Look::Text});
+  col = kPanelText + static_cast<int>(kRightAgain.size()) + 2;
+  for (int box = kFirstRightBox + 1; box <= kTopBox; ++box) {
+    const std::string text = LegendText(box);
+    pieces.push_back({kLegendRow + 1, col, text, Look::Box, box});
+    col += static_cast<int>(text.size()) + kLegendGap;
+  }
 }
 
 std::vector<Piece> LayOut(const EndingsMap& map) {
@@ -94,22 +105,7 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     row += type == map.lastDerWord ? 2 : 1;
   }
 
-  // The boxes a single answer leads to, then those that answers right
-  // again and again reach.
-  int col = kPanelText;
-  for (int box : {1, kFirstRightBox, 0}) {
-    const std::string text = LegendText(box);
-    pieces.push_back({kLegendRow, col, text, Look::Box, box});
-    col += static_cast<int>(text.size()) + kLegendGap;
-  }
-  constexpr std::string_view kRightAgain = "Right again:";
-  pieces.push_back({kLegendRow + 1, kPanelText, std::string(kRightAgain), Look::Text});
-  col = kPanelText + static_cast<int>(kRightAgain.size()) + 2;
-  for (int box = kFirstRightBox + 1; box <= kTopBox; ++box) {
-    const std::string text = LegendText(box);
-    pieces.push_back({kLegendRow + 1, col, text, Look::Box, box});
-    col += static_cast<int>(text.size()) + kLegendGap;
-  }
+  AddLegend(pieces);
 
   const MapFigures& f = map.figures;
   pieces.push_back({kFiguresRow, kPanelText,
@@ -160,6 +156,20 @@ std::string Sgr(int colour) {
 
 }  // namespace
 
+MapPage EndingsMapPage(const EndingsMap& map) {
+  return {"Your endings", LayOut(map)};
+}
+
+char BoxMark(int box) {
+  return kMarks[box];
+}
+
+std::vector<MapPiece> MapLegend() {
+  std::vector<Piece> pieces;
+  AddLegend(pieces);
+  return pieces;
+}
+
 std::string FutureLinesNote(std::int64_t lines) {
   return Plural(lines, "line") + " dated in the future, left out";
 }
@@ -196,19 +206,18 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
   figures.totalKeystrokes += letters + entry.wrong;
 }
 
-void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
+void DrawMapPage(TextScreen& screen, const MapPage& page) {
   const std::string band(kColumns, ' ');
   screen.setColor(Palette::MapText);
   screen.clear();
   screen.setColor(Palette::MapBand);
   screen.locate(1, 1);
   screen.print(band);
-  constexpr std::string_view kTitle = "Your endings";
-  screen.locate(1, (kColumns - static_cast<int>(kTitle.size())) / 2 + 1);
-  screen.print(kTitle);
+  screen.locate(1, (kColumns - static_cast<int>(page.title.size())) / 2 + 1);
+  screen.print(page.title);
   screen.setColor(Palette::MapFrame);
   DrawFrame(screen, kPanelTop, 2, kPanelBottom, kColumns - 1, FrameLine::Single, false);
-  for (const Piece& piece : LayOut(map)) {
+  for (const Piece& piece : page.pieces) {
     screen.setColor(ScreenColors(piece));
     screen.locate(piece.row, piece.col);
     screen.print(piece.text);
@@ -221,16 +230,26 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
   screen.print(kPrompt);
 }
 
-void ShowEndingsMap(TextScreen& screen, PageRole below, const EndingsMap& map) {
+void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
+  DrawMapPage(screen, EndingsMapPage(map));
+}
+
+void ShowMapPages(TextScreen& screen, PageRole below, const std::vector<MapPage>& pages) {
   // A key typed ahead on the screen before must not close this one unseen.
   screen.dropKeys();
   screen.selectPages(PageRole::Overlay, PageRole::Overlay);
-  DrawEndingsMap(screen, map);
-  screen.waitKey();
+  for (const MapPage& page : pages) {
+    DrawMapPage(screen, page);
+    screen.waitKey();
+  }
   screen.selectPages(below, below);
 }
 
-std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
+void ShowEndingsMap(TextScreen& screen, PageRole below, const EndingsMap& map) {
+  ShowMapPages(screen, below, {EndingsMapPage(map)});
+}
+
+std::string MapPageText(const MapPage& page, const TextStyle& style) {
   auto encode = [&](std::string& out, std::string_view cp437) {
     if (style.utf8) {
       AppendCp437AsUtf8(out, cp437);
@@ -238,10 +257,9 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
     }
     for (char byte : cp437) out += Cp437ToNarrow(static_cast<unsigned char>(byte)).ascii;
   };
-  const std::vector<Piece> pieces = LayOut(map);
   std::string text;
   if (style.colour) text += "\x1b[1m";
-  text += " Your endings";
+  text += " " + std::string(page.title);
   if (style.colour) text += "\x1b[0m";
   text += '\n';
   // One blank line where the screen has frame lines or gaps, none at the
@@ -250,7 +268,7 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
   for (int row = kCaseRow; row < kPanelBottom; ++row) {
     std::string line;
     int col = 1;
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : page.pieces) {
       if (piece.row != row) continue;
       line.append(static_cast<std::size_t>(std::max(piece.col - col, 0)), ' ');
       const bool coloured =
@@ -271,6 +289,10 @@ std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
     text += '\n';
   }
   return text;
+}
+
+std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {
+  return MapPageText(EndingsMapPage(map), style);
 }
 
 }  // namespace el

@@ -46,6 +46,43 @@ EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, 
 // shown with F10 the history keeps the wrong letters only.
 void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapFigures& figures);
 
+// A piece of a page of the map: code page 437 text at a place, in a look;
+// a box's look takes its colour.
+enum class MapLook { Text, Heading, Rule, Label, Box };
+struct MapPiece {
+  int row;
+  int col;
+  std::string text;
+  MapLook look;
+  int box = 0;
+};
+
+// A page of the map: its title on the band of row 1 and its pieces, the
+// grid on rows 2 to 16 and the panel's text on rows 18 to 23 inside the
+// frame every page has (the legend on 18 and 19, the figures from 20).
+struct MapPage {
+  std::string_view title;
+  std::vector<MapPiece> pieces;
+};
+inline constexpr int kMapFiguresRow = 20;
+inline constexpr int kMapPanelText = 4;
+inline constexpr int kMapFigureText = 14;
+
+MapPage EndingsMapPage(const EndingsMap& map);
+// The mark of a box that is no colour: its number, a dot for never asked.
+char BoxMark(int box);
+// The legend: each box's mark and what it means.
+std::vector<MapPiece> MapLegend();
+
+// A page as a screen of its own, on the active page.
+void DrawMapPage(TextScreen& screen, const MapPage& page);
+// Shows the pages on the overlay page, each until a key is pressed, then
+// makes the page below active and visible again.
+void ShowMapPages(TextScreen& screen, PageRole below, const std::vector<MapPage>& pages);
+// A page as text for standard output (see TextStyle).
+struct TextStyle;
+std::string MapPageText(const MapPage& page, const TextStyle& style);
+
 // The map as a screen of its own, on the active page.
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map);
 

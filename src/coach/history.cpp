@@ -22,6 +22,12 @@ namespace {
 constexpr const char* kFolder = "/endungslehrer";
 constexpr const char* kFile = "/history.tsv";
 constexpr int kFields = 10;
+// Sentence mode's lines end in the deciding word.
+constexpr int kSentenceFields = 11;
+// A deciding word's code is a word or two ("in+dat"), and ":N" after it
+// counts the wrong keys a right case would have avoided.
+constexpr std::size_t kLongestDecider = 32;
+constexpr char kCaseMissMark = ':';
 constexpr std::size_t kTimeWidth = 20;  // "2026-12-23T19:51:31Z"
 // A line of the program's is under 200 bytes; anything far longer was not
 // written by it and is not held in memory to find out.
@@ -146,6 +152,28 @@ int IndexIn(const std::array<Names, N>& names, std::string_view text) {
   return 0;
 }
 
+// The eleventh field: a deciding word of letters and "+" (code page 437
+// letters as UTF-8 are taken too), and after a ":" the wrong keys a right
+// case would have avoided.
+bool Decider(std::string_view field, CaseDecided& decided) {
+  if (field.empty() || field.size() > kLongestDecider) return false;
+  const std::size_t mark = field.find(kCaseMissMark);
+  const std::string_view word = field.substr(0, mark);
+  if (word.empty()) return false;
+  for (char ch : word) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x80 && !(ch == '+' || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')))
+      return false;
+  }
+  if (mark != std::string_view::npos) {
+    const std::int64_t misses = Digits(field.substr(mark + 1), 4);
+    if (misses < 1) return false;
+    decided.caseMisses = static_cast<int>(misses);
+  }
+  decided.decider = word;
+  return true;
+}
+
 }  // namespace
 
 HistoryLocation HistoryLocationFrom(const char* stateHome, const char* home) {
@@ -161,7 +189,7 @@ HistoryLocation HistoryLocationFrom(const char* stateHome, const char* home) {
   return std::string(home) + "/.local/state" + kFolder + kFile;
 }
 
-std::string HistoryLine(const FinishedQuestion& question) {
+std::string HistoryLine(const FinishedQuestion& question, const CaseDecided& decided) {
   const GrammarCell& cell = question.question.cell;
   std::string line;
   line.reserve(128);
@@ -183,6 +211,14 @@ std::string HistoryLine(const FinishedQuestion& question) {
   AppendNumber(line, clamped / 10, 1);
   line += '.';
   line += static_cast<char>('0' + clamped % 10);
+  if (!decided.decider.empty()) {
+    line += '\t';
+    AppendCp437AsUtf8(line, decided.decider);
+    if (decided.caseMisses > 0) {
+      line += kCaseMissMark;
+      AppendNumber(line, std::min(decided.caseMisses, kMostWrongLetters), 1);
+    }
+  }
   line += '\n';
   return line;
 }
@@ -221,26 +257,28 @@ std::optional<std::int64_t> HistoryParser::time(std::string_view text) {
   return lastDay_ * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
+std::optional<HistoryEntry> HistoryParser::parse(std::string_view line, CaseDecided& decided) {
+  decided = {};
   if (line.size() > kLongestLine) return std::nullopt;
   // The time has a fixed width; one pass over the rest of the line finds
   // where each other field ends.
   if (line.size() <= kTimeWidth || line[kTimeWidth] != '\t') return std::nullopt;
-  const char* ends[kFields];
+  const char* ends[kSentenceFields];
   int tabs = 0;
   const char* const first = line.data();
   const char* const stop = first + line.size();
   ends[tabs++] = first + kTimeWidth;
   for (const char* p = first + kTimeWidth + 1; p != stop; ++p) {
     if (*p != '\t') continue;
-    if (tabs == kFields - 1) return std::nullopt;
+    if (tabs == kSentenceFields - 1) return std::nullopt;
     ends[tabs++] = p;
   }
-  if (tabs != kFields - 1) return std::nullopt;
+  if (tabs != kFields - 1 && tabs != kSentenceFields - 1) return std::nullopt;
+  const int count = tabs + 1;
   ends[tabs] = stop;
-  std::string_view fields[kFields];
+  std::string_view fields[kSentenceFields];
   const char* start = first;
-  for (int i = 0; i < kFields; ++i) {
+  for (int i = 0; i < count; ++i) {
     fields[i] = std::string_view(start, static_cast<std::size_t>(ends[i] - start));
     start = ends[i] + 1;
   }
@@ -260,21 +298,33 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   const int tenths = Tenths(fields[9]);
   const bool shown = Same(fields[8], "1");
   if (wrong < 0 || !(shown || Same(fields[8], "0")) || tenths < 0) return std::nullopt;
+  if (count == kSentenceFields && !Decider(fields[10], decided)) return std::nullopt;
   return HistoryEntry{*at, DenseIndex(CellAt(type, caseIndex, genderColumn)),
                       static_cast<int>(wrong), shown, tenths};
 }
 
 HistoryReader::HistoryReader(std::int64_t now, std::function<void(const HistoryEntry&)> take)
-    : now_(now), take_(std::move(take)) {}
+    : now_(now),
+      lines_(HistoryLines::Coach),
+      take_([take = std::move(take)](const HistoryEntry& entry, const CaseDecided&) {
+        take(entry);
+      }) {}
+
+HistoryReader::HistoryReader(std::int64_t now, TakeSentence take)
+    : now_(now), lines_(HistoryLines::Sentences), take_(std::move(take)) {}
 
 void HistoryReader::line(std::string_view text) {
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   if (text == kHistoryHeader) return;
-  if (std::optional<HistoryEntry> entry = parser_.parse(text)) {
+  CaseDecided decided;
+  if (std::optional<HistoryEntry> entry = parser_.parse(text, decided)) {
+    // A sound line of the other mode is not this reader's, and no damage.
+    const bool sentence = !decided.decider.empty();
+    if (sentence != (lines_ == HistoryLines::Sentences)) return;
     if (entry->time > now_) {
       ++future_;
     } else {
-      take_(*entry);
+      take_(*entry, decided);
     }
   } else {
     ++skipped_;
@@ -314,16 +364,16 @@ std::int64_t HistoryReader::finish() {
   return skipped_;
 }
 
-Result<HistoryRead> ReadHistory(const std::string& path, std::int64_t now,
-                                const std::function<void(const HistoryEntry&)>& take,
-                                const ReadProgress& progress) {
+namespace {
+
+Result<HistoryRead> ReadInto(HistoryReader& reader, const std::string& path,
+                             const ReadProgress& progress) {
   constexpr std::string_view kNotRead = "; the history was not read";
   // The descriptor is closed however the read ends, a signal to end the
   // program included.
   const Result<OpenedHistory> file = OpenHistoryFile(path, HistoryAccess::Read);
   if (!file) return Failure{file.problem() + std::string(kNotRead)};
   if (!file->fd.isOpen()) return HistoryRead{};
-  HistoryReader reader(now, take);
   std::string chunk(kReadChunk, '\0');
   for (std::int64_t done = 0;;) {
     if (progress) progress(done, file->size);
@@ -339,6 +389,22 @@ Result<HistoryRead> ReadHistory(const std::string& path, std::int64_t now,
     reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
   }
   return HistoryRead{.skipped = reader.finish(), .future = reader.future()};
+}
+
+}  // namespace
+
+Result<HistoryRead> ReadHistory(const std::string& path, std::int64_t now,
+                                const std::function<void(const HistoryEntry&)>& take,
+                                const ReadProgress& progress) {
+  HistoryReader reader(now, take);
+  return ReadInto(reader, path, progress);
+}
+
+Result<HistoryRead> ReadSentenceHistory(const std::string& path, std::int64_t now,
+                                        const HistoryReader::TakeSentence& take,
+                                        const ReadProgress& progress) {
+  HistoryReader reader(now, take);
+  return ReadInto(reader, path, progress);
 }
 
 Result<History> ReadHistory(const std::string& path, std::int64_t now) {

@@ -40,8 +40,19 @@ struct FinishedQuestion {
   std::int64_t time = 0;       // when it finished, seconds since the epoch
 };
 
+// What sentence mode adds to a question's line: the word that decided the
+// case ("mit", "in+dat"), and the wrong keys a right case would have
+// avoided. A line with a deciding word has an eleventh field; coach mode's
+// have ten.
+struct CaseDecided {
+  // Letters and "+": code page 437 when written, UTF-8 as read back; empty
+  // in coach mode.
+  std::string_view decider;
+  int caseMisses = 0;
+};
+
 // The question's line of the history, in UTF-8, with its line end.
-std::string HistoryLine(const FinishedQuestion& question);
+std::string HistoryLine(const FinishedQuestion& question, const CaseDecided& decided = {});
 
 // Whether the history can hold a time: the reader takes "YYYY-MM-DDThh:mm:ssZ"
 // from 1970 on, so a clock set before 1970 (or past 9999) must not write one
@@ -64,13 +75,23 @@ struct HistoryEntry {
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
 
+// Which of the history's lines a reader takes: coach mode's (ten fields)
+// or sentence mode's (eleven, the last the deciding word). A sound line of
+// the other mode is passed over, neither taken nor counted as skipped.
+enum class HistoryLines { Coach, Sentences };
+
 // Reads lines of the history: one that is torn, edited out of shape or
 // names what the tables do not know gives nothing.
 class HistoryParser {
  public:
   HistoryParser();
-  // One line without its line end.
-  std::optional<HistoryEntry> parse(std::string_view line);
+  // One line without its line end; decided is what a line of sentence mode
+  // adds (a view into the line), left empty by one of coach mode's.
+  std::optional<HistoryEntry> parse(std::string_view line, CaseDecided& decided);
+  std::optional<HistoryEntry> parse(std::string_view line) {
+    CaseDecided ignored;
+    return parse(line, ignored);
+  }
 
  private:
   std::optional<std::int64_t> time(std::string_view text);
@@ -90,7 +111,11 @@ class HistoryParser {
 // moment may both write one).
 class HistoryReader {
  public:
+  // Takes coach mode's lines.
   HistoryReader(std::int64_t now, std::function<void(const HistoryEntry&)> take);
+  // Takes sentence mode's lines, each with what it adds.
+  using TakeSentence = std::function<void(const HistoryEntry&, const CaseDecided&)>;
+  HistoryReader(std::int64_t now, TakeSentence take);
   void feed(std::string_view bytes);
   // The end of the bytes; how many lines were skipped.
   std::int64_t finish();
@@ -102,7 +127,8 @@ class HistoryReader {
 
   HistoryParser parser_;
   std::int64_t now_;
-  std::function<void(const HistoryEntry&)> take_;
+  HistoryLines lines_;
+  TakeSentence take_;
   std::string partial_;    // the start of a line whose end is still to come
   bool overlong_ = false;  // the line being fed is already counted and dropped
   std::int64_t skipped_ = 0;
@@ -128,6 +154,10 @@ using ReadProgress = std::function<void(std::int64_t done, std::int64_t size)>;
 Result<HistoryRead> ReadHistory(const std::string& path, std::int64_t now,
                                 const std::function<void(const HistoryEntry&)>& take,
                                 const ReadProgress& progress = {});
+// The same for sentence mode's lines.
+Result<HistoryRead> ReadSentenceHistory(const std::string& path, std::int64_t now,
+                                        const HistoryReader::TakeSentence& take,
+                                        const ReadProgress& progress = {});
 
 // The same, the entries kept.
 struct History {

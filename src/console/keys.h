@@ -20,6 +20,7 @@ inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End =
 inline constexpr char kEsc = 27;
 inline constexpr char kEnter = 13;
 inline constexpr char kSpace = 32;
+inline constexpr char kBackspace = 8;
 
 inline Key ExtendedKey(int scanCode) {
   return Key{'\0', static_cast<char>(scanCode)};

@@ -70,62 +70,82 @@ void ShowAnswer(TextScreen& s, const GrammarTables& tables, const CurrentQuestio
   PrintNoun(s, phrase);
 }
 
-Answer TakeAnswer(Drill& drill, bool soundBeep) {
+Judged JudgeKey(Drill& drill, const Blank& blank, Answer& answer, Key& key, bool soundBeep,
+                BackspaceKey backspace) {
   TextScreen& s = drill.screen;
   RunCounters& counters = drill.counters;
+  for (;;) {
+    s.locate(blank.row, blank.column);
+    key = s.waitKey();
+    if (IsExtended(key)) {
+      if (const int item = MenuItemOfKey(key); item != 0) {
+        answer.end = AnswerEnd::Menu;
+        answer.menuItem = item;
+        return Judged::Left;
+      }
+      if (ScanCode(key) == scan::F10) {
+        answer.end = AnswerEnd::Shown;
+        return Judged::Left;
+      }
+      continue;  // arrows, paging keys, Alt combinations: ignored
+    }
+    if (IsKey(key, kEsc)) {
+      answer.end = AnswerEnd::Escape;
+      return Judged::Left;
+    }
+    if (IsKey(key, kBackspace) && backspace == BackspaceKey::Ignored) continue;
+    break;
+  }
+  // An attempt: the byte is compared as it is, so case matters. The end of
+  // a part is SPACE or ENTER, where the cell keeps what it shows.
+  const bool endsPart = IsKey(key, kSpace) || IsKey(key, kEnter);
+  const bool atPartEnd = blank.letter == kPartEnd;
+  s.print(atPartEnd && endsPart ? std::string(1, blank.blank) : key);
+  ++counters.totalKeystrokes;
+  if (atPartEnd ? endsPart : key[0] == blank.letter) {
+    ++counters.correctKeystrokes;
+    return Judged::Right;
+  }
+  if (soundBeep) s.beep();
+  s.locate(blank.row, blank.column);
+  s.print(std::string(1, blank.blank));
+  answer.hadError = true;
+  return Judged::Wrong;
+}
+
+Answer TakeAnswer(Drill& drill, bool soundBeep) {
+  TextScreen& s = drill.screen;
   // Keys typed during the pause after the previous question are dropped so
   // they are never judged.
   s.dropKeys();
   const Phrase phrase = CurrentPhrase(drill.tables, drill.question);
-  struct Blank {
-    int column;
-    char letter;
-    LetterKind kind;
-  };
   std::vector<Blank> blanks;
   const int start = StartColumn(phrase) + phrase.prepOffset;
   for (std::size_t i = 0; i < phrase.article.size(); ++i) {
-    blanks.push_back({start + static_cast<int>(i), phrase.article[i], LetterKind::Determiner});
+    blanks.push_back({.row = kPhraseRow,
+                      .column = start + static_cast<int>(i),
+                      .letter = phrase.article[i],
+                      .kind = LetterKind::Determiner});
   }
   const int articleWidth = phrase.article.empty() ? 0 : static_cast<int>(phrase.article.size()) + 1;
   const int endingStart = start + articleWidth + static_cast<int>(phrase.adjective.size());
   for (std::size_t i = 0; i < phrase.ending.size(); ++i) {
-    blanks.push_back({endingStart + static_cast<int>(i), phrase.ending[i], LetterKind::Ending});
+    blanks.push_back({.row = kPhraseRow,
+                      .column = endingStart + static_cast<int>(i),
+                      .letter = phrase.ending[i],
+                      .kind = LetterKind::Ending});
   }
 
   Answer answer;
+  Key typed;
   for (const Blank& blank : blanks) {
     for (;;) {
-      s.locate(kPhraseRow, blank.column);
-      const Key key = s.waitKey();
-      if (IsExtended(key)) {
-        if (const int item = MenuItemOfKey(key); item != 0) {
-          answer.end = AnswerEnd::Menu;
-          answer.menuItem = item;
-          return answer;
-        }
-        if (ScanCode(key) == scan::F10) {
-          ShowAnswer(s, drill.tables, drill.question);
-          answer.end = AnswerEnd::Shown;
-          return answer;
-        }
-        continue;  // arrows, paging keys, Alt combinations: ignored
-      }
-      if (IsKey(key, kEsc)) {
-        answer.end = AnswerEnd::Escape;
+      const Judged judged = JudgeKey(drill, blank, answer, typed, soundBeep);
+      if (judged == Judged::Right) break;
+      if (judged == Judged::Left) {
+        if (answer.end == AnswerEnd::Shown) ShowAnswer(s, drill.tables, drill.question);
         return answer;
       }
-      // An attempt: the byte is compared as it is, so case matters.
-      s.print(key);
-      ++counters.totalKeystrokes;
-      if (key[0] == blank.letter) {
-        ++counters.correctKeystrokes;
-        break;
-      }
-      if (soundBeep) s.beep();
-      s.locate(kPhraseRow, blank.column);
-      s.print("_");
-      answer.hadError = true;
       drill.hooks.letterRefused(drill, blank.kind);
     }
   }

@@ -16,12 +16,10 @@ constexpr int kLabelColumn = 13;
 constexpr int kEnglishOffset = 25;
 // Left edge and blank, label, gap, margin and right edge.
 constexpr int kFixedWidth = 17;
-
-struct DictionaryLine {
-  const char* label;
-  std::string german;
-  std::string_view english;
-};
+constexpr int kLabelWidth = 7;
+// Left edge and blank before the label, two blanks and the right edge after
+// a line of English alone.
+constexpr int kWholeLineMargins = 5;
 
 // A phrase of words: its preposition where it has one, its determiner
 // where it has one, the adjective and the noun with its article.
@@ -43,6 +41,7 @@ std::vector<DictionaryLine> WordsLines(const CurrentQuestion& q) {
 }
 
 std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
+  if (menu.dictionary != nullptr) return *menu.dictionary;
   const CurrentQuestion& q = menu.question;
   if (q.words != nullptr) return WordsLines(q);
   const GrammarTables& t = menu.tables;
@@ -58,13 +57,23 @@ std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
   return lines;
 }
 
+// The longest of the texts, of the lines that have German.
 template <class Text>
 int LongestText(const MenuContext& menu, Text DictionaryLine::*text) {
   std::size_t longest = 0;
   for (const DictionaryLine& line : DictionaryLines(menu)) {
-    longest = std::max(longest, (line.*text).size());
+    if (!line.german.empty()) longest = std::max(longest, (line.*text).size());
   }
   return static_cast<int>(longest);
+}
+
+// The widest of the lines of English alone, label included.
+int LongestWholeLine(const MenuContext& menu) {
+  std::size_t longest = 0;
+  for (const DictionaryLine& line : DictionaryLines(menu)) {
+    if (line.german.empty()) longest = std::max(longest, line.english.size());
+  }
+  return longest == 0 ? 0 : static_cast<int>(longest) + kLabelWidth;
 }
 
 }  // namespace
@@ -82,7 +91,10 @@ int DictionaryHeight(const MenuContext& menu) {
 }
 
 int DictionaryWidth(const MenuContext& menu) {
-  return GermanWidth(menu) + EnglishWidth(menu) + kFixedWidth;
+  // Label, German and English with the gap between them, or a line of
+  // English alone with the margins.
+  return std::max(GermanWidth(menu) + EnglishWidth(menu) + kFixedWidth,
+                  LongestWholeLine(menu) + kWholeLineMargins);
 }
 
 void DictionaryPopup(MenuContext& menu, int germanWidth) {
@@ -93,7 +105,7 @@ void DictionaryPopup(MenuContext& menu, int germanWidth) {
     s.locate(row, kLabelColumn);
     s.print(line.label);
     s.print(line.german);
-    s.locate(row, germanWidth + kEnglishOffset);
+    if (!line.german.empty()) s.locate(row, germanWidth + kEnglishOffset);
     s.print(line.english);
     ++row;
   }

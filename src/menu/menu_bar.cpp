@@ -45,7 +45,9 @@ std::optional<Key> OpenItem(MenuContext& menu, const MenuItem& item) {
   s.locate(1, item.column);
   s.print(item.highlight);
   if (item.panel != nullptr) {
-    DrawPopupBox(s, item.left, item.height, item.width, PageRole::Drill, PageRole::Popup);
+    // The options panel's Show Case row, where the mode offers it.
+    const int height = item.height + (item.panel == OptionsPanel && menu.offersCaseHint ? 1 : 0);
+    DrawPopupBox(s, item.left, height, item.width, PageRole::Drill, PageRole::Popup);
     return item.panel(menu);
   }
   DrawPopupBox(s, item.left, DictionaryHeight(menu), DictionaryWidth(menu), PageRole::Drill,

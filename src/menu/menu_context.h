@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/text_screen.h"
 #include "grammar/current_question.h"
@@ -8,6 +10,16 @@
 #include "settings/settings_file.h"
 
 namespace el {
+
+// A line of the dictionary: its label ("NOUN:  "), the German and the
+// English. A line without German gives its English the whole width, at
+// most kDictionaryLineWidth characters.
+inline constexpr int kDictionaryLineWidth = 58;
+struct DictionaryLine {
+  const char* label;
+  std::string german;
+  std::string_view english;
+};
 
 // What the menus work on: the console, the learner's settings (the lists
 // and the options change them in place, key by key), and the phrase on
@@ -19,6 +31,10 @@ struct MenuContext {
   const GrammarTables& tables;
   const CurrentQuestion& question;
   const std::string& manualPath;
+  // A mode whose words are not the tables' gives the dictionary's lines.
+  const std::vector<DictionaryLine>* dictionary = nullptr;
+  // A mode that hides the case offers Show Case on the options panel.
+  bool offersCaseHint = false;
 };
 
 }  // namespace el

@@ -13,7 +13,7 @@ constexpr int kMarkColumn = 66;
 constexpr float kFastestSpeed = 0.0625f;
 constexpr float kSlowestSpeed = 256;
 constexpr const char* kOptionItems[] = {"Show Clock  ", "Sound Beep  ", "Show Gender ",
-                                        "Speed:      "};
+                                        "Speed:      ", "Show Case   "};
 
 // The speed row as it is written from column 68: "Speed:" and the value.
 std::string SpeedRowText(float FlagSpeed) {
@@ -41,10 +41,11 @@ float NextFlagSpeed(float speed) {
 
 Key OptionsPanel(MenuContext& menu) {
   Options& options = menu.settings.options;
+  const int rows = menu.offersCaseHint ? Options::kCaseHintItem : kSpeedRow;
   int ListCursor = 1;
   ListKey key;
   do {
-    for (int i = 1; i <= kSpeedRow; ++i) {
+    for (int i = 1; i <= rows; ++i) {
       DrawListRow(menu.screen, i, i == ListCursor, options.switches.isOn(i), kMarkColumn,
                   i == kSpeedRow ? SpeedRowText(options.FlagSpeed) : kOptionItems[i - 1]);
     }
@@ -54,7 +55,7 @@ Key OptionsPanel(MenuContext& menu) {
       options.FlagSpeed = NextFlagSpeed(options.FlagSpeed);
       key = ListKey{.LastKey = typed};
     } else {
-      key = ApplyListKey(typed, options.switches, kSpeedRow, ListCursor);
+      key = ApplyListKey(typed, options.switches, rows, ListCursor);
     }
   } while (!key.closed);
   menu.screen.setColor(Palette::FlagRow);

@@ -17,6 +17,7 @@
 #include "e2e/expect_cells.h"
 #include "e2e/pty_session.h"
 #include "e2e/run_without_terminal.h"
+#include "e2e/state_folder.h"
 #include "grammar/grammar_tables.h"
 
 namespace el {
@@ -27,24 +28,6 @@ namespace fs = std::filesystem;
 // Only the nominative, feminine nouns and the definite article: one cell,
 // every phrase "die" + adjective + "e" + noun. The beep on.
 constexpr char kSettings[] = "1000\n0100\n10000000000\n010\n.0625\n";
-
-// A folder for the coach's history, outside the program's own.
-struct StateFolder {
-  fs::path path;
-  StateFolder() {
-    std::string pattern = (fs::temp_directory_path() / "el-state-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~StateFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path history() const { return path / "endungslehrer" / "history.tsv"; }
-  std::string read() const {
-    std::ifstream in(history(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-};
 
 // Every line of a UTF-8 text, counted in characters, fits an 80-column
 // terminal, and the text ends with a line end.

@@ -35,7 +35,7 @@ PtySession::Options WithSettings(PtySession::Options options = {}) {
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
   const std::string usage =
-      "usage: endungslehrer [--coach] [--words FILE]\n"
+      "usage: endungslehrer [--coach | --sentences] [--words FILE]\n"
       "       endungslehrer --stats | -h | --help | -V | --version\n"
       "       endungslehrer --check-words FILE\n";
   const std::string version = "endungslehrer " EL_VERSION "\n";
@@ -83,6 +83,12 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
        2,
        "",
        "endungslehrer: unexpected argument '--stats'\n" + usage},
+      {{"--sentences"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
+      {{"--sentences", "--coach"}, 2, "", "endungslehrer: unexpected argument '--coach'\n" + usage},
+      {{"--words", "w.tsv", "--sentences"},
+       1,
+       "",
+       "endungslehrer: standard input and output must be a terminal\n"},
       // A control character in the argument never reaches the terminal:
       // C0, or C1 as a raw byte or in UTF-8 (here the CSI, 0x9B).
       {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
@@ -141,14 +147,16 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
   const Finished finished = RunWithoutTerminal({"--help"});
   ASSERT_EQ(finished.status, 0);
   const std::string& help = finished.out;
-  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach] [--words FILE]\n"
+  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach | --sentences] [--words FILE]\n"
                        "       endungslehrer --stats | -h | --help | -V | --version\n"
                        "       endungslehrer --check-words FILE\n",
                        0),
             0u)
       << help;
-  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER",
-                            "adjdef", "adjmanua.doc", "--coach", "--stats", "--check-words",
+  for (const char* named : {"F1",      "F2",          "F4",        "F5",
+                            "F6",      "F8",          "F10",       "ESC",
+                            "SPACE",   "ENTER",       "adjdef",    "adjmanua.doc",
+                            "--coach", "--sentences", "--stats",   "--check-words",
                             "--words", "history.tsv", "words.tsv", "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
