@@ -110,6 +110,26 @@ TEST(LearnersWords, BadLinesAreCountedOnRow21AndNamedOnLeaving) {
   }
 }
 
+// Sentence mode draws its sentences from the --words file's words too: of
+// its nouns only Katze and Igel are good, and only flink fits them.
+TEST(LearnersWords, SentenceModeDrawsTheWordsFilesWords) {
+  const LearnerFolder learner;
+  LearnerFolder::write(learner.lesson(), LessonWithBadLines());
+  PtySession session({.adjdef = kPlacesSettings,
+                      .arguments = {"--sentences", "--words", learner.lesson().string()},
+                      .environment = {{"XDG_CONFIG_HOME", learner.config().string()},
+                                      {"XDG_STATE_HOME", learner.path.string()}}});
+  ASSERT_TRUE(session.waitForText(8, 8, "EndungsLehrer")) << session.screenDump();
+  session.send(" ");
+  ASSERT_TRUE(session.waitUntil([&] {
+    return session.rowText(14).find("Question 1 ") != std::string::npos;
+  })) << session.screenDump();
+  const std::string sentence = session.rowText(16);
+  EXPECT_NE(sentence.find(" flink__ "), std::string::npos) << sentence;
+  const bool cat = sentence.find("Katze") != std::string::npos;
+  EXPECT_TRUE(cat || sentence.find("Igel") != std::string::npos) << sentence;
+}
+
 // A --words file none of whose nouns is of the genders chosen: the
 // design's words are drilled, and the exit box says why.
 TEST(LearnersWords, WordsThatFitNoSelectionAreNamedOnRow21) {
