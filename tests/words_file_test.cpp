@@ -52,7 +52,10 @@ TEST(WordsFile, ReadsEachFormAsTheScreenShowsIt) {
   EXPECT_EQ(words.nouns[3].plural, "T\x81ren");
   ASSERT_EQ(words.adjectives.size(), 2u);
   EXPECT_EQ(words.adjectives[0].stem, "teur");
-  EXPECT_EQ(words.adjectives[0].kinds, (std::vector<std::string>{"thing", "food"}));
+  KindSet thingAndFood;
+  thingAndFood.add("thing");
+  thingAndFood.add("food");
+  EXPECT_EQ(words.adjectives[0].kinds, thingAndFood);
   EXPECT_EQ(words.adjectives[1].stem, "gut");
   EXPECT_EQ(words.adjectives[1].line, 9);
 }

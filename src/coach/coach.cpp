@@ -32,9 +32,8 @@ GrammarCell CellOf(const CurrentQuestion& q) {
 
 // What the reasons name of the phrase on screen.
 ReasonWords WordsOf(const GrammarTables& tables, const CurrentQuestion& q, const Phrase& phrase) {
-  return {
-      phrase.preposition, phrase.noun,
-      q.words != nullptr ? std::string_view(NounOf(q).singular) : tables.Nouns[q.nounIndex].Stem};
+  return {phrase.preposition, phrase.noun,
+          q.words != nullptr ? NounOf(q).singular : tables.Nouns[q.nounIndex].Stem};
 }
 
 // Rows 23 and 24 of the bottom band (and 25 for a whole answer), in its own
