@@ -2,7 +2,6 @@
 // in the question box, and every line refused must be named by its number.
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +28,7 @@ bool DrawableEnglish(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
-bool DrawableOrNone(const std::optional<std::string_view>& form) {
+bool DrawableOrNone(el::MaybeForm form) {
   return !form || Drawable(*form);
 }
 

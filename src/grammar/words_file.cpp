@@ -170,11 +170,11 @@ class LineReader {
     return take(EnglishForm(fields_[field], what));
   }
   // A form that is "-" where the word has none.
-  std::optional<std::string_view> germanOrNone(Field field, std::string_view what) {
+  MaybeForm germanOrNone(Field field, std::string_view what) {
     if (fields_[field] == kNone) return std::nullopt;
     return german(field, what);
   }
-  std::optional<std::string_view> englishOrNone(Field field, std::string_view what) {
+  MaybeForm englishOrNone(Field field, std::string_view what) {
     if (fields_[field] == kNone) return std::nullopt;
     return english(field, what);
   }
@@ -289,6 +289,23 @@ bool KindSet::contains(std::string_view kind) const {
 
 std::string_view WordForms::keep(std::string_view form) {
   if (form.empty()) return {};
+  if (!blocks_.empty()) {
+    // A word's forms are much alike and kept one after another: the form
+    // may be among the last ones (Hunde in Hundes), or go on from where
+    // they end (Hundes after Hund).
+    char* const block = blocks_.back().get();
+    const std::size_t from = used_ - std::min(used_, kAlikeWindow);
+    const std::string_view last(block + from, used_ - from);
+    if (const std::size_t at = last.find(form); at != std::string_view::npos)
+      return last.substr(at, form.size());
+    for (std::size_t overlap = std::min(last.size(), form.size() - 1); overlap > 0; --overlap) {
+      if (!last.ends_with(form.substr(0, overlap))) continue;
+      if (blockSize_ - used_ < form.size() - overlap) break;
+      std::copy(form.begin() + static_cast<std::ptrdiff_t>(overlap), form.end(), block + used_);
+      used_ += form.size() - overlap;
+      return {block + used_ - form.size(), form.size()};
+    }
+  }
   if (blockSize_ - used_ < form.size()) {
     blockSize_ = std::max(kBlockSize, form.size());
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));

@@ -60,15 +60,41 @@ class WordForms {
   WordForms(const WordForms&) = delete;
   WordForms& operator=(const WordForms&) = delete;
 
-  // A view of a copy of the form, held here.
+  // A view of the form as held here: a copy of it, or of the forms kept
+  // last where it is among them.
   std::string_view keep(std::string_view form);
 
  private:
   static constexpr std::size_t kBlockSize = 16 * 1024;
+  // How far back a form is looked for among those kept before it.
+  static constexpr std::size_t kAlikeWindow = 64;
   std::vector<std::unique_ptr<char[]>> blocks_;
   // The last block's size, and how much of it holds forms.
   std::size_t blockSize_ = 0;
   std::size_t used_ = 0;
+};
+
+// A form a word may have or not, with std::optional's ways of asking, in
+// the room of a view: no form is empty, so an empty view is none.
+class MaybeForm {
+ public:
+  MaybeForm() = default;
+  MaybeForm(std::nullopt_t) {}
+  MaybeForm(std::string_view form) : form_(form) {}
+
+  bool has_value() const { return !form_.empty(); }
+  explicit operator bool() const { return has_value(); }
+  std::string_view operator*() const { return form_; }
+  const std::string_view* operator->() const { return &form_; }
+  std::string_view value_or(std::string_view other) const { return has_value() ? form_ : other; }
+  bool operator==(const MaybeForm&) const = default;
+  friend bool operator==(const MaybeForm& form, std::nullopt_t) { return !form; }
+  friend bool operator==(const MaybeForm& form, std::string_view other) {
+    return form && form.form_ == other;
+  }
+
+ private:
+  std::string_view form_;
 };
 
 // A noun's forms are views of the WordForms of the words it is read with
@@ -79,13 +105,13 @@ struct WordNoun {
   std::string_view singular;
   std::string_view genitive;
   // Both missing for a mass noun (a substance or the weather).
-  std::optional<std::string_view> plural;
-  std::optional<std::string_view> dativePlural;
+  MaybeForm plural;
+  MaybeForm dativePlural;
   // The accusative and dative (and, but for its -s, the genitive) singular
   // of a weak or mixed noun: den/dem/des Jungen, des Namens.
-  std::optional<std::string_view> oblique;
+  MaybeForm oblique;
   std::string_view english;
-  std::optional<std::string_view> englishPlural;
+  MaybeForm englishPlural;
   // One of kWordKinds.
   std::string_view kind;
 };
