@@ -146,6 +146,15 @@ TEST_F(LearnerWordsFiles, ALongFileReadsAsItsTextReadWhole) {
     EXPECT_EQ(loaded->nouns[n].singular, whole.nouns[n].singular);
     EXPECT_EQ(loaded->nouns[n].englishPlural, whole.nouns[n].englishPlural);
   }
+  // Each form as its line gave it, in every block of the forms.
+  for (std::size_t n = 0; n + 1 < whole.nouns.size(); ++n) {
+    const WordNoun& noun = whole.nouns[n];
+    const std::string word(noun.singular);
+    EXPECT_EQ(noun.genitive, word + "s");
+    EXPECT_EQ(noun.plural, word + "e");
+    EXPECT_EQ(noun.dativePlural, word + "en");
+    EXPECT_EQ(noun.english, "word " + std::to_string(n));
+  }
   ASSERT_EQ(loaded->adjectives.size(), 1u);
   EXPECT_EQ(loaded->adjectives[0].english, "nimble");
 }
