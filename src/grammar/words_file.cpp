@@ -216,8 +216,9 @@ void ReadNoun(LineReader& line, WordNoun& noun) {
   if (!line[kStem].empty()) line.fail("only an adjective gives a stem");
   if (!kind) line.fail("kind " + Quoted(line[kKindsField]) + " is not one of the kinds");
 
-  const bool mass = !noun.plural;
-  if (!noun.dativePlural != mass || !noun.englishPlural != mass)
+  // Asked of the fields, since a form with a problem is held as none.
+  const bool mass = line[kPlural] == kNone;
+  if ((line[kDativePlural] == kNone) != mass || (line[kEnglishPlural] == kNone) != mass)
     line.fail("plural, dative plural and english plural are \"-\" together or not at all");
   else if (kind && IsMassKind(*kind) != mass)
     line.fail(mass ? "only a substance or weather has no plural"
