@@ -134,7 +134,7 @@ TEST(CoachQuestionDraw, OnlyCellsTheWordsCanFillAreAllowed) {
   Random random = Seeded(3);
   for (int index : expected) {
     const CoachQuestion q = WordsFor(tables, words, kEverything, index, nullptr, random);
-    const std::string& noun = words.nouns[static_cast<std::size_t>(q.noun - 1)].singular;
+    const std::string_view noun = words.nouns[static_cast<std::size_t>(q.noun - 1)].singular;
     EXPECT_EQ(noun, CellAt(index).genderColumn == GenderColumn::Masculine ? "Regen" : "Katze");
   }
 }

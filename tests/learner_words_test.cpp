@@ -47,7 +47,7 @@ const std::string kFlink = "adj\tflink\t\t\t\t\t\t\tnimble\t\tanimal,person\n";
 
 std::vector<std::string> Singulars(const Vocabulary& words) {
   std::vector<std::string> singulars;
-  for (const WordNoun& noun : words.nouns) singulars.push_back(noun.singular);
+  for (const WordNoun& noun : words.nouns) singulars.emplace_back(noun.singular);
   return singulars;
 }
 
@@ -56,12 +56,12 @@ TEST(LearnerWords, ALearnersWordTakesThePlaceOfTheBuiltInOneSpeltAlike) {
   const auto hund = std::find_if(builtIn.nouns.begin(), builtIn.nouns.end(),
                                  [](const WordNoun& noun) { return noun.singular == "Hund"; });
   ASSERT_NE(hund, builtIn.nouns.end());
-  WordsFile read{builtIn.nouns, builtIn.adjectives, {}};
+  WordsFile read{builtIn.nouns, builtIn.adjectives, {}, {}};
   AppendWords(kHeader + kIgel +
                   "noun\tHund\tder\tHundes\tHunde\tHunden\t\t\thound\thounds\tanimal\n" + kFlink,
               read);
   ASSERT_TRUE(read.problems.empty());
-  Vocabulary words{std::move(read.nouns), std::move(read.adjectives)};
+  Vocabulary words = VocabularyOf(std::move(read));
   TakeLearnersWords(words, builtIn.nouns.size(), builtIn.adjectives.size());
   // The learner's Hund where the built-in one stood, Igel after them all.
   ASSERT_EQ(words.nouns.size(), builtIn.nouns.size() + 1);
@@ -109,6 +109,55 @@ struct LearnerWordsFiles : ::testing::Test {
     return run ? std::move(*run) : RunWords{};
   }
 };
+
+// A file is read a piece at a time: lines that run on from one piece into
+// the next, CR LF line ends and a last line without its end read as the
+// same text read whole.
+TEST_F(LearnerWordsFiles, ALongFileReadsAsItsTextReadWhole) {
+  std::string text = kHeader + "noun\tHund\tder\tHundes\tHunde\tHunden\t\t\tdog\tdogs\tfruit\n";
+  for (int n = 0; n < 1500; ++n) {
+    const std::string word = {'W',
+                              'o',
+                              'r',
+                              't',
+                              static_cast<char>('a' + n % 26),
+                              static_cast<char>('a' + n / 26 % 26),
+                              static_cast<char>('a' + n / 676)};
+    text += "noun\t" + word + "\tdas\t" + word + "s\t" + word + "e\t" + word + "en\t\t\tword " +
+            std::to_string(n) + "\twords\ttext" + (n % 2 == 0 ? "\r\n" : "\n");
+  }
+  text += kHund + "adj\tflink\t\t\t\t\t\t\tnimble\t\tanimal,text";
+  ASSERT_GT(text.size(), 3u * 16 * 1024);
+  write(named, text);
+  const Result<WordsFile> loaded = LoadWordsFile(named);
+  ASSERT_TRUE(loaded);
+  const WordsFile whole = ReadWordsFile(text);
+  const auto problems = [](const WordsFile& words) {
+    std::vector<std::string> all;
+    for (const WordsProblem& p : words.problems) all.push_back(std::to_string(p.line) + p.what);
+    return all;
+  };
+  EXPECT_EQ(problems(*loaded), problems(whole));
+  // The Hund of the refused first line is given again on the last but one.
+  EXPECT_EQ(problems(whole).back(), "1503\"Hund\": given already on line 2");
+  ASSERT_EQ(loaded->nouns.size(), whole.nouns.size());
+  for (std::size_t n = 0; n < whole.nouns.size(); ++n) {
+    EXPECT_EQ(loaded->nouns[n].line, whole.nouns[n].line);
+    EXPECT_EQ(loaded->nouns[n].singular, whole.nouns[n].singular);
+    EXPECT_EQ(loaded->nouns[n].englishPlural, whole.nouns[n].englishPlural);
+  }
+  // Each form as its line gave it, in every block of the forms.
+  for (std::size_t n = 0; n + 1 < whole.nouns.size(); ++n) {
+    const WordNoun& noun = whole.nouns[n];
+    const std::string word(noun.singular);
+    EXPECT_EQ(noun.genitive, word + "s");
+    EXPECT_EQ(noun.plural, word + "e");
+    EXPECT_EQ(noun.dativePlural, word + "en");
+    EXPECT_EQ(noun.english, "word " + std::to_string(n));
+  }
+  ASSERT_EQ(loaded->adjectives.size(), 1u);
+  EXPECT_EQ(loaded->adjectives[0].english, "nimble");
+}
 
 TEST_F(LearnerWordsFiles, EachModeTakesItsWords) {
   const std::size_t builtIn = BuiltInVocabulary().nouns.size();

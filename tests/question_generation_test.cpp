@@ -102,7 +102,7 @@ TEST_F(Generation, WithWordsItDrawsTheirsAndTheTablesWhenNoneFits) {
     const CurrentQuestion& q = program.question;
     ASSERT_EQ(q.words, &words);
     const WordNoun& noun = NounOf(q);
-    ++nouns[noun.singular];
+    ++nouns[std::string(noun.singular)];
     EXPECT_TRUE(Fits(AdjectiveOf(q), noun));
     EXPECT_EQ(q.number == Number::Plural, q.genderColumn == GenderColumn::Plural);
     if (q.number == Number::Plural) {

@@ -52,7 +52,10 @@ TEST(WordsFile, ReadsEachFormAsTheScreenShowsIt) {
   EXPECT_EQ(words.nouns[3].plural, "T\x81ren");
   ASSERT_EQ(words.adjectives.size(), 2u);
   EXPECT_EQ(words.adjectives[0].stem, "teur");
-  EXPECT_EQ(words.adjectives[0].kinds, (std::vector<std::string>{"thing", "food"}));
+  KindSet thingAndFood;
+  thingAndFood.add("thing");
+  thingAndFood.add("food");
+  EXPECT_EQ(words.adjectives[0].kinds, thingAndFood);
   EXPECT_EQ(words.adjectives[1].stem, "gut");
   EXPECT_EQ(words.adjectives[1].line, 9);
 }
@@ -101,6 +104,10 @@ TEST(WordsFile, NamesEachFaultWithItsLine) {
        "blank"},
       {"a word too long", "adj\tunverh\xc3\xa4ltnism\xc3\xa4\xc3\x9figeres\t\t\t\t\t\t\tx\t\tthing",
        "2: word \"unverh\xc3\xa4ltnism\xc3\xa4\xc3\x9figeres\" is longer than 20 characters"},
+      {"a letter the screen lacks in a plural, named alone",
+       "noun\tTisch\tder\tTisches\tTisch\xc5\x93\tTischen\t\t\ttable\ttables\tthing",
+       "2: \"Tisch\": plural \"Tisch\xc5\x93\" holds a character other than a letter, a German "
+       "letter, hyphen or blank"},
       {"English not ASCII", "adj\tgut\t\t\t\t\t\t\tg\xc3\xb6od\t\tperson",
        "2: \"gut\": english \"g\xc3\xb6od\" holds a character that is not ASCII"},
       {"a stem on a noun",

@@ -129,7 +129,7 @@ TEST(WordsPhrase, EveryWeakNounStandsInItsCasesForm) {
   // A weak noun added to the words is added here too.
   for (const WordNoun& noun : Words().nouns) {
     if (noun.oblique) {
-      EXPECT_TRUE(listed.contains(noun.singular)) << noun.singular;
+      EXPECT_TRUE(listed.contains(std::string(noun.singular))) << noun.singular;
     }
   }
 }

@@ -26,9 +26,8 @@ GrammarCell CellOf(const CurrentQuestion& q) {
 
 // What the reasons name of the phrase on screen.
 ReasonWords WordsOf(const GrammarTables& tables, const CurrentQuestion& q, const Phrase& phrase) {
-  return {
-      phrase.preposition, phrase.noun,
-      q.words != nullptr ? std::string_view(NounOf(q).singular) : tables.Nouns[q.nounIndex].Stem};
+  return {phrase.preposition, phrase.noun,
+          q.words != nullptr ? NounOf(q).singular : tables.Nouns[q.nounIndex].Stem};
 }
 
 // A history that takes a moment to read (some 50 ms): the screen says what

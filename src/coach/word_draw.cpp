@@ -48,7 +48,7 @@ bool HasAnotherPair(const Vocabulary& words, const Selections& selections,
 }  // namespace
 
 std::vector<int> AllowedCells(const Vocabulary& words, const Selections& selections) {
-  const std::vector<std::string> kinds = KindsNamed(words);
+  const KindSet kinds = KindsNamed(words);
   // For each cell's shape, whether some noun fills it.
   std::array<bool, kGenderColumns + 1> singular{};
   std::array<bool, kGenderColumns + 1> mass{};
@@ -76,7 +76,7 @@ std::vector<int> AllowedCells(const Vocabulary& words, const Selections& selecti
 CoachQuestion WordsFor(const GrammarTables& tables, const Vocabulary& words,
                        const Selections& selections, int index, const CoachQuestion* missed,
                        Random& random) {
-  const std::vector<std::string> kinds = KindsNamed(words);
+  const KindSet kinds = KindsNamed(words);
   CoachQuestion question;
   question.cell = CellAt(index);
   question.number =

@@ -15,7 +15,7 @@ bool GenerateFromWords(Drill& drill, const Vocabulary& words) {
   CurrentQuestion& q = drill.question;
   const Settings& settings = drill.settings;
   Random& random = drill.random;
-  const std::vector<std::string> kinds = KindsNamed(words);
+  const KindSet kinds = KindsNamed(words);
   std::vector<std::size_t> drawable;
   for (std::size_t n = 0; n < words.nouns.size(); ++n) {
     const WordNoun& noun = words.nouns[n];

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <string_view>
 #include <utility>
 
@@ -25,14 +24,15 @@ std::string Lines(int count) {
   return std::to_string(count) + (count == 1 ? " line" : " lines");
 }
 
-// The text of the words file at path; none when it is missing.
-Result<std::optional<std::string>> ReadLearnersFile(const std::string& path, bool inOwnFolder) {
+// Adds the words of the words file at path to the words; false when it is
+// missing.
+Result<bool> ReadLearnersFile(const std::string& path, bool inOwnFolder, WordsFile& words) {
   Result<OwnFile> file = OpenOwnFile(path, OwnFileAccess::Read, inOwnFolder);
   if (!file) return file.failure();
-  if (!file->fd.isOpen()) return std::optional<std::string>();
-  Result<std::string> text = ReadWordsText(file->fd, file->info);
-  if (!text) return Failure{path + ": " + text.problem()};
-  return std::optional<std::string>(std::move(*text));
+  if (!file->fd.isOpen()) return false;
+  if (Result<> read = AppendWordsFile(file->fd, file->info, words); !read)
+    return Failure{path + ": " + read.problem()};
+  return true;
 }
 
 // Each line that was not taken, for standard error, and on the exit box
@@ -54,9 +54,8 @@ void NoteSkipped(RunWords& run, const std::string& path, const WordsFile& words)
 // Whether a phrase can be made of the words: a noun with an adjective that
 // fits it.
 bool HasPhrase(const WordsFile& words) {
-  std::set<std::string_view> kinds;
-  for (const WordAdjective& adjective : words.adjectives)
-    kinds.insert(adjective.kinds.begin(), adjective.kinds.end());
+  KindSet kinds;
+  for (const WordAdjective& adjective : words.adjectives) kinds |= adjective.kinds;
   for (const WordNoun& noun : words.nouns)
     if (kinds.contains(noun.kind)) return true;
   return false;
@@ -66,7 +65,8 @@ bool HasPhrase(const WordsFile& words) {
 // one of the first takes its place, the others follow in their order. Done
 // in place, so that a long list is never held twice.
 template <class Word>
-void TakeLearnersWords(std::vector<Word>& words, std::size_t builtIn, std::string Word::*spelling) {
+void TakeLearnersWords(std::vector<Word>& words, std::size_t builtIn,
+                       std::string_view Word::*spelling) {
   SpellingTable at(builtIn);
   const auto spellingAt = [&](std::size_t index) -> std::string_view {
     return words[index].*spelling;
@@ -109,10 +109,10 @@ Result<RunWords> ChooseWords(const WordsRequest& request) {
   };
   if (request.wordsOption) {
     const std::string& path = *request.wordsOption;
-    Result<std::optional<std::string>> text = ReadLearnersFile(path, false);
-    if (!text) return text.failure();
-    if (!*text) return Failure{path + ": " + std::strerror(ENOENT)};
-    WordsFile words = ReadWordsFile(**text);
+    WordsFile words;
+    Result<bool> read = ReadLearnersFile(path, false, words);
+    if (!read) return read.failure();
+    if (!*read) return Failure{path + ": " + std::strerror(ENOENT)};
     NoteSkipped(run, path, words);
     if (!HasPhrase(words)) {
       modesOwn();
@@ -122,27 +122,28 @@ Result<RunWords> ChooseWords(const WordsRequest& request) {
     }
     run.origin = WordsOrigin::WordsOption;
     run.file = path;
-    run.vocabulary = {std::move(words.nouns), std::move(words.adjectives)};
+    run.vocabulary = VocabularyOf(std::move(words));
     return run;
   }
   modesOwn();
   if (!request.builtIn || !request.learnersFile) return run;
   const std::string& path = *request.learnersFile;
-  Result<std::optional<std::string>> text = ReadLearnersFile(path, true);
-  if (!text) {
-    NoteProblem(run.problems, text.problem());
-    run.notice = "Words file not read: " + text.problem();
-    return run;
-  }
-  if (!*text) return run;
   // The learner's words are read after the built-in ones, into the same lists.
   const std::size_t builtInNouns = run.vocabulary.nouns.size();
   const std::size_t builtInAdjectives = run.vocabulary.adjectives.size();
-  WordsFile words{std::move(run.vocabulary.nouns), std::move(run.vocabulary.adjectives), {}};
-  AppendWords(**text, words);
-  text->reset();
-  NoteSkipped(run, path, words);
-  run.vocabulary = {std::move(words.nouns), std::move(words.adjectives)};
+  WordsFile words{std::move(run.vocabulary.nouns),
+                  std::move(run.vocabulary.adjectives),
+                  {},
+                  std::move(run.vocabulary.forms)};
+  const Result<bool> read = ReadLearnersFile(path, true, words);
+  if (read && *read) NoteSkipped(run, path, words);
+  run.vocabulary = VocabularyOf(std::move(words));
+  if (!read) {
+    NoteProblem(run.problems, read.problem());
+    run.notice = "Words file not read: " + read.problem();
+    return run;
+  }
+  if (!*read) return run;
   if (run.vocabulary.nouns.size() == builtInNouns &&
       run.vocabulary.adjectives.size() == builtInAdjectives) {
     run.notice = "Words file: no word could be taken; the built-in words were used";

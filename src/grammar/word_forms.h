@@ -9,10 +9,15 @@
 namespace el {
 
 // Words to draw phrases from: the built-in ones, a learner's, or both.
+// Moved, never copied: the words are views of their forms.
 struct Vocabulary {
   std::vector<WordNoun> nouns;
   std::vector<WordAdjective> adjectives;
+  WordForms forms;
 };
+
+// A words file's words, with the forms they are views of.
+Vocabulary VocabularyOf(WordsFile&& file);
 
 // The built-in words, read from the copy of data/words.tsv in the program.
 Vocabulary BuiltInVocabulary();
@@ -29,9 +34,9 @@ std::string JoiningStem(const WordAdjective& adjective);
 // True when the adjective names the noun's kind.
 bool Fits(const WordAdjective& adjective, const WordNoun& noun);
 
-// The kinds some adjective of the words names, each once: a noun of
+// The kinds some adjective of the words names: a noun of
 // another kind has no adjective to be drawn with.
-std::vector<std::string> KindsNamed(const Vocabulary& words);
-bool IsNamed(const std::vector<std::string>& kinds, const WordNoun& noun);
+KindSet KindsNamed(const Vocabulary& words);
+bool IsNamed(KindSet kinds, const WordNoun& noun);
 
 }  // namespace el

@@ -34,9 +34,11 @@ std::vector<DictionaryLine> WordsLines(const CurrentQuestion& q) {
     const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
     lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
   }
-  lines.push_back({"ADJ.:  ", adjective.word, adjective.english});
-  lines.push_back({"NOUN:  ", std::string(NamesOfGender(noun.gender).article) + " " + noun.singular,
-                   noun.english});
+  lines.push_back({"ADJ.:  ", std::string(adjective.word), adjective.english});
+  lines.push_back(
+      {"NOUN:  ",
+       std::string(NamesOfGender(noun.gender).article) + " " + std::string(noun.singular),
+       noun.english});
   return lines;
 }
 

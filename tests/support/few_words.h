@@ -23,7 +23,7 @@ inline Vocabulary FewLearnerWords() {
                     "adj\tklein\t\t\t\t\t\t\tsmall\t\tanimal\n"
                     "adj\tkalt\t\t\t\t\t\t\tcold\t\tweather\n");
   EXPECT_TRUE(file.problems.empty());
-  return {std::move(file.nouns), std::move(file.adjectives)};
+  return VocabularyOf(std::move(file));
 }
 
 }  // namespace el
