@@ -393,12 +393,13 @@ TEST_F(SentenceTest, EverySentenceFitsTheQuestionBox) {
   // A learner's long word is not drawn where it would not fit.
   WordNoun longNoun = NounNamed(words, "Krankenhaus");
   longNoun.singular = longNoun.genitive = "Kinderkrankenh\x84user";
-  longNoun.plural = longNoun.dativePlural = "Kinderkrankenh\x84usern";
+  longNoun.plural = longNoun.dativePlural = std::string_view("Kinderkrankenh\x84usern");
   WordAdjective longAdjective = AdjectiveNamed(words, "alt");
   longAdjective.word = longAdjective.stem =
       "au\xE1"
       "ergew\x94hnlich";
-  longAdjective.kinds = {"building"};
+  longAdjective.kinds = KindSet();
+  longAdjective.kinds.add("building");
   const SentenceCell cell{ArticleType::Unser, Case::Dative, GenderColumn::Plural};
   EXPECT_FALSE(FrameTakes(tables,
                           FrameOpening("Das Hotel liegt gegen\x81"

@@ -64,9 +64,10 @@ void SentenceMode::compose(const GrammarTables& tables, const SentenceQuestion& 
     const ArticleNames& article = NamesOfArticleType(IndexOf(*cell_.articleType));
     dictionary_.push_back({"ART.:  ", std::string(article.label), article.gloss});
   }
-  dictionary_.push_back({"ADJ.:  ", adjective.word, adjective.english});
+  dictionary_.push_back({"ADJ.:  ", std::string(adjective.word), adjective.english});
   dictionary_.push_back(
-      {"NOUN:  ", std::string(NamesOfGender(IndexOf(noun.gender)).article) + " " + noun.singular,
+      {"NOUN:  ",
+       std::string(NamesOfGender(IndexOf(noun.gender)).article) + " " + std::string(noun.singular),
        noun.english});
   for (std::size_t i = 0; i < englishLines_.size(); ++i) {
     dictionary_.push_back({i == 0 ? "SENT.: " : "       ", {}, englishLines_[i]});
