@@ -13,7 +13,8 @@ namespace {
 // Every item on: what is drawn when the selections leave no cell a
 // sentence can hold.
 Selections AllOn() {
-  return {"1111", "1111", "11111111111"};
+  return {Selection::AllOn(kCases), Selection::AllOn(kGenderColumns),
+          Selection::AllOn(kArticleTypes)};
 }
 
 // The English in lines the dictionary holds, broken between words.

@@ -29,6 +29,8 @@ class Selection {
   Selection(std::string line) : items_(std::move(line)) {}
   Selection(const char* line) : items_(line) {}
   explicit Selection(std::string_view line) : items_(line) {}
+  // A list of count items, every one on.
+  static Selection AllOn(std::size_t count) { return Selection(std::string(count, '1')); }
 
   bool isOn(int item) const { return ItemOf(items_, item) == SelectionItem::On; }
   bool isOff(int item) const { return IsSwitchedOff(items_, item); }
