@@ -4,6 +4,7 @@
 
 #include "reference/endings_explanation.h"
 #include "reference/instructions.h"
+#include "sentence/sentence_instructions.h"
 #include "support/help_screens_fixture.h"
 #include "support/screen_picture.h"
 
@@ -51,7 +52,7 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
   terminal.pressDuringPause(Plain('q'));
   screen.pause(1);
   terminal.press(Plain(kEsc)).press(Ext(scan::Down));
-  ShowInstructions(screen, PageRole::Popup);
+  ShowInstructions(screen, PageRole::Popup, DesignInstructions());
   expectBackOnTheHelpMenu();
   EXPECT_EQ(screen.readKey(), Plain('q'));
   EXPECT_EQ(screen.readKey(), Plain(kEsc));
@@ -88,6 +89,18 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
       "   German letters:  no answer needs \x84, \x94, \x81 or \xE1. Type determiners        ");
   EXPECT_EQ(second[CellIndex(20, 40)], (Cell{0x84, 15, 0}));
   for (int row : {22, 23}) EXPECT_EQ(Text(second, row, 4, 74), std::string(74, ' '));
+}
+
+// Sentence mode's own pages in the same window: the first drawn in the
+// blank window, the second covering every character of it.
+TEST_F(ReferenceScreens, SentenceModeInstructionsFillTheSameWindow) {
+  terminal.press(Plain(' ')).press(Plain(' '));
+  ShowInstructions(screen, PageRole::Popup, SentenceInstructions());
+  expectBackOnTheHelpMenu();
+
+  ASSERT_EQ(terminal.frames().size(), 2u);
+  EXPECT_TRUE(LooksLike(frame(0), "sentence_instructions_1"));
+  EXPECT_TRUE(LooksLike(frame(1), "sentence_instructions_2"));
 }
 
 // The explanation's tables: each ending stands under its gender heading,

@@ -17,6 +17,7 @@
 #include "console/program_exit.h"
 #include "sentence/sentence_draw.h"
 #include "sentence/sentence_entry.h"
+#include "sentence/sentence_instructions.h"
 #include "support/coach_zone.h"
 #include "support/learner_terminal.h"
 
@@ -297,6 +298,29 @@ bool NamesACase(const Page& page) {
     if (hints.find(names.abbreviation) != std::string::npos) return true;
   }
   return false;
+}
+
+// F1's Instructions tell how this mode is played, page by page, in place of
+// the drill's.
+TEST_F(SentenceModeTest, InstructionsAreThisModesOwn) {
+  start();
+  terminal.type(" ").press(ExtendedKey(scan::F1)).press(ExtendedKey(scan::Down));
+  terminal.press(Key(1, kEnter)).type("xx").press(Key(1, kEsc));
+  terminal.press(Key(1, kEsc)).type("   y");
+  EXPECT_THROW(RunProgram(*program), ProgramExit);
+
+  std::vector<std::string> firstLines;
+  for (const ScriptedTerminal::Frame& frame : terminal.frames()) {
+    if (PageText(frame.page, 9, 33, 12) != "Instructions") continue;
+    const std::string line = PageText(frame.page, 11, 4, 74);
+    if (firstLines.empty() || firstLines.back() != line) firstLines.push_back(line);
+  }
+  for (std::size_t page = 0; page < SentenceInstructions().size(); ++page) {
+    ASSERT_LT(page, firstLines.size());
+    EXPECT_EQ(firstLines[page].substr(0, SentenceInstructions()[page][0].size()),
+              SentenceInstructions()[page][0]);
+  }
+  EXPECT_EQ(firstLines.size(), SentenceInstructions().size());
 }
 
 // Show Case on F8's fifth row: the case on the hint row from the next

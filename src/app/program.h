@@ -10,6 +10,7 @@
 #include "grammar/grammar_tables.h"
 #include "grammar/learner_words.h"
 #include "menu/menu_context.h"
+#include "sentence/sentence_instructions.h"
 #include "sentence/sentence_mode.h"
 #include "settings/settings_file.h"
 
@@ -44,6 +45,7 @@ struct Program {
     sentences = &mode;
     menu.dictionary = &mode.dictionary();
     menu.offersCaseHint = true;
+    menu.instructions = SentenceInstructions();
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -7,6 +7,7 @@
 #include "console/text_screen.h"
 #include "grammar/current_question.h"
 #include "grammar/grammar_tables.h"
+#include "reference/instructions.h"
 #include "settings/settings_file.h"
 
 namespace el {
@@ -35,6 +36,8 @@ struct MenuContext {
   const std::vector<DictionaryLine>* dictionary = nullptr;
   // A mode that hides the case offers Show Case on the options panel.
   bool offersCaseHint = false;
+  // A mode played otherwise gives the instructions' pages.
+  std::span<const InstructionPage> instructions = DesignInstructions();
 };
 
 }  // namespace el
