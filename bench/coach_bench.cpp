@@ -61,6 +61,7 @@ std::vector<RunStart> LearnerRuns(int questions, Random& random, int& days) {
 void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::int64_t now) {
   GrammarTables tables;
   LoadGrammarTables(tables);
+  const Vocabulary words = BuiltInVocabulary();
   Random random;
   random.seed(1);  // the same history every time
   int days = 0;
@@ -76,7 +77,8 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
     QuestionDraw draw;
     std::int64_t time = (firstDay + run.day) * kSecondsPerDay + run.second;
     for (int q = 0; q < kRunQuestions && written < questions; ++q, ++written) {
-      const std::optional<CoachQuestion> next = draw.next(tables, everything, boxes, time, random);
+      const std::optional<CoachQuestion> next =
+          draw.next(tables, words, everything, boxes, time, random);
       if (!next) throw std::runtime_error("the coach drew no question for the history");
       const int cell = DenseIndex(next->cell);
       const bool shown = random.draw(40) == 1;
@@ -89,7 +91,9 @@ void WriteLearnerHistory(const std::filesystem::path& file, int questions, std::
                                                    .caseIndex = next->cell.caseIndex,
                                                    .articleTypeIndex = next->cell.articleType,
                                                    .genderColumn = next->cell.genderColumn,
-                                                   .number = next->number});
+                                                   .number = next->number,
+                                                   .words = &words,
+                                                   .preposition = next->preposition});
       const std::string answer = AnswerText(phrase);
       text += HistoryLine({.question = *next,
                            .noun = phrase.noun,

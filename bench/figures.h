@@ -25,9 +25,11 @@ struct Plan {
   double slowerFlag = 0.5;
   // The questions in coach mode's long history.
   int historyQuestions = 100000;
+  // The lines of a learner's long words file, its header among them.
+  int wordsLines = 10000;
 
   static Plan Full() { return {}; }
-  static Plan Short() { return {true, 1, 0.3, 1, 0.0625, 0.125, 1000}; }
+  static Plan Short() { return {true, 1, 0.3, 1, 0.0625, 0.125, 1000, 1000}; }
 };
 
 // The value below which the fraction of the samples lies (nearest rank), or

@@ -20,6 +20,7 @@
 #include "figures.h"
 #include "peer_bench.h"
 #include "session_measures.h"
+#include "words_bench.h"
 
 namespace el::bench {
 namespace {
@@ -79,9 +80,13 @@ std::vector<double> FloorLatenciesMs(const Plan& plan) {
 
 std::vector<Figure> Measure(const Plan& plan) {
   CoachStates states(plan.historyQuestions, static_cast<std::int64_t>(std::time(nullptr)));
+  const LongWords words(plan.wordsLines);
   const std::vector<StartFigures> starts = MeasureStarts(
-      {DrillOptions(plan.fasterFlag), CoachOptions(plan.fasterFlag, true, states.headerOnly()),
-       CoachOptions(plan.fasterFlag, true, states.longHistory())},
+      {DrillOptions(plan.fasterFlag),
+       WithoutLearnersFile(CoachOptions(plan.fasterFlag, true, states.headerOnly()), words),
+       CoachOptions(plan.fasterFlag, true, states.longHistory()),
+       WithWordsOption(DrillOptions(plan.fasterFlag), words),
+       WithLearnersFile(CoachOptions(plan.fasterFlag, true, states.headerOnly()), words)},
       plan.repetitions);
   DrillResults ours = MeasureDrill(plan);
   ours.common.startMs = starts[0].ms;
@@ -138,6 +143,10 @@ std::vector<Figure> Measure(const Plan& plan) {
   figures.insert(figures.end(), coachStarts.begin(), coachStarts.end());
   const std::vector<Figure> coach = MeasureCoach(plan, states);
   figures.insert(figures.end(), coach.begin(), coach.end());
+  // A learner's long words file against none.
+  const std::vector<Figure> wordsFigures =
+      MeasureWords(plan, words, starts[0], starts[3], starts[1], starts[4]);
+  figures.insert(figures.end(), wordsFigures.begin(), wordsFigures.end());
   return figures;
 }
 

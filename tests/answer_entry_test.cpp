@@ -12,12 +12,7 @@ struct AnswerEntry : ProgramFixture {
   AnswerEntry() { DrawDrillScreen(screen); }
 
   void ask(int noun, int adjective, int caseIndex, int type, int number) {
-    program.question = {noun,
-                        adjective,
-                        caseIndex,
-                        type,
-                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender,
-                        number};
+    program.question = QuestionAt(program.tables, noun, adjective, caseIndex, type, number);
     ShowQuestion(program.drill);
   }
   // Panel row r, without its trailing blanks.
@@ -71,7 +66,7 @@ TEST_F(AnswerEntry, LeftPanelShowsTypeCaseAndTheGenderHint) {
 TEST_F(AnswerEntry, RightLettersCompleteTheAnswer) {
   ask(9, 10, 3, 5, 1);  // "neben meinem kleinen Radio"
   terminal.type("meinem").type("en");
-  const Answer answer = TakeAnswer(program.drill);
+  const Answer answer = TakeAnswer(program.drill, program.settings.options.soundBeep());
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
   EXPECT_FALSE(answer.hadError);
   EXPECT_EQ(row(14), "    neben meinem kleinen Radio");
@@ -82,14 +77,16 @@ TEST_F(AnswerEntry, RightLettersCompleteTheAnswer) {
 TEST_F(AnswerEntry, TeuerTakesItsEndingWithoutTheE) {
   ask(5, 11, 1, 3, 1);
   terminal.type("ein").type("es");
-  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Completed);
+  EXPECT_EQ(TakeAnswer(program.drill, program.settings.options.soundBeep()).end,
+            AnswerEnd::Completed);
   EXPECT_EQ(row(14), "    ein teures Haus");  // not "teueres"
 }
 
 TEST_F(AnswerEntry, WithoutADeterminerTheEntryStartsAtTheEnding) {
   ask(1, 1, 1, 3, 2);
   terminal.type("e");
-  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Completed);
+  EXPECT_EQ(TakeAnswer(program.drill, program.settings.options.soundBeep()).end,
+            AnswerEnd::Completed);
   EXPECT_EQ(screen.text(0, 14, 49, 11), "gute M\x84nner");
 }
 
@@ -101,7 +98,7 @@ TEST_F(AnswerEntry, WrongLettersAreRefused) {
   terminal.press(ExtendedKey(scan::Left));    // ignored
   terminal.press(ExtendedKey(30));            // Alt+A: ignored
   terminal.type("Ihre").type("e");
-  const Answer answer = TakeAnswer(program.drill);
+  const Answer answer = TakeAnswer(program.drill, program.settings.options.soundBeep());
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
   EXPECT_TRUE(answer.hadError);
   EXPECT_EQ(program.counters.totalKeystrokes, 7);
@@ -120,7 +117,7 @@ TEST_F(AnswerEntry, WithoutTheBeepTheBlankComesBackAtOnce) {
   program.settings.options.switches = "101";  // Sound Beep off
   terminal.type("x");
   terminal.press(ExtendedKey(scan::F10));
-  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Shown);
+  EXPECT_EQ(TakeAnswer(program.drill, program.settings.options.soundBeep()).end, AnswerEnd::Shown);
   EXPECT_TRUE(terminal.bells().empty());
   for (const auto& frame : terminal.frames()) EXPECT_NE(frame.page[CellIndex(14, 49)].ch, 'x');
   EXPECT_EQ(row(14), "    die gute Frau");
@@ -148,7 +145,7 @@ TEST_F(AnswerEntry, MenuKeysAndEscEndTheEntryWithoutOpeningAnything) {
     // F3, F7 and F9 open nothing and are passed over.
     terminal.type("d").press(ExtendedKey(scan::F3)).press(ExtendedKey(scan::F7));
     terminal.press(ExtendedKey(scan::F9)).press(c.key).type("i");
-    const Answer answer = TakeAnswer(program.drill);
+    const Answer answer = TakeAnswer(program.drill, program.settings.options.soundBeep());
     EXPECT_EQ(answer.end, c.end);
     EXPECT_EQ(answer.menuItem, c.menuItem);
     EXPECT_EQ(terminal.keysLeft(), 1u);
@@ -170,7 +167,8 @@ TEST_F(AnswerEntry, KeysWaitingBeforeTheQuestionAreDropped) {
   terminal.pressDuringPause("q");
   terminal.pressDuringPause("q");
   terminal.type("die").type("e");
-  EXPECT_EQ(TakeAnswer(program.drill).end, AnswerEnd::Completed);
+  EXPECT_EQ(TakeAnswer(program.drill, program.settings.options.soundBeep()).end,
+            AnswerEnd::Completed);
   EXPECT_EQ(program.counters.totalKeystrokes, 4);
 }
 

@@ -20,16 +20,16 @@ struct Charts : HelpScreens {
   // its page back with the closing key still queued.
   void show(Family f, int articleType, int adjective, int caseIndex, int genderColumn) {
     family = f;
-    program.question.articleTypeIndex = articleType;
+    program.question.articleTypeIndex = ArticleTypeAt(articleType);
     program.question.adjectiveIndex = adjective;
-    program.question.caseIndex = caseIndex;
-    program.question.genderColumn = genderColumn;
-    program.question.number = genderColumn == 4 ? 2 : 1;
+    program.question.caseIndex = CaseAt(caseIndex);
+    program.question.genderColumn = GenderColumnAt(genderColumn);
+    program.question.number = genderColumn == 4 ? Number::Plural : Number::Singular;
     terminal.press(Plain(kEnter));
     if (f == Family::Der) {
-      ShowDerChart(screen, program.tables, program.question);
+      ShowDerChart(screen, PageRole::Popup, program.tables, program.question);
     } else {
-      ShowEinChart(screen, program.tables, program.question);
+      ShowEinChart(screen, PageRole::Popup, program.tables, program.question);
     }
     EXPECT_EQ(screen.activePage(), 1);
     EXPECT_EQ(screen.visiblePage(), 1);
@@ -113,6 +113,69 @@ TEST_F(Charts, TeuerIsShownAsTheStemItsEndingsJoin) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(cell(k, 1), (f == Family::Der ? der : ein)[k - 1]);
     EXPECT_EQ(cell(1, 3), f == Family::Der ? "das teure" : "ein teures");
     EXPECT_EQ(cell(4, 4), f == Family::Der ? "der teuren" : " teurer");
+  }
+}
+
+// A phrase of the words shows its adjective in the charts as it joins its
+// endings: teuer, dunkel, hoch and sauer change their stem, müde drops its e.
+TEST_F(Charts, TheWordsAdjectivesShowTheStemTheirEndingsJoin) {
+  const Vocabulary words = BuiltInVocabulary();
+  struct Row {
+    const char* adjective;
+    const char* der[3];  // nominative, accusative, dative masculine
+    const char* ein[3];
+  };
+  const Row rows[] = {
+      {"teuer",
+       {"der teure", "den teuren", "dem teuren"},
+       {"ein teurer", "einen teuren", "einem teuren"}},
+      {"dunkel",
+       {"der dunkle", "den dunklen", "dem dunklen"},
+       {"ein dunkler", "einen dunklen", "einem dunklen"}},
+      {"hoch", {"der hohe", "den hohen", "dem hohen"}, {"ein hoher", "einen hohen", "einem hohen"}},
+      {"sauer",
+       {"der saure", "den sauren", "dem sauren"},
+       {"ein saurer", "einen sauren", "einem sauren"}},
+      {"m\x81"
+       "de",
+       {"der m\x81"
+        "de",
+        "den m\x81"
+        "den",
+        "dem m\x81"
+        "den"},
+       {"ein m\x81"
+        "der",
+        "einen m\x81"
+        "den",
+        "einem m\x81"
+        "den"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.adjective);
+    int position = 0;
+    while (words.adjectives[static_cast<std::size_t>(position)].word != row.adjective) ++position;
+    for (Family f : {Family::Der, Family::Ein}) {
+      program.question.words = &words;
+      program.question.nounIndex = 1;
+      show(f, 1, position + 1, 1, 1);
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(cell(k, 1), (f == Family::Der ? row.der : row.ein)[k - 1]);
+    }
+  }
+}
+
+// Neither chart has a row without a determiner: a phrase without one marks
+// no cell.
+TEST_F(Charts, APhraseWithoutADeterminerMarksNoCell) {
+  const Vocabulary words = BuiltInVocabulary();
+  program.question.words = &words;
+  for (Family f : {Family::Der, Family::Ein}) {
+    show(f, IndexOf(ArticleType::NoDeterminer), 1, 3, 3);
+    EXPECT_EQ(cell(1, 1), f == Family::Der ? "der gute" : "ein guter");
+    for (int k = 1; k <= 4; ++k) {
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(cellStart(k, p).bg, 0) << k << "," << p;
+    }
   }
 }
 

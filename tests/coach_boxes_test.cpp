@@ -53,11 +53,14 @@ constexpr std::string_view kHistory =
     "2026-12-21T10:00:00Z\tihr\tacc\tf\tFrau\tnett\tihre nette\t0\t1\t9.9\n"
     "2026-12-21T21:30:00Z\tdieser\tdat\tm\tMann\tgut\tdiesem guten\t0\t0\t2.4\n";
 
-const int kKeinNomNeuter = DenseIndex({4, 1, 3});
-const int kDieserDatMasculine = DenseIndex({2, 3, 1});
-const int kEinNomPlural = DenseIndex({3, 1, 4});
-const int kIhrAccFeminine = DenseIndex({8, 2, 2});
-const int kDerNomMasculine = DenseIndex({1, 1, 1});
+const int kKeinNomNeuter = DenseIndex({ArticleType::Kein, Case::Nominative, GenderColumn::Neuter});
+const int kDieserDatMasculine =
+    DenseIndex({ArticleType::Dieser, Case::Dative, GenderColumn::Masculine});
+const int kEinNomPlural =
+    DenseIndex({ArticleType::Indefinite, Case::Nominative, GenderColumn::Plural});
+const int kIhrAccFeminine =
+    DenseIndex({ArticleType::Ihr, Case::Accusative, GenderColumn::Feminine});
+const int kDerNomMasculine = DenseIndex({});
 
 TEST(CoachBoxes, ReplayedFromAHandWrittenHistory) {
   const FixedZone zone(kBerlin);

@@ -12,12 +12,13 @@ namespace {
 const std::int64_t kToday = DaysFromCivil({2026, 12, 23});
 const std::int64_t kNoon = kToday * 86400 + 12 * 3600;
 
-// The row of an article type: the DER-words, a blank row, the EIN-words.
-int RowOf(int type) {
-  return type <= 2 ? 3 + type : 4 + type;
+// The row of an article type: the DER-words, a blank row, the EIN-words,
+// then the row without a determiner.
+int RowOf(ArticleType type) {
+  return type <= ArticleType::Dieser ? 3 + IndexOf(type) : 4 + IndexOf(type);
 }
-int ColumnOf(int caseIndex, int genderColumn) {
-  return 15 + (caseIndex - 1) * 17 + (genderColumn - 1) * 4;
+int ColumnOf(Case c, GenderColumn g) {
+  return 15 + (IndexOf(c) - 1) * 17 + (IndexOf(g) - 1) * 4;
 }
 
 // Boxes 0 to 5 spread over the cells, every cell asked yesterday or never.
@@ -25,7 +26,7 @@ CellBoxes SomeBoxes() {
   CellBoxes boxes;
   for (int cell = 0; cell < kGrammarCells; ++cell) {
     const int box = cell % 6;
-    if (box == 0) continue;
+    if (box == 0 || !IsCell(CellAt(cell))) continue;
     boxes.record(cell, kNoon - 86400, false);
     for (int up = 1; up < box; ++up) boxes.record(cell, kNoon - 86400, true);
   }
@@ -43,24 +44,28 @@ TEST_F(CoachEndingsMap, HoldsEveryCellsEndingAndBox) {
   for (int cell = 0; cell < kGrammarCells; ++cell) {
     const GrammarCell c = CellAt(cell);
     EXPECT_EQ(map.endings[cell],
-              tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn]);
-    EXPECT_EQ(map.boxes[cell], cell % 6);
+              tables.AdjectiveEnding(c.articleType, c.caseIndex, c.genderColumn));
+    EXPECT_EQ(map.boxes[cell], IsCell(c) ? cell % 6 : 0);
   }
   EXPECT_EQ(map.lastDerWord, 2);
   // Asked yesterday, each cell's answers all on that one day: a memory
   // gains little on the day it was missed, so every cell asked is due.
   int expected = 0;
-  for (int cell = 0; cell < kGrammarCells; ++cell) expected += cell % 6 != 0 ? 1 : 0;
+  for (int cell = 0; cell < kGrammarCells; ++cell)
+    expected += cell % 6 != 0 && IsCell(CellAt(cell)) ? 1 : 0;
   EXPECT_EQ(map.dueTomorrow, expected);
   EXPECT_EQ(map.stillDue, 0) << "the session says how many the run left";
 }
 
 TEST_F(CoachEndingsMap, FiguresOfAHistory) {
+  using enum ArticleType;
+  using enum Case;
+  using enum GenderColumn;
   const std::vector<HistoryEntry> entries = {
-      {kNoon, DenseIndex({1, 3, 1}), 2, false, 40},  // dem + en, two wrong
-      {kNoon, DenseIndex({3, 1, 4}), 0, false, 10},  // no determiner: e
-      {kNoon, DenseIndex({2, 1, 1}), 0, true, 90},   // shown: its letters unknown
-      {kNoon, DenseIndex({9, 2, 3}), 0, false, 30},  // unser + es
+      {kNoon, DenseIndex({Definite, Dative, Masculine}), 2, false, 40},     // dem + en, two wrong
+      {kNoon, DenseIndex({Indefinite, Nominative, Plural}), 0, false, 10},  // no determiner: e
+      {kNoon, DenseIndex({Dieser, Nominative, Masculine}), 0, true, 90},  // shown: letters unknown
+      {kNoon, DenseIndex({Unser, Accusative, Neuter}), 0, false, 30},     // unser + es
   };
   MapFigures figures;
   for (const HistoryEntry& entry : entries) CountInFigures(tables, entry, figures);
@@ -89,6 +94,10 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
     EXPECT_EQ(screen.text(0, row, 2, 12).rfind(NamesOfArticleType(c.articleType).label, 0), 0u);
     const std::string ending(map.endings[cell]);
     const int col = ColumnOf(c.caseIndex, c.genderColumn);
+    if (!IsCell(c)) {
+      EXPECT_EQ(screen.text(0, row, col, 3), "   ") << "no plural without a determiner";
+      continue;
+    }
     EXPECT_EQ(screen.text(0, row, col, static_cast<int>(ending.size()) + 1),
               ending + kMarks[cell % 6]);
     // One colour per box, the same for the ending and its mark.
@@ -102,12 +111,14 @@ TEST_F(CoachEndingsMap, ScreenShowsTheGridTheLegendAndTheFigures) {
   // and colours.
   // The marks say what was missed, what is being learnt and what is known,
   // and promise no days the schedule does not keep.
-  EXPECT_EQ(screen.text(0, 17, 4, 62),
+  EXPECT_EQ(screen.text(0, 16, 2, 6), "(none)");
+  EXPECT_EQ(screen.text(0, 16, ColumnOf(Case::Genitive, GenderColumn::Neuter), 2), "en");
+  EXPECT_EQ(screen.text(0, 18, 4, 62),
             "1 missed, back tomorrow    2 right, back soon    \xFA never asked");
-  EXPECT_EQ(screen.text(0, 18, 4, 53), "Right again:  3 learning    4 nearly known    5 known");
-  EXPECT_EQ(page[CellIndex(17, 4)].fg, colours[1]);
-  EXPECT_EQ(page[CellIndex(17, 31)].fg, colours[2]);
-  EXPECT_EQ(page[CellIndex(18, 50)].fg, colours[5]);
+  EXPECT_EQ(screen.text(0, 19, 4, 53), "Right again:  3 learning    4 nearly known    5 known");
+  EXPECT_EQ(page[CellIndex(18, 4)].fg, colours[1]);
+  EXPECT_EQ(page[CellIndex(18, 31)].fg, colours[2]);
+  EXPECT_EQ(page[CellIndex(19, 50)].fg, colours[5]);
   EXPECT_NE(colours[1], colours[2]);
   EXPECT_EQ(screen.text(0, 20, 4, 51), "This run: 17 of 20 questions without a wrong letter");
   EXPECT_EQ(screen.text(0, 21, 14, 23), "93% of keystrokes right");
@@ -175,7 +186,7 @@ TEST_F(CoachEndingsMap, ShownUntilAKeyThenBackToThePageOfTheDrill) {
   ScriptedTerminal terminal;
   TextScreen screen(terminal);
   terminal.type("x");
-  ShowEndingsMap(screen, map);
+  ShowEndingsMap(screen, PageRole::Drill, map);
   EXPECT_EQ(PageText(terminal.lastFrame(), 1, 35, 12), "Your endings");
   EXPECT_EQ(terminal.keysLeft(), 0u);
   EXPECT_EQ(screen.activePage(), 0);
@@ -203,11 +214,11 @@ TEST_F(CoachEndingsMap, TextIsTheSameGridAndFigures) {
   }
   ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[0], " Your endings");
-  for (int row = 2; row <= 15; ++row) EXPECT_EQ(lines[row - 1], ScreenLine(screen, row)) << row;
-  EXPECT_EQ(lines[15], "");
+  for (int row = 2; row <= 16; ++row) EXPECT_EQ(lines[row - 1], ScreenLine(screen, row)) << row;
+  EXPECT_EQ(lines[16], "");
   // The panel's text without its frame.
-  EXPECT_EQ(lines[16], "   1 missed, back tomorrow    2 right, back soon    \xC2\xB7 never asked");
-  EXPECT_EQ(lines[17], "   Right again:  3 learning    4 nearly known    5 known");
+  EXPECT_EQ(lines[17], "   1 missed, back tomorrow    2 right, back soon    \xC2\xB7 never asked");
+  EXPECT_EQ(lines[18], "   Right again:  3 learning    4 nearly known    5 known");
   EXPECT_EQ(lines[19], "   This run: 17 of 20 questions without a wrong letter");
   EXPECT_EQ(lines[20], "             93% of keystrokes right");
   EXPECT_EQ(lines[21].rfind("   Tomorrow: ", 0), 0u);

@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 
 #include "coach/history.h"
 #include "console/file_descriptor.h"
+#include "support/other_user.h"
 #include "support/result_text.h"
 
 namespace el {
@@ -55,7 +55,7 @@ struct CoachHistoryFile : ::testing::Test {
 // "mit dem guten Mann", finished at kNow.
 FinishedQuestion DativeMan() {
   FinishedQuestion q;
-  q.question = {{1, 3, 1}, 1, 1, 1};
+  q.question = {{ArticleType::Definite, Case::Dative, GenderColumn::Masculine}, 1, 1};
   q.noun = "Mann";
   q.adjective = "gut";
   q.answer = "dem guten";
@@ -96,7 +96,7 @@ TEST(CoachHistoryLine, IsTheTenFieldsInUtf8) {
   EXPECT_EQ(HistoryLine(DativeMan()),
             "2026-12-23T19:51:31Z\tder/die/das\tdat\tm\tMann\tgut\tdem guten\t2\t0\t4.3\n");
   FinishedQuestion q = DativeMan();
-  q.question = {{8, 4, 4}, 8, 9, 2};
+  q.question = {{ArticleType::Ihr, Case::Genitive, GenderColumn::Plural}, 8, 9, Number::Plural};
   q.noun = "M\x84user";
   q.adjective = "gro\xE1";
   q.answer =
@@ -124,6 +124,11 @@ TEST(CoachHistoryLine, ReadsBackWhatWasWritten) {
     std::string line = HistoryLine(q);
     ASSERT_EQ(line.back(), '\n');
     line.pop_back();
+    // The row without a determiner has no plural, which no line names.
+    if (!IsCell(CellAt(index))) {
+      EXPECT_EQ(parser.parse(line), std::nullopt) << line;
+      continue;
+    }
     EXPECT_EQ(parser.parse(line), (HistoryEntry{q.time, index, q.wrong, q.shown, index})) << line;
   }
 }
@@ -178,14 +183,20 @@ TEST_F(CoachHistoryFile, ReadingSkipsAndCountsWhatDoesNotParse) {
   EXPECT_EQ(history->entries.size(), 3u);
   EXPECT_EQ(history->skipped, 3);
   EXPECT_EQ(history->future, 2);
-  for (const HistoryEntry& entry : history->entries) EXPECT_EQ(entry.cell, DenseIndex({4, 1, 3}));
+  for (const HistoryEntry& entry : history->entries)
+    EXPECT_EQ(entry.cell, DenseIndex({ArticleType::Kein, Case::Nominative, GenderColumn::Neuter}));
 }
 
 TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
   std::string text = Header();
   FinishedQuestion q = DativeMan();
+  std::vector<int> cells;
+  for (int index = 0; index < kGrammarCells; ++index) {
+    if (IsCell(CellAt(index))) cells.push_back(index);
+  }
+  const auto cellOf = [&](int i) { return cells[static_cast<std::size_t>(i) % cells.size()]; };
   for (int i = 0; i < 20000; ++i) {
-    q.question.cell = CellAt(i % kGrammarCells);
+    q.question.cell = CellAt(cellOf(i));
     q.time = kNow - i;
     text += HistoryLine(q);
   }
@@ -194,7 +205,7 @@ TEST_F(CoachHistoryFile, ManyLinesAcrossReadChunks) {
   ASSERT_EQ(history->entries.size(), 20000u);
   EXPECT_EQ(history->skipped, 0);
   for (int i = 0; i < 20000; ++i) {
-    EXPECT_EQ(history->entries[i].cell, i % kGrammarCells);
+    EXPECT_EQ(history->entries[i].cell, cellOf(i));
     EXPECT_EQ(history->entries[i].time, kNow - i);
   }
 }
@@ -342,10 +353,10 @@ struct CoachHistoryOfAnotherUser : CoachHistoryFile {
   uid_t nobody = 0;
   gid_t nobodyGroup = 0;
   void SetUp() override {
-    const passwd* user = ::getpwnam("nobody");
-    if (::geteuid() != 0 || user == nullptr) GTEST_SKIP() << "needs root and the user nobody";
-    nobody = user->pw_uid;
-    nobodyGroup = user->pw_gid;
+    const std::optional<OtherUser> user = NobodyForRoot();
+    if (!user) GTEST_SKIP() << "needs root and the user nobody";
+    nobody = user->uid;
+    nobodyGroup = user->gid;
   }
   fs::path state() const { return folder / "state"; }
   // A folder of nobody's that anyone may write to.

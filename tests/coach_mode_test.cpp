@@ -27,6 +27,7 @@
 #include "menu/menu_bar.h"
 #include "reference/title_screen.h"
 #include "support/coach_zone.h"
+#include "support/few_words.h"
 #include "support/learner_terminal.h"
 
 namespace el {
@@ -53,6 +54,9 @@ struct CoachMode : ::testing::Test {
   TextScreen screen{terminal};
   fs::path folder;
   std::int64_t day = Noon(1);
+  // The words the coach draws from: the built-in ones unless a test gives
+  // its own before start().
+  Vocabulary words = BuiltInVocabulary();
   std::optional<Coach> coach;
   std::optional<Program> program;
 
@@ -72,7 +76,7 @@ struct CoachMode : ::testing::Test {
     program.reset();
     coach.emplace(
         HistoryLocationFrom((folder / "state").c_str(), nullptr),
-        [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); },
+        [this] { return day + static_cast<std::int64_t>(terminal.elapsed()); }, words,
         ReadingOnScreen(screen));
     program.emplace(screen, &*coach);
     program->files.settings = (folder / "adjdef").string();
@@ -107,22 +111,24 @@ TEST_F(CoachMode, ARefusedLetterSaysWhyOnRows23And24UntilTheQuestionEnds) {
   // "mit diesem guten Mann": a dative masculine DER-word.
   const CurrentQuestion q{.nounIndex = 1,
                           .adjectiveIndex = 1,
-                          .caseIndex = 3,
-                          .articleTypeIndex = 2,
-                          .genderColumn = 1,
-                          .number = 1};
+                          .caseIndex = Case::Dative,
+                          .articleTypeIndex = ArticleType::Dieser,
+                          .genderColumn = GenderColumn::Masculine,
+                          .number = Number::Singular};
   ask(q);
-  const GrammarCell cell{2, 3, 1};
+  const GrammarCell cell{ArticleType::Dieser, Case::Dative, GenderColumn::Masculine};
   terminal.type("x").type("diesem").type("x").type("en");
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   EXPECT_EQ(answer.end, AnswerEnd::Completed);
   EXPECT_TRUE(answer.hadError);
 
   // Each refusal shows the reason for the letter now expected.
   bool sawDeterminer = false;
   bool sawEnding = false;
-  const ReasonLines determiner = ExplainLetter(program->tables, cell, 1, LetterKind::Determiner);
-  const ReasonLines ending = ExplainLetter(program->tables, cell, 1, LetterKind::Ending);
+  const ReasonLines determiner =
+      ExplainLetter(program->tables, cell, {.preposition = "mit"}, LetterKind::Determiner);
+  const ReasonLines ending =
+      ExplainLetter(program->tables, cell, {.preposition = "mit"}, LetterKind::Ending);
   for (const auto& frame : terminal.frames()) {
     const std::string row23 = PageText(frame.page, 23, 3, kReasonWidth);
     const std::string row24 = PageText(frame.page, 24, 3, kReasonWidth);
@@ -154,16 +160,17 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
   // "das kleine Radio": nominative neuter, definite article.
   const CurrentQuestion q{.nounIndex = 9,
                           .adjectiveIndex = 10,
-                          .caseIndex = 1,
-                          .articleTypeIndex = 1,
-                          .genderColumn = 3,
-                          .number = 1};
+                          .caseIndex = Case::Nominative,
+                          .articleTypeIndex = ArticleType::Definite,
+                          .genderColumn = GenderColumn::Neuter,
+                          .number = Number::Singular};
   ask(q);
   terminal.type("dx").press(ExtendedKey(scan::F10));
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(answer.end, AnswerEnd::Shown);
   EXPECT_DOUBLE_EQ(coach->questionFinished(program->drill, answer), 4);
-  const ReasonLines whole = ExplainAnswer(program->tables, {1, 1, 3}, 9);
+  const ReasonLines whole =
+      ExplainAnswer(program->tables, {.genderColumn = GenderColumn::Neuter}, {});
   EXPECT_EQ(screen.text(0, 23, 3, kReasonWidth), BandText(whole.first));
   EXPECT_EQ(screen.text(0, 24, 3, kReasonWidth), BandText(whole.second));
   EXPECT_EQ(screen.text(0, 25, 3, kReasonWidth), BandText(whole.third));
@@ -178,6 +185,28 @@ TEST_F(CoachMode, F10ExplainsTheWholeAnswerAndAFinishedQuestionIsOneLineOfHistor
                           "\t" + p.article + " " + p.adjective + p.ending + "\t1\t1\t0.0");
 }
 
+// A question open across midnight is timed from its display, not from the
+// day's clock starting again.
+TEST_F(CoachMode, AQuestionOpenAcrossMidnightKeepsItsSeconds) {
+  start();
+  screen.pause(23 * 3600 + 59 * 60 + 58 - screen.secondsSinceMidnight());  // to 23:59:58
+  ask({.nounIndex = 9,
+       .adjectiveIndex = 10,
+       .caseIndex = Case::Nominative,
+       .articleTypeIndex = ArticleType::Definite,
+       .genderColumn = GenderColumn::Neuter,
+       .number = Number::Singular});
+  // A key's delay counts from the last key taken: none yet.
+  terminal.press(ExtendedKey(scan::F10), terminal.elapsed() + 4.3);
+  const Answer answer = TakeAnswer(program->drill, false);
+  ASSERT_EQ(answer.end, AnswerEnd::Shown);
+  coach->questionFinished(program->drill, answer);
+  ASSERT_LT(screen.secondsSinceMidnight(), 3);
+  const std::vector<std::string> lines = historyLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with("\t0\t1\t4.3")) << lines[1];
+}
+
 // A wrong letter stays counted when the same phrase is shown again after a
 // menu: the question was not typed without one.
 TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
@@ -187,12 +216,12 @@ TEST_F(CoachMode, AWrongLetterBeforeAMenuStillCounts) {
   show();
   const Phrase p = phrase();
   terminal.type("#").press(ExtendedKey(scan::F2)).type("\x1b");
-  const Answer menu = TakeAnswer(program->drill);
+  const Answer menu = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(menu.end, AnswerEnd::Menu);
   ASSERT_FALSE(DrawsNewPhrase(MenuBar(program->menu, menu.menuItem)));
   show();
   terminal.type(p.article + p.ending);
-  const Answer answer = TakeAnswer(program->drill);
+  const Answer answer = TakeAnswer(program->drill, program->settings.options.soundBeep());
   ASSERT_EQ(answer.end, AnswerEnd::Completed);
   coach->questionFinished(program->drill, answer);
   const std::vector<std::string> lines = historyLines();
@@ -214,19 +243,20 @@ TEST_F(CoachMode, ARunStartsSayingCoachModeWithTheCellsDueAndNew) {
       << "2026-12-01T08:00:00Z\tkein\tdat\tn\tKind\tnett\tkeinem netten\t0\t0\t2.0\n";
   start();
   DrawDrillScreen(screen);
+  // 176 cells of the article types and 12 without a determiner.
   EXPECT_EQ(coach->runStarted(program->drill),
-            (std::vector<std::string>{"Coach mode", "1 due today, 173 new"}));
+            (std::vector<std::string>{"Coach mode", "1 due today, 185 new"}));
   EXPECT_EQ(screen.text(0, 2, 67, 12), " Coach mode ");
   EXPECT_EQ(screen.cell(0, 2, 68), (Cell{'C', 15, 2}));
   // With the nominative alone, what this run can draw.
   program->settings.CaseSelection = "1000";
-  EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 43 new");
+  EXPECT_EQ(coach->runStarted(program->drill)[1], "1 due today, 46 new");
 
   terminal.type(" ");
-  ShowTitleScreen(screen, coach->runStarted(program->drill));
+  ShowTitleScreen(screen, PageRole::Drill, coach->runStarted(program->drill));
   const Page& shown = terminal.frames().back().page;
   EXPECT_EQ(PageText(shown, 8, 50, 10), "Coach mode");
-  EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 43 new");
+  EXPECT_EQ(PageText(shown, 10, 50, 19), "1 due today, 46 new");
   EXPECT_EQ(shown[CellIndex(8, 50)].fg, 10);
   EXPECT_EQ(PageText(shown, 2, 67, 12), " Coach mode ");
 }
@@ -305,7 +335,7 @@ class MissingLearner : public Learner {
  private:
   std::string exitKey() override { return "y"; }
   bool missed(int cell, const Page&) override {
-    return CellAt(cell).caseIndex == kDative && missedToday_.insert(cell).second;
+    return CellAt(cell).caseIndex == Case::Dative && missedToday_.insert(cell).second;
   }
   std::set<int> missedToday_;
 };
@@ -328,6 +358,79 @@ std::vector<Asked> AskedOn(const std::vector<std::string>& lines, const std::str
     asked.push_back({fields[1] + " " + fields[2] + " " + fields[3], fields[7] != "0"});
   }
   return asked;
+}
+
+// A learner who answers every question right and leaves at the exit box,
+// keeping each phrase as it stood on the panel.
+class PhraseReader : public Learner {
+ public:
+  using Learner::Learner;
+  std::vector<std::string> phrases;
+
+ private:
+  std::string exitKey() override { return "y"; }
+  bool missed(int, const Page& shown) override {
+    // From the leftmost column a long phrase starts at, trimmed.
+    auto trimmed = [&](int row) {
+      std::string text = PageText(shown, row, 46, 31);
+      text.erase(text.find_last_not_of(' ') + 1);
+      return text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    };
+    phrases.push_back(trimmed(14) + "|" + trimmed(16));
+    return false;
+  }
+};
+
+// A learner's own words, three nouns and two adjectives: the run draws
+// only them, each noun in its case's form with the adjective that fits it
+// and a preposition of its kind, and the history names them as shown. The
+// letter (Brief), of a kind neither adjective names, is never drawn.
+TEST_F(CoachMode, ARunDrawsTheLearnersOwnWords) {
+  words = FewLearnerWords();
+  PhraseReader learner(*this);
+  start();
+  EXPECT_THROW(RunProgram(*program), ProgramExit);
+  ASSERT_EQ(learner.phrases.size(), 20u);
+  // Each phrase as the panel shows it before it is typed: a preposition of
+  // the noun's kind or none, the determiner's blanks, the adjective that
+  // fits the noun with its ending's, then the noun.
+  const std::set<std::string> catPrepositions = {"", "f\x81r", "ohne", "mit", "von"};
+  const std::set<std::string> rainPrepositions = {"", "bei", "trotz", "wegen"};
+  for (const std::string& phrase : learner.phrases) {
+    SCOPED_TRACE(phrase);
+    const bool cat = phrase.find("Katze") != std::string::npos;
+    const std::string adjective = cat ? "klein" : "kalt";
+    EXPECT_NE(phrase.find(cat ? "Katze" : "Regen"), std::string::npos);
+    const std::size_t at = phrase.find(adjective + "_");
+    ASSERT_NE(at, std::string::npos);
+    std::string before = phrase.substr(0, at);
+    if (!before.empty() && before.back() == ' ') before.pop_back();
+    // What stands before the determiner's blanks.
+    const std::string preposition = before.substr(0, before.find('_'));
+    std::string word = preposition;
+    if (!word.empty() && word.back() == ' ') word.pop_back();
+    EXPECT_TRUE((cat ? catPrepositions : rainPrepositions).contains(word)) << word;
+  }
+  const std::vector<std::string> lines = historyLines();
+  ASSERT_EQ(lines.size(), 21u);
+  std::set<std::string> shownNouns;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = lines[i].find('\t', start)) != std::string::npos;
+         start = tab + 1) {
+      fields.push_back(lines[i].substr(start, tab - start));
+    }
+    shownNouns.insert(fields[4]);
+    EXPECT_TRUE(fields[5] == "klein" || fields[5] == "kalt") << lines[i];
+    // Only the masculine Regen is drilled without a determiner.
+    if (fields[1] == "(none)") {
+      EXPECT_EQ(fields[3], "m") << lines[i];
+    }
+  }
+  for (const std::string& noun : shownNouns) {
+    EXPECT_TRUE(noun == "Katze" || noun == "Katzen" || noun == "Regen" || noun == "Regens") << noun;
+  }
 }
 
 // A week of daily runs. A miss comes back within the run, eight to ten
@@ -402,7 +505,7 @@ LineCell ReadLine(const std::string& line) {
   }
   fields.push_back(line.substr(start));
   int type = 0;
-  for (int t = 1; t <= kArticleTypes; ++t) {
+  for (int t = 1; t <= kCoachRows; ++t) {
     if (fields[1] == NamesOfArticleType(t).label) type = t;
   }
   const int caseIndex = 1 + static_cast<int>(std::string("nomaccdatgen").find(fields[2]) / 3);
@@ -412,7 +515,8 @@ LineCell ReadLine(const std::string& line) {
       {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2))});
   const std::int64_t time = day * 86400 + std::stoi(t.substr(11, 2)) * 3600 +
                             std::stoi(t.substr(14, 2)) * 60 + std::stoi(t.substr(17, 2));
-  return {DenseIndex({type, caseIndex, column}), fields[7] == "0" && fields[8] == "0", time, day};
+  return {DenseIndex(CellAt(type, caseIndex, column)), fields[7] == "0" && fields[8] == "0", time,
+          day};
 }
 
 // The boxes and due days as this test works them out from the history, by
@@ -492,7 +596,7 @@ class MonthLearner : public Learner {
 TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
   std::ofstream(folder / "adjdef") << "1111\r\n1111\r\n11110000000\r\n111\r\n .5 \r\n";
   const GrammarTables tables = LoadedGrammarTables();
-  const std::vector<int> allowed = AllowedCells(tables, {"1111", "1111", "11110000000"});
+  const std::vector<int> allowed = AllowedCells(words, {"1111", "1111", "11110000000"});
   const std::int64_t firstDay = DaysFromCivil({2026, 12, 1});
   constexpr int kDays = 31;
   MonthLearner learner(*this);
@@ -508,7 +612,7 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       for (int g = 1; g <= 3; ++g) {
         for (int c = 1; c <= 3; ++c) {
           if (c * 3 + g > 11) continue;
-          FinishedQuestion q{.question = {.cell = {3, c, g}, .noun = 1, .adjective = 1},
+          FinishedQuestion q{.question = {.cell = CellAt(3, c, g), .noun = 1, .adjective = 1},
                              .noun = "Mann",
                              .adjective = "gut",
                              .answer = "ein guter",
@@ -597,11 +701,13 @@ TEST_F(CoachMode, AMonthOfDailyRunsDrawsWhatIsDueFromEveryBoxAndEachRunAfresh) {
       ASSERT_NE(map, nullptr);
       for (int cell = 0; cell < kGrammarCells; ++cell) {
         const GrammarCell c = CellAt(cell);
-        const int row = c.articleType <= 2 ? 3 + c.articleType : 4 + c.articleType;
+        if (!IsCell(c)) continue;
+        const int type = IndexOf(c.articleType);
+        const int row = type <= 2 ? 3 + type : 4 + type;
         const int col =
-            15 + (c.caseIndex - 1) * 17 + (c.genderColumn - 1) * 4 +
+            15 + (IndexOf(c.caseIndex) - 1) * 17 + (IndexOf(c.genderColumn) - 1) * 4 +
             static_cast<int>(
-                tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn].size());
+                tables.AdjectiveEnding(c.articleType, c.caseIndex, c.genderColumn).size());
         const char mark = PageText(*map, row, col, 1)[0];
         ASSERT_EQ(mark, model.box[cell] == 0 ? '\xFA' : static_cast<char>('0' + model.box[cell]))
             << "cell " << cell << " after run " << run;

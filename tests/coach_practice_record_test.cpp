@@ -26,9 +26,9 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(CoachPracticeRecord, DaysStreakAndWeakestCells) {
   const FixedZone zone(kBerlin);
   const GrammarTables tables = LoadedGrammarTables();
-  const int kDemGuten = DenseIndex({1, 3, 1});
-  const int kEurenGuten = DenseIndex({10, 2, 1});
-  const int kKeinGutes = DenseIndex({4, 1, 3});
+  const int kDemGuten = DenseIndex(CellAt(1, 3, 1));
+  const int kEurenGuten = DenseIndex(CellAt(10, 2, 1));
+  const int kKeinGutes = DenseIndex(CellAt(4, 1, 3));
   PracticeRecord record(kToday);
   std::vector<HistoryEntry> entries = {
       Asked(40, kKeinGutes, true),  // before the 30 days: only its cell counts

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "coach/reason.h"
+#include "grammar/prepositions.h"
 
 namespace el {
 namespace {
@@ -122,29 +123,35 @@ Expected Expect(int type, int c, int g, int noun) {
   return e;
 }
 
+// The design's phrases show a preposition in the dative only.
+ReasonWords DesignWords(int c, int noun) {
+  return {.preposition = c == 2 ? kPrepositions[noun - 1] : ""};
+}
+
 TEST(CoachReason, EveryCellNounAndLetterReadsAsTheGrammarSays) {
   const GrammarTables tables = LoadedGrammarTables();
-  for (int index = 0; index < kGrammarCells; ++index) {
+  for (int index = 0; index < kArticleTypes * kCases * kGenderColumns; ++index) {
     const GrammarCell cell = CellAt(index);
-    const int c = cell.caseIndex - 1;
-    const int g = cell.genderColumn - 1;
-    SCOPED_TRACE("article type " + std::to_string(cell.articleType) + ", case " +
-                 std::to_string(cell.caseIndex) + ", gender column " +
-                 std::to_string(cell.genderColumn));
-    const Expected first = Expect(cell.articleType, c, g, 1);
+    const int type = IndexOf(cell.articleType);
+    const int c = IndexOf(cell.caseIndex) - 1;
+    const int g = IndexOf(cell.genderColumn) - 1;
+    SCOPED_TRACE("article type " + std::to_string(type) + ", case " + std::to_string(c + 1) +
+                 ", gender column " + std::to_string(g + 1));
+    const Expected first = Expect(type, c, g, 1);
     ASSERT_EQ(GroupOf(tables, cell), first.group);
     // The texts are only right if the tables hold the forms they name.
     const std::string_view form =
-        tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+        tables.ArticleForm(cell.articleType, cell.caseIndex, cell.genderColumn);
     ASSERT_EQ(first.group == DeterminerGroup::None ? std::string(NoForm) : first.form, form);
     ASSERT_EQ(first.ending,
-              tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn]);
+              tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn));
 
     for (int noun = 1; noun <= kNouns; ++noun) {
-      const Expected e = Expect(cell.articleType, c, g, noun);
-      const ReasonLines determiner = ExplainLetter(tables, cell, noun, LetterKind::Determiner);
-      const ReasonLines ending = ExplainLetter(tables, cell, noun, LetterKind::Ending);
-      const ReasonLines answer = ExplainAnswer(tables, cell, noun);
+      const Expected e = Expect(type, c, g, noun);
+      const ReasonWords words = DesignWords(c, noun);
+      const ReasonLines determiner = ExplainLetter(tables, cell, words, LetterKind::Determiner);
+      const ReasonLines ending = ExplainLetter(tables, cell, words, LetterKind::Ending);
+      const ReasonLines answer = ExplainAnswer(tables, cell, words);
       EXPECT_EQ(determiner, (ReasonLines{e.cell, e.determiner, {}}));
       EXPECT_EQ(ending, (ReasonLines{e.cell, e.why, {}}));
       if (e.group == DeterminerGroup::None) {
@@ -164,62 +171,136 @@ TEST(CoachReason, LinesAsTheLearnerReadsThem) {
   const GrammarTables tables = LoadedGrammarTables();
   struct Case {
     GrammarCell cell;
-    int noun;
+    const char* preposition;
     LetterKind kind;
     const char* first;
     const char* second;
   };
   const Case cases[] = {
-      {{2, 3, 1},
-       1,
-       LetterKind::Determiner,
+      {CellAt(2, 3, 1), "mit", LetterKind::Determiner,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
        "dieser -> diesem: -em marks the dative masculine"},
-      {{2, 3, 1},
-       1,
-       LetterKind::Ending,
+      {CellAt(2, 3, 1), "mit", LetterKind::Ending,
        "Dative, masculine, after \"mit\": the determiner is a DER-word (der, dieser)",
        "diesem carries the strong ending: the adjective takes the weak ending -en"},
-      {{1, 3, 1},
-       10,
-       LetterKind::Determiner,
+      {CellAt(1, 3, 1), "auf", LetterKind::Determiner,
        "Dative, masculine, after \"auf\": the determiner is a DER-word (der, dieser)",
        "dem: -m marks the dative masculine, as -em in diesem"},
-      {{10, 2, 1},
-       4,
-       LetterKind::Determiner,
+      {CellAt(10, 2, 1), "", LetterKind::Determiner,
        "Accusative, masculine: the determiner is an EIN-word (ein, kein)",
        "euer -> euren, dropping its e: -en marks the accusative masculine"},
-      {{9, 2, 3},
-       5,
-       LetterKind::Ending,
+      {CellAt(9, 2, 3), "", LetterKind::Ending,
        "Accusative, neuter: the determiner is an EIN-word (ein, kein)",
        "unser's -er is no ending, so the adjective takes the strong ending -es"},
-      {{4, 1, 1},
-       1,
-       LetterKind::Ending,
+      {CellAt(4, 1, 1), "", LetterKind::Ending,
        "Nominative, masculine: the determiner is an EIN-word (ein, kein)",
        "kein has no ending here, so the adjective takes the strong ending -er"},
-      {{3, 4, 4},
-       2,
-       LetterKind::Ending,
+      {CellAt(3, 4, 4), "", LetterKind::Ending,
        "Genitive, plural: there is no determiner (ein has no plural)",
        "no determiner shows the case, so the adjective takes the strong ending -er"},
-      {{1, 2, 2},
-       2,
-       LetterKind::Ending,
+      {CellAt(1, 2, 2), "", LetterKind::Ending,
        "Accusative, feminine: the determiner is a DER-word (der, dieser)",
        "die carries the strong ending: the adjective takes the weak ending -e"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ExplainLetter(tables, c.cell, c.noun, c.kind), (ReasonLines{c.first, c.second, {}}));
+    EXPECT_EQ(ExplainLetter(tables, c.cell, {.preposition = c.preposition}, c.kind),
+              (ReasonLines{c.first, c.second, {}}));
   }
   // After F10 the cell comes first, as for a refused letter.
   EXPECT_EQ(
-      ExplainAnswer(tables, {10, 3, 4}, 9),
+      ExplainAnswer(tables, CellAt(10, 3, 4), {.preposition = "neben"}),
       (ReasonLines{"Dative, plural, after \"neben\": the determiner is an EIN-word (ein, kein)",
                    "euer -> euren, dropping its e: -en marks the dative plural",
                    "euren carries the strong ending: the adjective takes the weak ending -en"}));
+}
+
+// The row without a determiner: the adjective shows the case as the
+// definite article would, but in the genitive masculine and neuter.
+TEST(CoachReason, WithoutADeterminerTheAdjectiveShowsTheCase) {
+  const GrammarTables tables = LoadedGrammarTables();
+  struct Row {
+    GrammarCell cell;
+    ReasonWords words;
+    const char* first;
+    const char* second;
+  };
+  constexpr ArticleType kNone = ArticleType::NoDeterminer;
+  const Row rows[] = {
+      {{kNone, Case::Nominative, GenderColumn::Neuter},
+       {"", "Wasser", "Wasser"},
+       "Nominative, neuter: there is no determiner (a mass noun)",
+       "no determiner: the strong ending -es shows the case, as das would"},
+      {{kNone, Case::Accusative, GenderColumn::Masculine},
+       {"ohne", "Kaffee", "Kaffee"},
+       "Accusative, masculine, after \"ohne\": there is no determiner (a mass noun)",
+       "no determiner: the strong ending -en shows the case, as den would"},
+      {{kNone, Case::Dative, GenderColumn::Neuter},
+       {"mit", "Wasser", "Wasser"},
+       "Dative, neuter, after \"mit\": there is no determiner (a mass noun)",
+       "no determiner: the strong ending -em shows the case, as dem would"},
+      {{kNone, Case::Dative, GenderColumn::Feminine},
+       {"bei", "Luft", "Luft"},
+       "Dative, feminine, after \"bei\": there is no determiner (a mass noun)",
+       "no determiner: the strong ending -er shows the case, as der would"},
+      {{kNone, Case::Genitive, GenderColumn::Feminine},
+       {"trotz", "Milch", "Milch"},
+       "Genitive, feminine, after \"trotz\": there is no determiner (a mass noun)",
+       "no determiner: the strong ending -er shows the case, as der would"},
+      {{kNone, Case::Genitive, GenderColumn::Neuter},
+       {"trotz", "Wetters", "Wetter"},
+       "Genitive, neuter, after \"trotz\": there is no determiner (a mass noun)",
+       "-en, not the strong -es: the -s of Wetters already shows the genitive"},
+      {{kNone, Case::Genitive, GenderColumn::Masculine},
+       {"wegen", "Regens", "Regen"},
+       "Genitive, masculine, after \"wegen\": there is no determiner (a mass noun)",
+       "-en, not the strong -es: the -s of Regens already shows the genitive"},
+      {{kNone, Case::Genitive, GenderColumn::Neuter},
+       {"", "Fleisches", "Fleisch"},
+       "Genitive, neuter: there is no determiner (a mass noun)",
+       "-en, not the strong -es: the -es of Fleisches already shows the genitive"},
+      // A learner's long noun is not named where the line would not fit.
+      {{kNone, Case::Genitive, GenderColumn::Masculine},
+       {"trotz", "Orangenmarmeladensafts", "Orangenmarmeladensaft"},
+       "Genitive, masculine, after \"trotz\": there is no determiner (a mass noun)",
+       "-en, not the strong -es: the noun's -s already shows the genitive"},
+  };
+  for (const Row& c : rows) {
+    SCOPED_TRACE(c.first);
+    // There is no determiner letter to ask about: both explain the ending.
+    const ReasonLines lines{c.first, c.second, {}};
+    EXPECT_EQ(ExplainLetter(tables, c.cell, c.words, LetterKind::Determiner), lines);
+    EXPECT_EQ(ExplainLetter(tables, c.cell, c.words, LetterKind::Ending), lines);
+    EXPECT_EQ(ExplainAnswer(tables, c.cell, c.words), lines);
+    EXPECT_EQ(GroupOf(tables, c.cell), DeterminerGroup::None);
+  }
+}
+
+// A phrase of the words has a preposition in any case but the nominative:
+// the first row names it, and leaves out its examples where the line would
+// pass the band's width.
+TEST(CoachReason, EveryPrepositionFitsTheBand) {
+  const GrammarTables tables = LoadedGrammarTables();
+  EXPECT_EQ(
+      ExplainLetter(tables, CellAt(4, 2, 1), {.preposition = "hinter"}, LetterKind::Ending).first,
+      "Accusative, masculine, after \"hinter\": the determiner is an EIN-word");
+  EXPECT_EQ(
+      ExplainLetter(tables, CellAt(1, 4, 3), {.preposition = "wegen"}, LetterKind::Ending).first,
+      "Genitive, neuter, after \"wegen\": the determiner is a DER-word (der, dieser)");
+  for (std::string_view kind : {"person", "animal", "thing", "clothing", "vehicle", "food",
+                                "substance", "weather", "building", "place", "time", "text"}) {
+    for (int index = 0; index < kGrammarCells; ++index) {
+      const GrammarCell cell = CellAt(index);
+      if (!IsCell(cell)) continue;
+      for (const Preposition& p : PrepositionsFor(kind, cell.caseIndex)) {
+        const ReasonLines answer =
+            ExplainAnswer(tables, cell, {p.word, "Schokoladenkuchens", "Schokoladenkuchen"});
+        for (const std::string* line : {&answer.first, &answer.second, &answer.third}) {
+          EXPECT_LE(line->size(), static_cast<std::size_t>(kReasonWidth)) << *line;
+        }
+        EXPECT_NE(answer.first.find(std::string(p.word)), std::string::npos);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const Vocabulary& Words() {
+  static const Vocabulary words = BuiltInVocabulary();
+  return words;
+}
+
 const Selections kEverything{"1111", "1111", "11111111111"};
 
 struct CoachSessionFile : ::testing::Test {
@@ -65,8 +70,8 @@ std::vector<CoachQuestion> PlayRun(const GrammarTables& tables, CoachSession& se
     const int cell = DenseIndex(q.cell);
     FinishedQuestion finished;
     finished.question = q;
-    finished.noun = tables.NounForm(q.noun, q.number);
-    finished.adjective = tables.Adjectives[q.adjective];
+    finished.noun = Words().nouns[static_cast<std::size_t>(q.noun - 1)].singular;
+    finished.adjective = Words().adjectives[static_cast<std::size_t>(q.adjective - 1)].word;
     finished.answer = "der gute";
     finished.wrong = cell % 3 == 0 && seen.insert(cell).second ? 1 : 0;
     finished.seconds = 3.5;
@@ -90,7 +95,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
       if (boxes[cell].box > 0 && boxes.isDue(cell, DaysFromCivil({2026, 12, day})))
         due.insert(cell);
     }
-    CoachSession session(location, Noon(day));
+    CoachSession session(location, Noon(day), Words());
     EXPECT_TRUE(session.problems().empty());
     const std::vector<CoachQuestion> run = PlayRun(tables, session, Noon(day), random);
     EXPECT_EQ(linesOnDisk(), 1 + 20 * (day - 20)) << "the header and one line per question";
@@ -104,7 +109,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
   // replays to.
   Random again;
   again.seed(16);
-  CoachSession sunday(location, Noon(28));
+  CoachSession sunday(location, Noon(28), Words());
   PlayRun(tables, sunday, Noon(28), again);
   const CellBoxes replayed = ReplayBoxes(ReadHistory(path, Noon(28) + 3600)->entries);
   const EndingsMap map = sunday.map(tables, kEverything, {20, 15, 90, 100}, Noon(28));
@@ -115,7 +120,7 @@ TEST_F(CoachSessionFile, AWeekOfRunsBringsBackWhatIsDue) {
 TEST_F(CoachSessionFile, EachFinishedQuestionIsOneLine) {
   Random random;
   random.seed(12);
-  CoachSession session(location, Noon(21));
+  CoachSession session(location, Noon(21), Words());
   FinishedQuestion q;
   q.question = *session.next(tables, kEverything, Noon(21), random);
   q.noun = "Mann";
@@ -131,7 +136,7 @@ TEST_F(CoachSessionFile, EachFinishedQuestionIsOneLine) {
 TEST_F(CoachSessionFile, WithoutAPlaceForTheHistoryTheDrillGoesOn) {
   Random random;
   random.seed(13);
-  CoachSession session(HistoryLocationFrom(nullptr, nullptr), Noon(21));
+  CoachSession session(HistoryLocationFrom(nullptr, nullptr), Noon(21), Words());
   ASSERT_EQ(session.problems(),
             std::vector<std::string>{"HOME is not set, so there is no place for the history"});
   PlayRun(tables, session, Noon(21), random);
@@ -143,7 +148,7 @@ TEST_F(CoachSessionFile, AHistoryThatCannotBeReadIsNotWrittenEither) {
   fs::create_directories(path);
   Random random;
   random.seed(14);
-  CoachSession session(location, Noon(21));
+  CoachSession session(location, Noon(21), Words());
   PlayRun(tables, session, Noon(21), random);
   EXPECT_EQ(session.problems(),
             std::vector<std::string>{path + ": a folder, not a file; the history was not read"});
@@ -154,7 +159,7 @@ TEST_F(CoachSessionFile, SkippedLinesAreCounted) {
   std::ofstream(path) << kHistoryHeader << "\nnot a line\n"
                       << "2026-12-20T10:00:00Z\tkein\tnom\tn\tKind\tnett\tkein nettes\t0\t0\t2.0\n"
                       << "2026-12-20T10:00:01Z\tkein\tnom";
-  CoachSession session(location, Noon(21));
+  CoachSession session(location, Noon(21), Words());
   EXPECT_TRUE(session.problems().empty());
   EXPECT_EQ(session.readNotes(),
             std::vector<std::string>{path + ": 2 lines that could not be read were skipped"});
@@ -170,12 +175,12 @@ TEST_F(CoachSessionFile, LinesDatedInTheFutureAreCountedApart) {
                       << "2026-12-24T10:00:00Z" << line;
   const std::string note = path + ": 2 lines dated in the future, left out";
   {
-    CoachSession session(location, Noon(21));
+    CoachSession session(location, Noon(21), Words());
     EXPECT_TRUE(session.problems().empty());
     EXPECT_EQ(session.readNotes(), std::vector<std::string>{note});
     const EndingsMap map = session.map(tables, kEverything, {}, Noon(21));
     EXPECT_EQ(map.future, 2);
-    EXPECT_EQ(map.boxes[DenseIndex({4, 1, 3})], 2) << "the line of the past is read";
+    EXPECT_EQ(map.boxes[DenseIndex(CellAt(4, 1, 3))], 2) << "the line of the past is read";
   }
   const StatsReport report = MakeStatsReport(tables, location, Noon(21), {});
   EXPECT_EQ(report.errors, std::vector<std::string>{note});
@@ -197,7 +202,7 @@ TEST_F(CoachSessionFile, StatsOfTheWholeHistory) {
   Random random;
   random.seed(15);
   {
-    CoachSession session(location, Noon(21));
+    CoachSession session(location, Noon(21), Words());
     PlayRun(tables, session, Noon(21), random);
   }
   const StatsReport report = MakeStatsReport(tables, location, Noon(22), {});
@@ -217,7 +222,7 @@ TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
   random.seed(16);
   const std::int64_t before1970 = -3 * 86400;
   {
-    CoachSession session(location, before1970);
+    CoachSession session(location, before1970, Words());
     PlayRun(tables, session, before1970, random);
     EXPECT_EQ(session.problems(),
               std::vector<std::string>{"the clock is set before 1970 or after 9999, so the "
@@ -225,7 +230,7 @@ TEST_F(CoachSessionFile, AClockBefore1970WritesNoLineTheReaderWouldRefuse) {
   }
   EXPECT_EQ(onDisk(), std::string(kHistoryHeader) + "\n");
   // Once the clock is right the history is read and written as ever.
-  CoachSession session(location, Noon(21));
+  CoachSession session(location, Noon(21), Words());
   PlayRun(tables, session, Noon(21), random);
   EXPECT_TRUE(session.problems().empty());
   EXPECT_TRUE(session.readNotes().empty());
@@ -292,7 +297,7 @@ TEST_F(CoachSessionFile, ASignalDuringTheReadEndsItAtTheNextChunk) {
   SignalledTerminal terminal(3);
   TextScreen screen(terminal);
   EXPECT_THROW(Coach(
-                   location, [] { return kNow; }, ReadingOnScreen(screen)),
+                   location, [] { return kNow; }, Words(), ReadingOnScreen(screen)),
                ProgramExit);
   // Looked at before each chunk: the third look ended the read.
   EXPECT_EQ(terminal.polls, 3);
@@ -306,7 +311,7 @@ TEST_F(CoachSessionFile, OnlyALongReadIsAnnounced) {
   SignalledTerminal terminal(0);
   TextScreen screen(terminal);
   const Coach coach(
-      location, [] { return kNow; }, ReadingOnScreen(screen));
+      location, [] { return kNow; }, Words(), ReadingOnScreen(screen));
   EXPECT_TRUE(terminal.frames().empty());
   // Before each chunk of 64 KB, and before the read that finds the end.
   EXPECT_EQ(terminal.polls, 15 * 16 + 1);
@@ -318,7 +323,7 @@ TEST_F(CoachSessionFile, AHistoryPastTheLargestSizeIsNeitherReadNorWritten) {
   SignalledTerminal terminal(0);
   TextScreen screen(terminal);
   const Coach coach(
-      location, [] { return kNow; }, ReadingOnScreen(screen));
+      location, [] { return kNow; }, Words(), ReadingOnScreen(screen));
   EXPECT_EQ(terminal.polls, 0);
   EXPECT_EQ(coach.exitNotice(), path +
                                     ": is over 256 MB, far more than any learner's history; the "

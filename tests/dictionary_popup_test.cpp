@@ -13,12 +13,7 @@ namespace {
 
 struct DictionaryTest : MenuScenario {
   void ask(int noun, int adjective, int caseIndex, int type, int number) {
-    program.question = {noun,
-                        adjective,
-                        caseIndex,
-                        type,
-                        number == 2 ? kPluralColumn : program.tables.Nouns[noun].Gender,
-                        number};
+    program.question = QuestionAt(program.tables, noun, adjective, caseIndex, type, number);
   }
 };
 
@@ -69,8 +64,7 @@ std::vector<CurrentQuestion> EveryPhrase(const GrammarTables& t) {
       for (int type = 1; type <= kArticleTypes; ++type) {
         for (int caseIndex = 1; caseIndex <= kCases; ++caseIndex) {
           for (int number = 1; number <= 2; ++number) {
-            phrases.push_back({noun, adjective, caseIndex, type,
-                               number == 2 ? kPluralColumn : t.Nouns[noun].Gender, number});
+            phrases.push_back(QuestionAt(t, noun, adjective, caseIndex, type, number));
           }
         }
       }
@@ -85,6 +79,55 @@ int Longest(const std::vector<std::string_view>& texts) {
   return static_cast<int>(n);
 }
 
+// A phrase of the words: its preposition with what it means there, the
+// determiner (none without one), the adjective and the noun with their
+// English.
+TEST_F(DictionaryTest, APhraseOfTheWordsShowsThemWithTheirEnglish) {
+  const Vocabulary words = BuiltInVocabulary();
+  auto position = [&](std::string_view singular) {
+    int n = 0;
+    while (words.nouns[static_cast<std::size_t>(n)].singular != singular) ++n;
+    return n + 1;
+  };
+  auto adjective = [&](std::string_view word) {
+    int a = 0;
+    while (words.adjectives[static_cast<std::size_t>(a)].word != word) ++a;
+    return a + 1;
+  };
+  // "mit unserem dunklen Auto": the dative's first preposition for a vehicle.
+  program.question = {.nounIndex = position("Auto"),
+                      .adjectiveIndex = adjective("dunkel"),
+                      .caseIndex = Case::Dative,
+                      .articleTypeIndex = ArticleType::Unser,
+                      .genderColumn = GenderColumn::Neuter,
+                      .number = Number::Singular,
+                      .words = &words,
+                      .preposition = 1};
+  openMenu(2, {kEscKey});
+  const Page& p = last();
+  EXPECT_TRUE(boxAt(p, {2, 11, 7, 43}));
+  EXPECT_EQ(text(p, 3, 12, 31), " PREP:  mit          with, by  ");
+  EXPECT_EQ(text(p, 4, 12, 31), " ART.:  unser        our       ");
+  EXPECT_EQ(text(p, 5, 12, 31), " ADJ.:  dunkel       dark      ");
+  EXPECT_EQ(text(p, 6, 12, 31), " NOUN:  das Auto     car       ");
+
+  // "trotz schlechten Wetters": no determiner, so no ART. line.
+  program.question = {.nounIndex = position("Wetter"),
+                      .adjectiveIndex = adjective("schlecht"),
+                      .caseIndex = Case::Genitive,
+                      .articleTypeIndex = ArticleType::NoDeterminer,
+                      .genderColumn = GenderColumn::Neuter,
+                      .number = Number::Singular,
+                      .words = &words,
+                      .preposition = 1};
+  openMenu(2, {kEscKey});
+  const Page& q = last();
+  EXPECT_TRUE(boxAt(q, {2, 11, 6, 44}));
+  EXPECT_EQ(text(q, 3, 12, 32), " PREP:  trotz          despite  ");
+  EXPECT_EQ(text(q, 4, 12, 32), " ADJ.:  schlecht       bad      ");
+  EXPECT_EQ(text(q, 5, 12, 32), " NOUN:  das Wetter     weather  ");
+}
+
 TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
   const GrammarTables& t = program.tables;
   screen.copyPage(PageRole::Drill, PageRole::Popup);
@@ -94,7 +137,8 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
   for (const CurrentQuestion& q : phrases) {
     SCOPED_TRACE(::testing::Message()
                  << "noun " << q.nounIndex << ", adjective " << q.adjectiveIndex << ", type "
-                 << q.articleTypeIndex << ", case " << q.caseIndex << ", number " << q.number);
+                 << IndexOf(q.articleTypeIndex) << ", case " << IndexOf(q.caseIndex) << ", number "
+                 << IndexOf(q.number));
     program.question = q;
     const NounEntry& noun = t.Nouns[q.nounIndex];
     std::vector<std::string> labels = {"ART.:  ", "ADJ.:  ", "NOUN:  "};
@@ -103,7 +147,7 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     std::vector<std::string_view> english = {NamesOfArticleType(q.articleTypeIndex).gloss,
                                              t.AdjectiveGlosses[q.adjectiveIndex],
                                              t.NounGlosses[q.nounIndex]};
-    if (q.caseIndex == kDative) {
+    if (q.caseIndex == Case::Dative) {
       labels.insert(labels.begin(), "PREP:  ");
       german.insert(german.begin(), noun.Preposition);
       english.insert(english.begin(), noun.PrepositionGloss);
@@ -112,7 +156,7 @@ TEST_F(DictionaryTest, EveryPhraseFitsItsBoxAndEveryBoxEndsByColumn52) {
     const int englishWidth = EnglishWidth(program.menu);
     ASSERT_EQ(germanWidth, Longest(german));
     ASSERT_EQ(englishWidth, Longest(english));
-    ASSERT_EQ(DictionaryHeight(program.menu), q.caseIndex == kDative ? 6 : 5);
+    ASSERT_EQ(DictionaryHeight(program.menu), q.caseIndex == Case::Dative ? 6 : 5);
     const int bottom = DictionaryHeight(program.menu) + 1;
     const int right = germanWidth + englishWidth + 27;
     ASSERT_EQ(DictionaryWidth(program.menu), right - 10);

@@ -10,6 +10,8 @@
 namespace el {
 namespace {
 
+constexpr int kIndefiniteArticle = IndexOf(ArticleType::Indefinite);
+
 struct Tables : ::testing::Test {
   GrammarTables t;
   Tables() { LoadGrammarTables(t); }
@@ -49,8 +51,8 @@ TEST_F(Tables, NounsLoadWithTrimmedItemsAndDerivedFields) {
     }
     const bool endsInNOrS = noun.Plural.ends_with('n') || noun.Plural.ends_with('s');
     EXPECT_EQ(noun.DativePluralSuffix, endsInNOrS ? "" : "n");
-    EXPECT_EQ(t.NounForm(n, 1), noun.Stem);
-    EXPECT_EQ(t.NounForm(n, 2), noun.Plural);
+    EXPECT_EQ(t.NounForm(n, Number::Singular), noun.Stem);
+    EXPECT_EQ(t.NounForm(n, Number::Plural), noun.Plural);
   }
 }
 
@@ -83,6 +85,33 @@ TEST_F(Tables, EveryEntryIsPresentAndWellFormed) {
   EXPECT_EQ(NamesOfArticleType(5).title, "POSSESSIVE (mein)");
   EXPECT_EQ(NamesOfGender(4).abbreviation, "pl.");
   EXPECT_EQ(t.Adjectives[8], "wei\xE1");
+}
+
+// The adjectives each noun goes with are named by their words; what the
+// draw reads must be the design's list, adjective k at character k, or the
+// same seed would draw other phrases.
+TEST_F(Tables, EachNounGoesWithTheAdjectivesOfTheDesign) {
+  const std::string_view adjectives[] = {"gut",      "d\x81nn", "intelligent", "faul",    "nett",
+                                         "sch\x94n", "langsam", "wei\xE1",     "gro\xE1", "klein",
+                                         "teuer",    "billig",  "lang",        "kurz",    "braun",
+                                         "schwarz",  "laut",    "freundlich",  "bequem",  "offen"};
+  const std::pair<std::string_view, std::string_view> nouns[] = {
+      {"der Mann", "11111000110001001100"},   {"die Frau", "11111100010001001100"},
+      {"die Katze", "11000111110000111100"},  {"der Hund", "11000111111000111100"},
+      {"das Haus", "00000101111100100011"},   {"das Auto", "10001111111110110010"},
+      {"das Buch", "11000101111100110001"},   {"die Maus", "01100111110000110000"},
+      {"das Radio", "00000101111100111000"},  {"der Teppich", "11001101111111110010"},
+      {"die T\x81r", "00000101111100110001"}, {"der Freund", "11111010110000001100"},
+      {"der Sessel", "10000101111100110010"}, {"der Sch\x81ler", "11111000110000001100"},
+      {"das Kind", "11111110110000001100"},
+  };
+  ASSERT_EQ(std::size(adjectives), static_cast<std::size_t>(kAdjectives));
+  ASSERT_EQ(std::size(nouns), static_cast<std::size_t>(kNouns));
+  for (int a = 1; a <= kAdjectives; ++a) EXPECT_EQ(t.Adjectives[a], adjectives[a - 1]) << a;
+  for (int n = 1; n <= kNouns; ++n) {
+    EXPECT_EQ(t.Nouns[n].WithArticle, nouns[n - 1].first) << n;
+    EXPECT_EQ(t.Nouns[n].AdjectiveMask, nouns[n - 1].second) << nouns[n - 1].first;
+  }
 }
 
 // What a learner checks against a grammar: plurals, the English of each

@@ -14,7 +14,7 @@ constexpr std::int64_t kNoon = 20822LL * 86400 + 12 * 3600;
 constexpr std::int64_t kDay = 86400;
 
 int Cell(int articleType, int caseIndex, int genderColumn) {
-  return DenseIndex({articleType, caseIndex, genderColumn});
+  return DenseIndex(CellAt(articleType, caseIndex, genderColumn));
 }
 
 // The days after an answer at which the learner's recall is back at 0.9:

@@ -26,7 +26,7 @@ struct ManualViewer : HelpScreens {
     for (const Key& key : keys) terminal.press(key);
     terminal.press(Plain(kEsc));
     const Page drill = screen.page(0);
-    RunManualViewer(screen, program.files.manual);
+    RunManualViewer(screen, PageRole::Popup, program.files.manual);
     EXPECT_EQ(screen.activePage(), 1);
     EXPECT_EQ(screen.visiblePage(), 1);
     EXPECT_TRUE(sameAsHelpPage(screen.page(1)));
@@ -222,7 +222,7 @@ TEST_F(ManualViewer, PopUpsLeaveTheReadersPageAsItWas) {
   for (const Key& key : {Ext(scan::F1), Plain('x'), Ext(scan::F10), Plain('y')})
     terminal.press(key);
   terminal.press(Plain(kEsc));
-  RunManualViewer(screen, program.files.manual);
+  RunManualViewer(screen, PageRole::Popup, program.files.manual);
   // Page 2 still holds the reader, with no trace of either pop-up.
   EXPECT_EQ(screen.text(2, 1, 1, 80),
             "   Esc Exit     f1 Help  f2 Contents   f5 Print                   f10 Credits   ");

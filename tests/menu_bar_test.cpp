@@ -182,7 +182,7 @@ TEST_F(MenuBarTest, TheDrillKeepsItsPhraseOnlyWhenHelpOrTheDictionaryWasOpenLast
     drill = screen.page(0);
     terminal.type("d");  // the first letter of "den", then the menu
     for (const Key& key : c.keys) terminal.press(key);
-    const Answer answer = TakeAnswer(program.drill);
+    const Answer answer = TakeAnswer(program.drill, program.settings.options.soundBeep());
     ASSERT_EQ(answer.end, AnswerEnd::Menu);
     EXPECT_EQ(DrawsNewPhrase(MenuBar(program.menu, answer.menuItem)), c.newPhrase);
     EXPECT_EQ(terminal.keysLeft(), 0u);

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "grammar/prepositions.h"
+#include "support/few_words.h"
 #include "support/program_fixture.h"
 
 namespace el {
@@ -21,14 +23,14 @@ struct Generation : ProgramFixture {
       GenerateQuestion(program.drill);
       const CurrentQuestion& q = program.question;
       const NounEntry& noun = program.tables.Nouns[q.nounIndex];
-      EXPECT_EQ(q.number == 2, q.genderColumn == kPluralColumn);
-      if (q.number == 1) {
-        EXPECT_EQ(q.genderColumn, noun.Gender);
+      EXPECT_EQ(q.number == Number::Plural, q.genderColumn == GenderColumn::Plural);
+      if (q.number == Number::Singular) {
+        EXPECT_EQ(IndexOf(q.genderColumn), noun.Gender);
       }
       EXPECT_NE(settings.GenderSelection.line()[noun.Gender - 1], '0');
       EXPECT_NE(noun.AdjectiveMask[q.adjectiveIndex - 1], '0');
-      EXPECT_NE(settings.CaseSelection.line()[q.caseIndex - 1], '0');
-      EXPECT_NE(settings.ArticleSelection.line()[q.articleTypeIndex - 1], '0');
+      EXPECT_NE(settings.CaseSelection.line()[IndexOf(q.caseIndex) - 1], '0');
+      EXPECT_NE(settings.ArticleSelection.line()[IndexOf(q.articleTypeIndex) - 1], '0');
       drawn.push_back(q);
     }
     return drawn;
@@ -40,14 +42,14 @@ TEST_F(Generation, FeminineAndPluralOnly) {
   int plural = 0;
   for (const auto& q : drawn) {
     EXPECT_EQ(program.tables.Nouns[q.nounIndex].Gender, 2);
-    plural += q.number == 2;
+    plural += q.number == Number::Plural;
   }
   EXPECT_NEAR(plural / double(kDraws), 0.2, 0.02);
 }
 
 TEST_F(Generation, WithoutThePluralNoNumberIsDrawn) {
   auto drawn = drawMany({"1111", "1110", "11111111111", "111", 1});
-  for (const auto& q : drawn) EXPECT_EQ(q.number, 1);
+  for (const auto& q : drawn) EXPECT_EQ(q.number, Number::Singular);
   // The plural draw is the only extra use of the random source: with the
   // plural off, the same seed gives a different (shorter) consumption.
   Random plain;
@@ -59,8 +61,8 @@ TEST_F(Generation, WithoutThePluralNoNumberIsDrawn) {
 TEST_F(Generation, OnlyTheDativeAndOnlyIhr) {
   auto drawn = drawMany({"0010", "1111", "00000000001", "111", 1});
   for (const auto& q : drawn) {
-    EXPECT_EQ(q.caseIndex, kDative);
-    EXPECT_EQ(q.articleTypeIndex, 11);
+    EXPECT_EQ(q.caseIndex, Case::Dative);
+    EXPECT_EQ(q.articleTypeIndex, ArticleType::FormalIhr);
   }
 }
 
@@ -69,8 +71,8 @@ TEST_F(Generation, DrawsAreUniformOverWhatIsSelected) {
   std::map<int, int> nouns, cases, types;
   for (const auto& q : drawn) {
     ++nouns[q.nounIndex];
-    ++cases[q.caseIndex];
-    ++types[q.articleTypeIndex];
+    ++cases[IndexOf(q.caseIndex)];
+    ++types[IndexOf(q.articleTypeIndex)];
   }
   // Every noun, case and article type is drawn, each about as often.
   EXPECT_EQ(nouns.size(), static_cast<std::size_t>(kNouns));
@@ -84,6 +86,43 @@ TEST_F(Generation, DrawsAreUniformOverWhatIsSelected) {
 TEST_F(Generation, MasculineWithPluralKeepsTheMasculineNounInThePlural) {
   auto drawn = drawMany({"1111", "1001", "11111111111", "111", 1});
   for (const auto& q : drawn) EXPECT_EQ(program.tables.Nouns[q.nounIndex].Gender, 1);
+}
+
+// With a words file the design's draw takes its words: a noun whose
+// gender is on and that some adjective fits, the plural only of a noun
+// that has one, an adjective of the noun's kind, a preposition of it. With
+// no noun of a gender that is on it falls back to the tables' own.
+TEST_F(Generation, WithWordsItDrawsTheirsAndTheTablesWhenNoneFits) {
+  const Vocabulary words = FewLearnerWords();
+  program.drill.words = &words;
+  program.random.seed(77);
+  std::map<std::string, int> nouns;
+  for (int i = 0; i < 2000; ++i) {
+    GenerateQuestion(program.drill);
+    const CurrentQuestion& q = program.question;
+    ASSERT_EQ(q.words, &words);
+    const WordNoun& noun = NounOf(q);
+    ++nouns[noun.singular];
+    EXPECT_TRUE(Fits(AdjectiveOf(q), noun));
+    EXPECT_EQ(q.number == Number::Plural, q.genderColumn == GenderColumn::Plural);
+    if (q.number == Number::Plural) {
+      EXPECT_TRUE(noun.plural);
+    } else {
+      EXPECT_EQ(q.genderColumn, noun.gender);
+    }
+    EXPECT_NE(q.articleTypeIndex, ArticleType::NoDeterminer);
+    EXPECT_EQ(q.preposition == 0, PrepositionsFor(noun.kind, q.caseIndex).empty());
+  }
+  EXPECT_EQ(nouns.size(), 2u) << "the letter has no adjective to go with";
+  EXPECT_GT(nouns["Katze"], 0);
+  EXPECT_GT(nouns["Regen"], 0);
+
+  // Neuter alone: none of the words, so the tables' neuter nouns.
+  program.settings.GenderSelection = Selection("0010");
+  GenerateQuestion(program.drill);
+  EXPECT_EQ(program.question.words, nullptr);
+  EXPECT_EQ(program.tables.Nouns[program.question.nounIndex].Gender, 3);
+  EXPECT_EQ(program.question.preposition, 0);
 }
 
 TEST(Selections, OnlyAZeroSwitchesAnItemOff) {

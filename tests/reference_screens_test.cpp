@@ -5,6 +5,7 @@
 #include "reference/endings_explanation.h"
 #include "reference/instructions.h"
 #include "support/help_screens_fixture.h"
+#include "support/screen_picture.h"
 
 namespace el {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
   terminal.pressDuringPause(Plain('q'));
   screen.pause(1);
   terminal.press(Plain(kEsc)).press(Ext(scan::Down));
-  ShowInstructions(screen);
+  ShowInstructions(screen, PageRole::Popup);
   expectBackOnTheHelpMenu();
   EXPECT_EQ(screen.readKey(), Plain('q'));
   EXPECT_EQ(screen.readKey(), Plain(kEsc));
@@ -93,13 +94,14 @@ TEST_F(ReferenceScreens, InstructionsShowTwoPagesAndLeaveBothKeysQueued) {
 // strong endings in light green, the weak "e" in yellow and "en" in white.
 TEST_F(ReferenceScreens, EndingsExplanationAlignsAndColoursBothTables) {
   terminal.press(Ext(scan::PgDn));
-  ShowEndingsExplanation(screen);
+  ShowEndingsExplanation(screen, PageRole::Popup);
   expectBackOnTheHelpMenu();
   EXPECT_EQ(screen.readKey(), Ext(scan::PgDn));
 
   ASSERT_EQ(terminal.frames().size(), 1u);
   const Page& page = frame(0);
   expectWindow(page);
+  EXPECT_TRUE(LooksLike(page, "endings_explanation"));
   EXPECT_EQ(Text(page, 9, 30, 17), "Adjective Endings");
   EXPECT_EQ(Text(page, 10, 4, 74), std::string(74, ' '));
 

@@ -2,7 +2,8 @@
 # carries the hardening of Debian's own builds: a position-independent
 # program whose relocations are all resolved at start and then made
 # read-only, with the stack protector and the bounds-checking string and
-# memory functions linked in.
+# memory functions linked in. It must not need the maths library: loaded,
+# libm alone would be a tenth of what the program holds in memory.
 #   cmake -DSOURCE=... -DWORK=folder -P release_hardening.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
@@ -17,3 +18,6 @@ foreach(mark "FLAGS_1\\)[^\n]* NOW" "FLAGS_1\\)[^\n]* PIE" "GNU_RELRO" "__stack_
     message(FATAL_ERROR "the release program lacks ${mark}:\n${out}")
   endif()
 endforeach()
+if(out MATCHES "NEEDED[^\n]*libm\\.so")
+  message(FATAL_ERROR "the release program needs libm, which it should not load:\n${out}")
+endif()

@@ -59,7 +59,7 @@ TEST_F(ResultsScreen, DrawnOverACopyOfTheDrillScreenAndKeyIsTaken) {
   DrawDrillScreen(screen);
   const Page drill = screen.page(0);
   terminal.press(ExtendedKey(scan::F1));
-  ShowResults(screen, 97, 100, 17, 21);
+  ShowResults(screen, PageRole::Drill, 97, 100, 17, 21);
   const Page& shown = terminal.lastFrame();
   // The box with the run's figures and grades over the drill screen, which
   // shows around it.

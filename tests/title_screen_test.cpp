@@ -16,7 +16,7 @@ TEST_F(TitleScreen, WindowOverTheDrillScreenAndTheKeyStaysQueued) {
   const Page drill = screen.page(0);
   const Page popups = screen.page(1);
   terminal.press("x");
-  ShowTitleScreen(screen);
+  ShowTitleScreen(screen, PageRole::Drill);
   const Page& shown = terminal.frames().back().page;
   // The window, its frame and its panels over the drill screen, which shows
   // around it.

@@ -171,11 +171,14 @@ void Script(Session& s) {
 class CoachDay {
  public:
   CoachDay(const std::filesystem::path& folder, std::int64_t now)
-      : coach_(HistoryLocationFrom((folder / "state").c_str(), nullptr), [now] { return now; }),
+      : coach_(
+            HistoryLocationFrom((folder / "state").c_str(), nullptr), [now] { return now; },
+            words_),
         session_(folder, &coach_) {}
   Session& session() { return session_; }
 
  private:
+  const Vocabulary words_ = BuiltInVocabulary();
   Coach coach_;
   Session session_;
 };

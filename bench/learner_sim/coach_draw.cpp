@@ -10,16 +10,25 @@
 namespace el::sim {
 namespace {
 
+// The built-in words without the substances and the weather, so that the
+// coach draws only the cells the simulation plays: those of the article
+// types, not the row without a determiner.
+Vocabulary SimulatedWords() {
+  Vocabulary words = BuiltInVocabulary();
+  std::erase_if(words.nouns, [](const WordNoun& noun) { return !noun.plural; });
+  return words;
+}
+
 class Coach final : public DrawPolicy {
  public:
-  Coach(double seed, double targetRecall) : boxes_(targetRecall) {
+  Coach(double seed, double targetRecall) : boxes_(targetRecall), words_(SimulatedWords()) {
     LoadGrammarTables(tables_);
     random_.seed(seed);
   }
   void startRun(std::int64_t) override { draw_.emplace(); }
   int next(std::int64_t now) override {
     const std::optional<CoachQuestion> question =
-        draw_->next(tables_, kEverything, boxes_, now, random_);
+        draw_->next(tables_, words_, kEverything, boxes_, now, random_);
     if (!question) throw std::logic_error("the coach drew nothing with every selection on");
     question_ = *question;
     return DenseIndex(question->cell);
@@ -34,6 +43,7 @@ class Coach final : public DrawPolicy {
   GrammarTables tables_;
   Random random_;
   CellBoxes boxes_;
+  Vocabulary words_;
   std::optional<QuestionDraw> draw_;
   CoachQuestion question_;
 };

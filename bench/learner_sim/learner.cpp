@@ -28,10 +28,10 @@ Learner::Learner(const GrammarTables& tables, LearnerKind kind, double seed, Sam
     : forgetting_(kind == LearnerKind::Harsh ? kHarshForgetting : 1), sameDay_(sameDay) {
   random_.seed(seed);
   if (kind != LearnerKind::Generalising) return;
-  for (int a = 0; a < kGrammarCells; ++a) {
+  for (int a = 0; a < kSimulatedCells; ++a) {
     const GrammarCell one = CellAt(a);
     if (!IsEinWord(GroupOf(tables, one))) continue;
-    for (int b = 0; b < kGrammarCells; ++b) {
+    for (int b = 0; b < kSimulatedCells; ++b) {
       const GrammarCell other = CellAt(b);
       if (b != a && other.caseIndex == one.caseIndex && other.genderColumn == one.genderColumn &&
           IsEinWord(GroupOf(tables, other))) {

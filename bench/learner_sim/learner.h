@@ -13,6 +13,11 @@
 
 namespace el::sim {
 
+// The cells the simulation plays: the article types' rows, those of the
+// design's draw and of the previous coach draw, without coach mode's row
+// without a determiner (its dense indices come after them).
+inline constexpr int kSimulatedCells = kArticleTypes * kCases * kGenderColumns;
+
 // The learners the draws are played against (docs/learner-simulation.md).
 enum class LearnerKind {
   Fsrs,          // the FSRS-6 model with its default weights
@@ -64,10 +69,10 @@ class Learner {
   MemoryModel model_;
   double forgetting_;
   SameDay sameDay_;
-  std::array<std::optional<Trace>, kGrammarCells> traces_{};
+  std::array<std::optional<Trace>, kSimulatedCells> traces_{};
   // Per cell, the cells a review of it reaches too (only the generalising
   // learner has any).
-  std::array<std::vector<int>, kGrammarCells> siblings_{};
+  std::array<std::vector<int>, kSimulatedCells> siblings_{};
   Random random_;
 };
 

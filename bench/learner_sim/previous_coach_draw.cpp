@@ -9,6 +9,7 @@
 #include "coach/boxes.h"
 #include "coach/calendar.h"
 #include "console/random.h"
+#include "learner.h"
 
 namespace el::sim {
 namespace {
@@ -35,14 +36,14 @@ class PreviousDraw final : public DrawPolicy {
     for (const Return& r : returns_) {
       if (r.wait <= 0) return r.cell;
     }
-    std::bitset<kGrammarCells> waiting;
+    std::bitset<kSimulatedCells> waiting;
     for (const Return& r : returns_) waiting.set(static_cast<std::size_t>(r.cell));
     std::vector<int> open;
-    for (int cell = 0; cell < kGrammarCells; ++cell) {
+    for (int cell = 0; cell < kSimulatedCells; ++cell) {
       if (cell != last_ && !waiting.test(static_cast<std::size_t>(cell))) open.push_back(cell);
     }
     if (open.empty()) {
-      for (int cell = 0; cell < kGrammarCells; ++cell) {
+      for (int cell = 0; cell < kSimulatedCells; ++cell) {
         if (cell != last_) open.push_back(cell);
       }
     }
@@ -116,9 +117,9 @@ class PreviousDraw final : public DrawPolicy {
   }
 
   Random random_;
-  std::array<CellState, kGrammarCells> cells_{};
+  std::array<CellState, kSimulatedCells> cells_{};
   std::vector<Return> returns_;
-  std::bitset<kGrammarCells> asked_;
+  std::bitset<kSimulatedCells> asked_;
   int last_ = -1;
 };
 

@@ -13,17 +13,17 @@ std::vector<int> RunStarts(int runsPerDay) {
   return {kMorning, kEvening};
 }
 
-DayFigures Measure(const Learner& learner, const std::bitset<kGrammarCells>& shown,
+DayFigures Measure(const Learner& learner, const std::bitset<kSimulatedCells>& shown,
                    std::int64_t now) {
   DayFigures figures;
   double sum = 0;
-  for (int cell = 0; cell < kGrammarCells; ++cell) {
+  for (int cell = 0; cell < kSimulatedCells; ++cell) {
     const double r = learner.recall(cell, now);
     sum += r;
     if (r >= kKnown) ++figures.known;
   }
-  figures.meanRecall = sum / kGrammarCells;
-  figures.neverShown = kGrammarCells - static_cast<int>(shown.count());
+  figures.meanRecall = sum / kSimulatedCells;
+  figures.neverShown = kSimulatedCells - static_cast<int>(shown.count());
   return figures;
 }
 
@@ -34,7 +34,7 @@ std::vector<DayFigures> Simulate(const GrammarTables& tables, const NamedPolicy&
   const std::unique_ptr<DrawPolicy> draw = policy.make(scenario.seed);
   Learner learner(tables, scenario.learner, scenario.seed + 1000, scenario.sameDay);
   const std::vector<int> starts = RunStarts(scenario.runsPerDay);
-  std::bitset<kGrammarCells> shown;
+  std::bitset<kSimulatedCells> shown;
   QuestionMix mix;
   std::vector<DayFigures> figures;
   const int lastDay = figureDays.empty() ? 0 : figureDays.back();
@@ -43,7 +43,7 @@ std::vector<DayFigures> Simulate(const GrammarTables& tables, const NamedPolicy&
     for (int start : starts) {
       std::int64_t now = midnight + start;
       draw->startRun(now);
-      std::bitset<kGrammarCells> missed;
+      std::bitset<kSimulatedCells> missed;
       for (int q = 0; q < kRunQuestions; ++q, now += kSecondsBetweenQuestions) {
         const int cell = draw->next(now);
         const auto bit = static_cast<std::size_t>(cell);

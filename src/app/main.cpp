@@ -21,6 +21,7 @@
 #include "coach/history.h"
 #include "console/program_exit.h"
 #include "console/utf8.h"
+#include "grammar/learner_words.h"
 #include "grammar/words_file.h"
 #include "terminal/terminfo_strings.h"
 #include "terminal/terminfo_terminal.h"
@@ -28,7 +29,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+    "usage: endungslehrer [--coach] [--words FILE]\n"
+    "       endungslehrer --stats | -h | --help | -V | --version\n"
     "       endungslehrer --check-words FILE\n";
 
 constexpr char kVersion[] =
@@ -56,6 +58,8 @@ constexpr char kHelp[] =
     "  --coach    coach mode: every refused letter says why, what you miss\n"
     "             comes back eight to ten questions later and on the days it\n"
     "             falls due, and the map of your endings follows each run\n"
+    "  --words FILE\n"
+    "             drill only the words of that words file, in either mode\n"
     "  --stats    print the map of your endings from the coach's history\n"
     "  --check-words FILE\n"
     "             check a words file: each problem as FILE:LINE: what is wrong,\n"
@@ -69,6 +73,8 @@ constexpr char kHelp[] =
     "such as /usr/share/endungslehrer; copy them here to start from them.\n"
     "Coach mode keeps one line per question in\n"
     "  $XDG_STATE_HOME/endungslehrer/history.tsv (~/.local/state/... by default)\n"
+    "and adds to its own words those of your words file, when there is one:\n"
+    "  $XDG_CONFIG_HOME/endungslehrer/words.tsv (~/.config/... by default)\n"
     "\n"
     "See endungslehrer(6) for more.\n";
 
@@ -83,7 +89,7 @@ std::int64_t Now() {
 // Runs the program on the terminal and returns its exit status. Problems
 // noticed while the screen is up are collected in messages, to be printed
 // once the terminal is back to normal (it is when this returns).
-int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
+int RunOnTerminal(bool coachMode, const el::RunWords& words, std::vector<std::string>& messages) {
   try {
     el::Result<std::unique_ptr<el::TerminfoTerminal>> terminal = el::TerminfoTerminal::Open();
     if (!terminal) {
@@ -93,13 +99,15 @@ int RunOnTerminal(bool coachMode, std::vector<std::string>& messages) {
     el::TextScreen screen(**terminal);
     std::optional<el::Coach> coach;
     try {
-      if (coachMode) coach.emplace(HistoryHere(), Now, el::ReadingOnScreen(screen));
+      if (coachMode) {
+        coach.emplace(HistoryHere(), Now, words.vocabulary, el::ReadingOnScreen(screen));
+      }
     } catch (const el::ProgramExit& exit) {
       // A signal while the history was read: nothing was changed yet, and
       // the settings, not read yet either, are left as they are.
       return exit.status;
     }
-    el::Program program(screen, coach ? &*coach : nullptr);
+    el::Program program(screen, coach ? &*coach : nullptr, &words);
     int status = 0;
     try {
       el::RunProgram(program);
@@ -169,6 +177,38 @@ int CheckWords(const std::string& path) {
   return PrintOut(out, words->problems.empty() ? 0 : 1);
 }
 
+// The options of a drill, --coach and --words FILE, in either order and
+// each once. Returns the index of the first argument that cannot stand
+// where it is, argc when there is none.
+int ReadDrillOptions(int argc, char** argv, bool& coachMode, std::optional<std::string>& words) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--coach" && !coachMode) {
+      coachMode = true;
+    } else if (arg == "--words" && !words && i + 1 < argc) {
+      words = argv[++i];
+    } else {
+      return i;
+    }
+  }
+  return argc;
+}
+
+// The words of the run: a file named with --words that cannot be read
+// ends the program before its screen opens, as any unusable argument does.
+std::optional<el::RunWords> WordsOfRun(bool coachMode, const std::optional<std::string>& words) {
+  el::Result<el::RunWords> chosen =
+      el::ChooseWords({.builtIn = coachMode,
+                       .learnersFile = el::LearnerWordsLocation(std::getenv("XDG_CONFIG_HOME"),
+                                                                std::getenv("HOME")),
+                       .wordsOption = words});
+  if (!chosen) {
+    std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(chosen.problem()).c_str());
+    return std::nullopt;
+  }
+  return std::move(*chosen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,22 +220,29 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc == 3 && std::string_view(argv[1]) == "--check-words") return CheckWords(argv[2]);
-  const bool coachMode = mode == "--coach";
-  if (argc > 1 && !coachMode) {
+  bool coachMode = false;
+  std::optional<std::string> wordsFile;
+  if (const int at = ReadDrillOptions(argc, argv, coachMode, wordsFile); at < argc) {
     const auto isHelp = [](std::string_view arg) { return arg == "-h" || arg == "--help"; };
     const auto isVersion = [](std::string_view arg) { return arg == "-V" || arg == "--version"; };
     const std::string_view first = argv[1];
     if (argc == 2 && isHelp(first)) return PrintOut(std::string(kUsage) + kHelp, 0);
     if (argc == 2 && isVersion(first)) return PrintOut(kVersion, 0);
+    if (std::string_view(argv[at]) == "--words" && at + 1 == argc) {
+      std::fputs("endungslehrer: --words needs the words file to drill\n", stderr);
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
     // Named is the first argument that cannot stand where it is: an unknown
-    // first one, or whatever follows a known one.
+    // one, or whatever follows one that stands alone.
     const auto isKnown = [&](std::string_view arg) {
       return isHelp(arg) || isVersion(arg) || arg == "--coach" || arg == "--stats" ||
-             arg == "--check-words";
+             arg == "--check-words" || arg == "--words";
     };
+    const bool alone = at == 1 && isKnown(first) && first != "--coach" && first != "--words";
     // --check-words takes the argument after it.
     const int next = first == "--check-words" ? 3 : 2;
-    const std::string_view refused = isKnown(first) ? std::string_view(argv[next]) : first;
+    const std::string_view refused = alone ? std::string_view(argv[next]) : argv[at];
     const bool unknownOption = refused.starts_with('-') && !isKnown(refused);
     std::fprintf(stderr, "endungslehrer: %s '%s'\n",
                  unknownOption ? "unknown option" : "unexpected argument",
@@ -207,10 +254,20 @@ int main(int argc, char** argv) {
     std::fputs("endungslehrer: standard input and output must be a terminal\n", stderr);
     return 1;
   }
-  std::vector<std::string> messages;
-  const int status = RunOnTerminal(coachMode, messages);
+  std::optional<el::RunWords> words = WordsOfRun(coachMode, wordsFile);
+  if (!words) return 2;
+  // Why the learner's words file was not read, and then each of its lines
+  // that was not taken, as --check-words names it.
+  std::vector<std::string> messages = std::move(words->problems);
+  const std::vector<std::string> skipped = std::move(words->skipped);
+  std::vector<std::string> runMessages;
+  const int status = RunOnTerminal(coachMode, *words, runMessages);
+  messages.insert(messages.end(), runMessages.begin(), runMessages.end());
   for (const std::string& message : messages) {
     std::fprintf(stderr, "endungslehrer: %s\n", el::PrintableText(message).c_str());
+  }
+  for (const std::string& line : skipped) {
+    std::fprintf(stderr, "%s\n", el::PrintableText(line).c_str());
   }
   return status;
 }

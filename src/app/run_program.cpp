@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/format.h"
@@ -19,6 +20,8 @@ namespace el {
 namespace {
 
 constexpr int kQuestionsPerRun = 20;
+constexpr std::string_view kWordsMissed =
+    "Words file: none of its words fit the selections; the built-in words were used";
 
 void ReadSettings(Program& program) {
   const Result<Settings> read = ReadSettingsFile(program.files.settings);
@@ -40,7 +43,8 @@ Result<> WriteSettings(Program& program) {
 void EndRun(Program& program) {
   TextScreen& s = program.screen;
   const RunCounters& c = program.counters;
-  ShowResults(s, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect, c.questionNumber);
+  ShowResults(s, PageRole::Drill, c.correctKeystrokes, c.totalKeystrokes, c.totallyCorrect,
+              c.questionNumber);
   program.hooks.evaluationShown(program.drill);
   ConfirmExit(program);
 }
@@ -49,6 +53,13 @@ void EndRun(Program& program) {
 void DrawQuestion(Program& program) {
   program.screen.setColor(Palette::GrammarPanel);
   if (!program.hooks.drawQuestion(program.drill)) GenerateQuestion(program.drill);
+  // A phrase of the tables' words where the --words file's were asked for:
+  // none of them fits the selections.
+  const RunWords* words = program.words;
+  if (words != nullptr && words->origin == WordsOrigin::WordsOption &&
+      program.question.words == nullptr) {
+    program.wordsMissed = true;
+  }
 }
 
 // Shows the question with its number, then takes the gender hint from the
@@ -77,7 +88,7 @@ void RunQuestion(Program& program) {
     if (drawNewPhrase) DrawQuestion(program);
     ShowNumberedQuestion(program);
     program.hooks.questionShown(drill);
-    const Answer answer = TakeAnswer(drill);
+    const Answer answer = TakeAnswer(drill, program.settings.options.soundBeep());
     switch (answer.end) {
       case AnswerEnd::Completed:
         pauseSeconds = program.hooks.questionFinished(drill, answer);
@@ -114,8 +125,9 @@ void RunQuestion(Program& program) {
     DrawDrillScreen(s);
     program.random.seed(s.secondsSinceMidnight());
     program.counters = RunCounters{};
+    program.wordsMissed = false;
     program.genderHint = program.settings.options.showGender();
-    ShowTitleScreen(s, program.hooks.runStarted(program.drill));
+    ShowTitleScreen(s, PageRole::Drill, program.hooks.runStarted(program.drill));
     for (int number = 1; number <= kQuestionsPerRun; ++number) {
       program.counters.questionNumber = number;
       RunQuestion(program);
@@ -136,8 +148,11 @@ void ConfirmExit(Program& program) {
   } else {
     notice = program.hooks.exitNotice();
   }
-  if (!AskToLeave(s, notice)) return;
-  ShowFarewell(s);
+  // The mode's own problem first: a history not kept matters more.
+  if (!notice && program.wordsMissed) notice = std::string(kWordsMissed);
+  if (!notice && program.words != nullptr) notice = program.words->notice;
+  if (!AskToLeave(s, PageRole::Drill, notice)) return;
+  ShowFarewell(s, PageRole::Drill);
   WriteSettings(program);
   ClearOnLeaving(s);
   throw ProgramExit{0, false};

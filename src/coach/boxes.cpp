@@ -1,7 +1,8 @@
 #include "coach/boxes.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "coach/exponentials.h"
 
 namespace el {
 namespace {
@@ -41,9 +42,8 @@ std::int64_t CellBoxes::dueDay(int cell) const {
   const CellMemory& cellMemory = cells_[cell];
   // Box 1 holds the cells whose last answer was a miss.
   if (cellMemory.box <= 1) return cellMemory.box == 0 ? 0 : cellMemory.lastDay + 1;
-  const double wait =
-      std::min(model_.interval(cellMemory.memory.stability, targetRecall_), 1.0 * kLongestWait);
-  return cellMemory.lastDay + std::clamp<std::int64_t>(std::llround(wait), 1, kLongestWait);
+  const double wait = model_.interval(cellMemory.memory.stability, targetRecall_);
+  return cellMemory.lastDay + RoundWithin(wait, 1, kLongestWait);
 }
 
 double CellBoxes::recall(int cell, std::int64_t time) const {

@@ -5,36 +5,53 @@
 namespace el {
 
 // What a coach question draws and what the coach remembers: one place of
-// the ending tables, an article type (1-11), a case (1-4) and a gender
-// column (1-4, the plural last).
+// the ending tables, an article type (or the row without a determiner), a
+// case and a gender column.
 struct GrammarCell {
-  int articleType = 1;
-  int caseIndex = 1;
-  int genderColumn = 1;
+  ArticleType articleType = ArticleType::Definite;
+  Case caseIndex = Case::Nominative;
+  GenderColumn genderColumn = GenderColumn::Masculine;
   friend bool operator==(const GrammarCell&, const GrammarCell&) = default;
 };
 
-inline constexpr int kGrammarCells = kArticleTypes * kCases * kGenderColumns;
+// The article types' rows, then the row without a determiner, which has
+// no plural column (a plural without a determiner is the indefinite
+// article's): its places there are counted but are no cells.
+inline constexpr int kCoachRows = kArticleTypes + 1;
+inline constexpr int kGrammarCells = kCoachRows * kCases * kGenderColumns;
 
 // Cells counted from 0, article type first, then case, then gender column:
 // the order in which the map of endings reads them, row by row.
 constexpr int DenseIndex(const GrammarCell& cell) {
-  return ((cell.articleType - 1) * kCases + cell.caseIndex - 1) * kGenderColumns +
-         cell.genderColumn - 1;
+  return ((IndexOf(cell.articleType) - 1) * kCases + IndexOf(cell.caseIndex) - 1) * kGenderColumns +
+         IndexOf(cell.genderColumn) - 1;
+}
+
+// The cell at the tables' positions of its article type, case and gender
+// column, each counted from 1.
+constexpr GrammarCell CellAt(int type, int caseIndex, int genderColumn) {
+  return GrammarCell{ArticleTypeAt(type), CaseAt(caseIndex), GenderColumnAt(genderColumn)};
 }
 
 constexpr GrammarCell CellAt(int index) {
-  return GrammarCell{index / (kCases * kGenderColumns) + 1, index / kGenderColumns % kCases + 1,
-                     index % kGenderColumns + 1};
+  return CellAt(index / (kCases * kGenderColumns) + 1, index / kGenderColumns % kCases + 1,
+                index % kGenderColumns + 1);
 }
 
-// A coach question: its cell and the words drawn for it (indices into the
-// tables); number 2 is the plural, which the plural column always is.
+constexpr bool IsCell(const GrammarCell& cell) {
+  return cell.articleType != ArticleType::NoDeterminer || cell.genderColumn != GenderColumn::Plural;
+}
+
+// A coach question: its cell, the words drawn for it (positions from 1 in
+// the Vocabulary, and of the preposition among PrepositionsFor the noun's
+// kind and case, 0 for none) and its number, the plural exactly in the
+// plural column.
 struct CoachQuestion {
   GrammarCell cell;
   int noun = 1;
   int adjective = 1;
-  int number = 1;
+  Number number = Number::Singular;
+  int preposition = 0;
   friend bool operator==(const CoachQuestion&, const CoachQuestion&) = default;
 };
 

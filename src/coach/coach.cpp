@@ -1,6 +1,5 @@
 #include "coach/coach.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +28,13 @@ Selections SelectionsOf(const Settings& settings) {
 
 GrammarCell CellOf(const CurrentQuestion& q) {
   return {q.articleTypeIndex, q.caseIndex, q.genderColumn};
+}
+
+// What the reasons name of the phrase on screen.
+ReasonWords WordsOf(const GrammarTables& tables, const CurrentQuestion& q, const Phrase& phrase) {
+  return {
+      phrase.preposition, phrase.noun,
+      q.words != nullptr ? std::string_view(NounOf(q).singular) : tables.Nouns[q.nounIndex].Stem};
 }
 
 // Rows 23 and 24 of the bottom band (and 25 for a whole answer), in its own
@@ -73,8 +79,9 @@ ReadProgress ReadingOnScreen(TextScreen& screen) {
   };
 }
 
-Coach::Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress)
-    : clock_(std::move(clock)), session_(location, clock_(), progress) {}
+Coach::Coach(const HistoryLocation& location, Clock clock, const Vocabulary& words,
+             const ReadProgress& progress)
+    : clock_(std::move(clock)), session_(location, clock_(), words, progress) {}
 
 std::vector<std::string> Coach::runStarted(Drill& drill) {
   // Above the clock, on the fill of the drill screen, for the whole run.
@@ -82,8 +89,7 @@ std::vector<std::string> Coach::runStarted(Drill& drill) {
   s.setColor(Palette::ModeMark);
   s.locate(kModeMarkRow, kModeMarkColumn);
   s.print(kModeMark);
-  const CoachSession::RunStart start =
-      session_.startRun(drill.tables, SelectionsOf(drill.settings), clock_());
+  const CoachSession::RunStart start = session_.startRun(SelectionsOf(drill.settings), clock_());
   return {"Coach mode",
           std::to_string(start.due) + " due today, " + std::to_string(start.fresh) + " new"};
 }
@@ -98,7 +104,9 @@ bool Coach::drawQuestion(Drill& drill) {
                     .caseIndex = next->cell.caseIndex,
                     .articleTypeIndex = next->cell.articleType,
                     .genderColumn = next->cell.genderColumn,
-                    .number = next->number};
+                    .number = next->number,
+                    .words = &session_.words(),
+                    .preposition = next->preposition};
   return true;
 }
 
@@ -112,22 +120,29 @@ void Coach::questionShown(Drill& drill) {
 void Coach::letterRefused(Drill& drill, LetterKind kind) {
   ++wrongLetters_;
   const CurrentQuestion& q = drill.question;
-  WriteReason(drill.screen, ExplainLetter(drill.tables, CellOf(q), q.nounIndex, kind));
+  const Phrase phrase = CurrentPhrase(drill.tables, q);
+  WriteReason(drill.screen,
+              ExplainLetter(drill.tables, CellOf(q), WordsOf(drill.tables, q, phrase), kind));
 }
 
 double Coach::questionFinished(Drill& drill, const Answer& answer) {
   const CurrentQuestion& q = drill.question;
   const bool shown = answer.end == AnswerEnd::Shown;
-  if (shown) WriteReason(drill.screen, ExplainAnswer(drill.tables, CellOf(q), q.nounIndex));
   const Phrase phrase = CurrentPhrase(drill.tables, q);
+  if (shown) {
+    WriteReason(drill.screen,
+                ExplainAnswer(drill.tables, CellOf(q), WordsOf(drill.tables, q, phrase)));
+  }
   const std::string typed = AnswerText(phrase);
-  // The clock of the day runs past midnight while a question is open.
-  const double seconds =
-      std::fmod(drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay, kSecondsPerDay);
+  // The clock of the day runs past midnight while a question is open: a day
+  // is added, and taken off again where the question did not cross it.
+  double seconds = drill.screen.secondsSinceMidnight() - shownAt_ + kSecondsPerDay;
+  if (seconds >= kSecondsPerDay) seconds -= kSecondsPerDay;
   session_.finished({.question = {.cell = CellOf(q),
                                   .noun = q.nounIndex,
                                   .adjective = q.adjectiveIndex,
-                                  .number = q.number},
+                                  .number = q.number,
+                                  .preposition = q.preposition},
                      .noun = phrase.noun,
                      .adjective = phrase.adjective,
                      .answer = typed,
@@ -145,7 +160,7 @@ void Coach::evaluationShown(Drill& drill) {
                        .clean = c.totallyCorrect,
                        .rightKeystrokes = c.correctKeystrokes,
                        .totalKeystrokes = c.totalKeystrokes};
-  ShowEndingsMap(drill.screen,
+  ShowEndingsMap(drill.screen, PageRole::Drill,
                  session_.map(drill.tables, SelectionsOf(drill.settings), run, clock_()));
 }
 

@@ -31,8 +31,10 @@ class Coach : public DrillHooks {
   using Clock = std::function<std::int64_t()>;
 
   // Reads the history at the location (and opens it for appending), the
-  // progress told of the read.
-  Coach(const HistoryLocation& location, Clock clock, const ReadProgress& progress = {});
+  // progress told of the read; draws the questions from the words, which
+  // must outlive the coach.
+  Coach(const HistoryLocation& location, Clock clock, const Vocabulary& words,
+        const ReadProgress& progress = {});
 
   std::vector<std::string> runStarted(Drill& drill) override;
   bool drawQuestion(Drill& drill) override;

@@ -31,8 +31,8 @@ std::string AllInTheFutureText(std::int64_t lines) {
 }  // namespace
 
 CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
-                           const ReadProgress& progress)
-    : path_(location ? *location : std::string()) {
+                           const Vocabulary& words, const ReadProgress& progress)
+    : words_(words), path_(location ? *location : std::string()) {
   if (!location) {
     NoteProblem(problems_, location.problem());
     return;
@@ -55,10 +55,9 @@ CoachSession::CoachSession(const HistoryLocation& location, std::int64_t now,
   }
 }
 
-CoachSession::RunStart CoachSession::count(const GrammarTables& tables,
-                                           const Selections& selections, std::int64_t day) const {
+CoachSession::RunStart CoachSession::count(const Selections& selections, std::int64_t day) const {
   RunStart start;
-  for (int cell : AllowedCells(tables, selections)) {
+  for (int cell : AllowedCells(words_, selections)) {
     if (boxes_[cell].box == 0) {
       ++start.fresh;
     } else if (boxes_.isDue(cell, day)) {
@@ -68,16 +67,15 @@ CoachSession::RunStart CoachSession::count(const GrammarTables& tables,
   return start;
 }
 
-CoachSession::RunStart CoachSession::startRun(const GrammarTables& tables,
-                                              const Selections& selections, std::int64_t now) {
+CoachSession::RunStart CoachSession::startRun(const Selections& selections, std::int64_t now) {
   draw_.newRun();
-  return count(tables, selections, LocalDay(now));
+  return count(selections, LocalDay(now));
 }
 
 std::optional<CoachQuestion> CoachSession::next(const GrammarTables& tables,
                                                 const Selections& selections, std::int64_t now,
                                                 Random& random) const {
-  return draw_.next(tables, selections, boxes_, now, random);
+  return draw_.next(tables, words_, selections, boxes_, now, random);
 }
 
 void CoachSession::finished(const FinishedQuestion& question, Random& random) {
@@ -99,7 +97,7 @@ EndingsMap CoachSession::map(const GrammarTables& tables, const Selections& sele
   const std::int64_t today = LocalDay(now);
   EndingsMap map = BuildEndingsMap(tables, boxes_, today, run, FiguresScope::ThisRun);
   map.future = future_;
-  map.stillDue = count(tables, selections, today).due;
+  map.stillDue = count(selections, today).due;
   return map;
 }
 

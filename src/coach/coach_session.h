@@ -22,8 +22,9 @@ class CoachSession {
  public:
   // Reads the history at the location and opens it for appending; a
   // history that cannot be read is not written either. The progress is told
-  // of the read (ReadHistory).
-  CoachSession(const HistoryLocation& location, std::int64_t now,
+  // of the read (ReadHistory). The questions are drawn from the words,
+  // which must outlive the session.
+  CoachSession(const HistoryLocation& location, std::int64_t now, const Vocabulary& words,
                const ReadProgress& progress = {});
 
   // A new run begins, drawn afresh. Says how many of the cells the
@@ -32,7 +33,7 @@ class CoachSession {
     int due = 0;
     int fresh = 0;
   };
-  RunStart startRun(const GrammarTables& tables, const Selections& selections, std::int64_t now);
+  RunStart startRun(const Selections& selections, std::int64_t now);
 
   // The next question, or nothing when the selections allow no cell.
   std::optional<CoachQuestion> next(const GrammarTables& tables, const Selections& selections,
@@ -46,6 +47,9 @@ class CoachSession {
   EndingsMap map(const GrammarTables& tables, const Selections& selections, const MapFigures& run,
                  std::int64_t now) const;
 
+  // The words the questions are drawn from.
+  const Vocabulary& words() const { return words_; }
+
   // Why the history is not read or written, each reason once.
   const std::vector<std::string>& problems() const { return problems_; }
   // For standard error: how many lines of the history were skipped, and
@@ -53,8 +57,9 @@ class CoachSession {
   const std::vector<std::string>& readNotes() const { return readNotes_; }
 
  private:
-  RunStart count(const GrammarTables& tables, const Selections& selections, std::int64_t day) const;
+  RunStart count(const Selections& selections, std::int64_t day) const;
 
+  const Vocabulary& words_;
   std::string path_;
   CellBoxes boxes_;
   QuestionDraw draw_;

@@ -21,10 +21,9 @@ constexpr int kCaseRow = 2;
 constexpr int kGenderRow = 3;
 constexpr int kFirstTypeRow = 4;
 // The panel below the grid: the legend, then the figures.
-constexpr int kPanelTop = 16;
+constexpr int kPanelTop = 17;
 constexpr int kPanelBottom = 24;
-constexpr int kLegendRow = 17;
-constexpr int kSeparatorRow = 19;
+constexpr int kLegendRow = 18;
 constexpr int kFiguresRow = 20;
 constexpr int kPanelText = 4;
 constexpr int kFigureText = 14;
@@ -79,11 +78,13 @@ std::vector<Piece> LayOut(const EndingsMap& map) {
     }
   }
   int row = kFirstTypeRow;
-  for (int type = 1; type <= kArticleTypes; ++type) {
+  for (int type = 1; type <= kCoachRows; ++type) {
     pieces.push_back({row, kLabelColumn, std::string(NamesOfArticleType(type).label), Look::Label});
     for (int c = 1; c <= kCases; ++c) {
       for (int g = 1; g <= kGenderColumns; ++g) {
-        const int index = DenseIndex({type, c, g});
+        const GrammarCell cell = CellAt(type, c, g);
+        if (!IsCell(cell)) continue;
+        const int index = DenseIndex(cell);
         const int box = map.boxes[index];
         pieces.push_back({row, kGridColumn + (c - 1) * kCaseStep + (g - 1) * kCellStep,
                           std::string(map.endings[index]) + kMarks[box], Look::Box, box});
@@ -169,11 +170,11 @@ EndingsMap BuildEndingsMap(const GrammarTables& tables, const CellBoxes& boxes, 
   for (int index = 0; index < kGrammarCells; ++index) {
     const GrammarCell cell = CellAt(index);
     map.endings[index] =
-        tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
+        tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn);
     map.boxes[index] = boxes[index].box;
   }
   for (int type = 1; type <= kArticleTypes; ++type) {
-    if (GroupOf(tables, {type, 1, 1}) == DeterminerGroup::DerWord) map.lastDerWord = type;
+    if (GroupOf(tables, {ArticleTypeAt(type)}) == DeterminerGroup::DerWord) map.lastDerWord = type;
   }
   map.figures = figures;
   map.scope = scope;
@@ -187,10 +188,10 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
   if (entry.shown) return;
   const GrammarCell cell = CellAt(entry.cell);
   const std::string_view form =
-      tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+      tables.ArticleForm(cell.articleType, cell.caseIndex, cell.genderColumn);
   const int letters = static_cast<int>(
       (form == NoForm ? 0 : form.size()) +
-      tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn].size());
+      tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn).size());
   figures.rightKeystrokes += letters;
   figures.totalKeystrokes += letters + entry.wrong;
 }
@@ -207,8 +208,6 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
   screen.print(kTitle);
   screen.setColor(Palette::MapFrame);
   DrawFrame(screen, kPanelTop, 2, kPanelBottom, kColumns - 1, FrameLine::Single, false);
-  screen.locate(kSeparatorRow, 2);
-  screen.print("\xC3" + std::string(kColumns - 4, '\xC4') + "\xB4");
   for (const Piece& piece : LayOut(map)) {
     screen.setColor(ScreenColors(piece));
     screen.locate(piece.row, piece.col);
@@ -222,13 +221,13 @@ void DrawEndingsMap(TextScreen& screen, const EndingsMap& map) {
   screen.print(kPrompt);
 }
 
-void ShowEndingsMap(TextScreen& screen, const EndingsMap& map) {
+void ShowEndingsMap(TextScreen& screen, PageRole below, const EndingsMap& map) {
   // A key typed ahead on the screen before must not close this one unseen.
   screen.dropKeys();
   screen.selectPages(PageRole::Overlay, PageRole::Overlay);
   DrawEndingsMap(screen, map);
   screen.waitKey();
-  screen.selectPages(PageRole::Drill, PageRole::Drill);
+  screen.selectPages(below, below);
 }
 
 std::string EndingsMapText(const EndingsMap& map, const TextStyle& style) {

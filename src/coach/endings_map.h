@@ -49,9 +49,9 @@ void CountInFigures(const GrammarTables& tables, const HistoryEntry& entry, MapF
 // The map as a screen of its own, on the active page.
 void DrawEndingsMap(TextScreen& screen, const EndingsMap& map);
 
-// Shows the map on the overlay page until a key is pressed, then makes the
-// drill page active and visible again.
-void ShowEndingsMap(TextScreen& screen, const EndingsMap& map);
+// Shows the map on the overlay page, over the page below (the drill
+// screen), until a key is pressed.
+void ShowEndingsMap(TextScreen& screen, PageRole below, const EndingsMap& map);
 
 // The map as text for standard output: colours as ANSI sequences when
 // asked for, the characters in UTF-8 or in ASCII.

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <utility>
 
 #include "coach/calendar.h"
+#include "coach/exponentials.h"
 #include "coach/history_file.h"
 #include "console/cp437.h"
 
@@ -179,8 +179,7 @@ std::string HistoryLine(const FinishedQuestion& question) {
   line += '\t';
   AppendNumber(line, std::clamp(question.wrong, 0, kMostWrongLetters), 1);
   line += question.shown ? "\t1\t" : "\t0\t";
-  const double tenths = std::round(question.seconds * 10);
-  const int clamped = tenths > 0 ? static_cast<int>(std::min<double>(tenths, kLargestTenths)) : 0;
+  const auto clamped = static_cast<int>(RoundWithin(question.seconds * 10, 0, kLargestTenths));
   AppendNumber(line, clamped / 10, 1);
   line += '.';
   line += static_cast<char>('0' + clamped % 10);
@@ -189,7 +188,7 @@ std::string HistoryLine(const FinishedQuestion& question) {
 }
 
 HistoryParser::HistoryParser() {
-  for (int type = 1; type <= kArticleTypes; ++type) {
+  for (int type = 1; type <= kCoachRows; ++type) {
     AppendCp437AsUtf8(labels_[type], NamesOfArticleType(type).label);
   }
 }
@@ -249,19 +248,20 @@ std::optional<HistoryEntry> HistoryParser::parse(std::string_view line) {
   const std::optional<std::int64_t> at = time(fields[0]);
   if (!at) return std::nullopt;
   int type = 0;
-  for (int t = 1; t <= kArticleTypes && type == 0; ++t) {
+  for (int t = 1; t <= kCoachRows && type == 0; ++t) {
     if (Same(labels_[t], fields[1])) type = t;
   }
   const int caseIndex = IndexIn(kCaseNames, fields[2]);
   const int genderColumn = IndexIn(kGenderNames, fields[3]);
   if (type == 0 || caseIndex == 0 || genderColumn == 0) return std::nullopt;
+  if (!IsCell(CellAt(type, caseIndex, genderColumn))) return std::nullopt;
   if (fields[4].empty() || fields[5].empty() || fields[6].empty()) return std::nullopt;
   const std::int64_t wrong = std::min<std::int64_t>(Digits(fields[7], 9), kMostWrongLetters);
   const int tenths = Tenths(fields[9]);
   const bool shown = Same(fields[8], "1");
   if (wrong < 0 || !(shown || Same(fields[8], "0")) || tenths < 0) return std::nullopt;
-  return HistoryEntry{*at, DenseIndex({type, caseIndex, genderColumn}), static_cast<int>(wrong),
-                      shown, tenths};
+  return HistoryEntry{*at, DenseIndex(CellAt(type, caseIndex, genderColumn)),
+                      static_cast<int>(wrong), shown, tenths};
 }
 
 HistoryReader::HistoryReader(std::int64_t now, std::function<void(const HistoryEntry&)> take)

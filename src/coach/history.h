@@ -75,8 +75,8 @@ class HistoryParser {
  private:
   std::optional<std::int64_t> time(std::string_view text);
 
-  std::array<std::string, kArticleTypes + 1> labels_;  // UTF-8, as written
-  char lastDate_[10] = {};                             // "2026-12-23" of the last time read
+  std::array<std::string, kCoachRows + 1> labels_;  // UTF-8, as written
+  char lastDate_[10] = {};                          // "2026-12-23" of the last time read
   std::int64_t lastDay_ = 0;
 };
 

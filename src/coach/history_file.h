@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/file_descriptor.h"
+#include "console/own_file.h"
 #include "console/result.h"
 
 namespace el {
@@ -19,7 +20,8 @@ inline constexpr std::int64_t kLargestHistory = std::int64_t{256} << 20;
 inline constexpr std::string_view kHistoryTooLarge =
     "is over 256 MB, far more than any learner's history";
 
-enum class HistoryAccess { Read, Append };
+// Read, or append to it.
+using HistoryAccess = OwnFileAccess;
 
 // The history file, opened; no descriptor held when it is missing.
 struct OpenedHistory {
@@ -27,15 +29,11 @@ struct OpenedHistory {
   std::int64_t size = 0;  // when it was opened
 };
 
-// Opens the history file at path (".../endungslehrer/history.tsv") the way
-// a file of the user's own is opened, whoever runs the program (root
-// included): its folder, below the state root, and the file are used only
-// when they belong to the user. Another user's link there is never
-// followed (the user's own link to the folder is), a file with more than one
-// name may be another program's, and a file that does not begin with the
-// header line is some other file. For appending, the missing folders are
-// made with mode 0700 and the file with mode 0600, but a folder only inside
-// one of the user's own or root's: never in another user's HOME.
+// Opens the history file at path (".../endungslehrer/history.tsv") as a file
+// of the user's own in its own folder (OpenOwnFile): missing folders are
+// made for appending, another user's folder, link or file refused. A file
+// with more than one name may be another program's, and a file that does
+// not begin with the header line is some other file.
 // Fails, with "name: reason", when the file is not to be used.
 Result<OpenedHistory> OpenHistoryFile(const std::string& path, HistoryAccess access);
 

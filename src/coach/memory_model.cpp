@@ -1,7 +1,8 @@
 #include "coach/memory_model.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "coach/exponentials.h"
 
 namespace el {
 namespace {
@@ -20,21 +21,21 @@ double G(Grade grade) {
 
 MemoryModel::MemoryModel(const Weights& w)
     : w_(w),
-      factor_(std::pow(0.9, -1 / w_[20]) - 1),
-      easyStart_(w_[4] - std::exp(w_[5] * 3) + 1),
-      successGain_(std::exp(w_[8])),
+      factor_(Pow(0.9, -1 / w_[20]) - 1),
+      easyStart_(w_[4] - Exp(w_[5] * 3) + 1),
+      successGain_(Exp(w_[8])),
       sameDayGain_{} {
   for (Grade grade : {Grade::Again, Grade::Hard, Grade::Good, Grade::Easy}) {
-    sameDayGain_[static_cast<std::size_t>(grade)] = std::exp(w_[17] * (G(grade) - 3 + w_[18]));
+    sameDayGain_[static_cast<std::size_t>(grade)] = Exp(w_[17] * (G(grade) - 3 + w_[18]));
   }
 }
 
 double MemoryModel::recall(double elapsedDays, double stability) const {
-  return std::pow(1 + factor_ * std::max(elapsedDays, 0.0) / stability, -w(20));
+  return Pow(1 + factor_ * std::max(elapsedDays, 0.0) / stability, -w(20));
 }
 
 double MemoryModel::interval(double stability, double targetRecall) const {
-  return stability / factor_ * (std::pow(targetRecall, -1 / w(20)) - 1);
+  return stability / factor_ * (Pow(targetRecall, -1 / w(20)) - 1);
 }
 
 double MemoryModel::initialStability(Grade grade) const {
@@ -42,7 +43,7 @@ double MemoryModel::initialStability(Grade grade) const {
 }
 
 double MemoryModel::initialDifficulty(Grade grade) const {
-  return ClampDifficulty(w(4) - std::exp(w(5) * (G(grade) - 1)) + 1);
+  return ClampDifficulty(w(4) - Exp(w(5) * (G(grade) - 1)) + 1);
 }
 
 double MemoryModel::nextDifficulty(double difficulty, Grade grade) const {
@@ -57,20 +58,20 @@ double MemoryModel::stabilityAfterSuccess(const Memory& memory, double recall, G
   const double hardPenalty = grade == Grade::Hard ? w(15) : 1;
   const double easyBonus = grade == Grade::Easy ? w(16) : 1;
   const double s = memory.stability;
-  return s * (successGain_ * (11 - memory.difficulty) * std::pow(s, -w(9)) *
-                  (std::exp(w(10) * (1 - recall)) - 1) * hardPenalty * easyBonus +
+  return s * (successGain_ * (11 - memory.difficulty) * Pow(s, -w(9)) *
+                  (Exp(w(10) * (1 - recall)) - 1) * hardPenalty * easyBonus +
               1);
 }
 
 double MemoryModel::stabilityAfterFailure(const Memory& memory, double recall) const {
   const double s = memory.stability;
-  const double longTerm = w(11) * std::pow(memory.difficulty, -w(12)) *
-                          (std::pow(s + 1, w(13)) - 1) * std::exp(w(14) * (1 - recall));
-  return std::min(longTerm, s / std::exp(w(17) * w(18)));
+  const double longTerm =
+      w(11) * Pow(memory.difficulty, -w(12)) * (Pow(s + 1, w(13)) - 1) * Exp(w(14) * (1 - recall));
+  return std::min(longTerm, s / Exp(w(17) * w(18)));
 }
 
 double MemoryModel::shortTermStability(double stability, Grade grade) const {
-  double increase = sameDayGain_[static_cast<std::size_t>(grade)] * std::pow(stability, -w(19));
+  double increase = sameDayGain_[static_cast<std::size_t>(grade)] * Pow(stability, -w(19));
   // A pass on the same day never lowers the stability.
   if (grade >= Grade::Good) increase = std::max(increase, 1.0);
   return stability * increase;

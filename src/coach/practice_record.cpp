@@ -92,7 +92,7 @@ std::string PracticeRecord::text(const GrammarTables& tables) const {
     line += ' ';
     line += NamesOfGender(c.genderColumn).abbreviation;
     line += " -";
-    line += tables.AdjectiveEndings[c.articleType][c.caseIndex][c.genderColumn];
+    line += tables.AdjectiveEnding(c.articleType, c.caseIndex, c.genderColumn);
     line.resize(std::max<std::size_t>(line.size() + 2, 28), ' ');
     const int asked = recent_[static_cast<std::size_t>(cell)].asked;
     line += std::to_string(misses(cell)) + " of its last " + std::to_string(asked) +

@@ -1,56 +1,12 @@
 #include "coach/question_draw.h"
 
 #include <algorithm>
-#include <array>
 #include <bitset>
 
 #include "coach/calendar.h"
-#include "drill/question_generation.h"
-#include "settings/settings_file.h"
 
 namespace el {
 namespace {
-
-bool NounFits(const GrammarTables& tables, const Selections& selections, const GrammarCell& cell,
-              int noun) {
-  const int gender = tables.Nouns[noun].Gender;
-  if (cell.genderColumn == kPluralColumn) {
-    return gender >= 1 && gender < kPluralColumn && !selections.genders.isOff(gender);
-  }
-  return gender == cell.genderColumn;
-}
-
-// How many (noun, adjective) pairs a cell can be asked with.
-int PairCount(const GrammarTables& tables, const Selections& selections, const GrammarCell& cell) {
-  int pairs = 0;
-  for (int noun = 1; noun <= kNouns; ++noun) {
-    if (!NounFits(tables, selections, cell, noun)) continue;
-    const std::string_view mask = tables.Nouns[noun].AdjectiveMask;
-    for (int adjective = 1; adjective <= kAdjectives; ++adjective) {
-      if (!IsSwitchedOff(mask, adjective)) ++pairs;
-    }
-  }
-  return pairs;
-}
-
-// The words for a cell, drawn as the drill draws them: a noun until one
-// fits, then an adjective until the noun's mask allows it; for a cell asked
-// again, drawn anew until the pair differs from the missed one's.
-CoachQuestion WordsFor(const GrammarTables& tables, const Selections& selections, int index,
-                       const CoachQuestion* missed, Random& random) {
-  CoachQuestion question;
-  question.cell = CellAt(index);
-  question.number = question.cell.genderColumn == kPluralColumn ? 2 : 1;
-  const bool avoid = missed != nullptr && PairCount(tables, selections, question.cell) > 1;
-  do {
-    question.noun = DrawUntil(random, kNouns, [&](int noun) {
-      return NounFits(tables, selections, question.cell, noun);
-    });
-    question.adjective =
-        DrawSelected(random, kAdjectives, Selection(tables.Nouns[question.noun].AdjectiveMask));
-  } while (avoid && question.noun == missed->noun && question.adjective == missed->adjective);
-  return question;
-}
 
 int Pick(const std::vector<int>& cells, Random& random) {
   return cells[static_cast<std::size_t>(random.draw(static_cast<int>(cells.size())) - 1)];
@@ -78,31 +34,12 @@ std::vector<int> LowestRecall(const std::vector<int>& due, const CellBoxes& boxe
 
 }  // namespace
 
-std::vector<int> AllowedCells(const GrammarTables& tables, const Selections& selections) {
-  std::array<bool, kGenderColumns + 1> genderAllowed{};
-  for (int noun = 1; noun <= kNouns; ++noun) {
-    const int gender = tables.Nouns[noun].Gender;
-    if (gender < 1 || gender >= kPluralColumn || selections.genders.isOff(gender)) continue;
-    genderAllowed[gender] = true;
-    genderAllowed[kPluralColumn] =
-        genderAllowed[kPluralColumn] || selections.genders.isOn(kPluralColumn);
-  }
-  std::vector<int> allowed;
-  for (int index = 0; index < kGrammarCells; ++index) {
-    const GrammarCell cell = CellAt(index);
-    if (!selections.cases.isOff(cell.caseIndex) && !selections.articles.isOff(cell.articleType) &&
-        genderAllowed[cell.genderColumn]) {
-      allowed.push_back(index);
-    }
-  }
-  return allowed;
-}
-
 std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
+                                                const Vocabulary& words,
                                                 const Selections& selections,
                                                 const CellBoxes& boxes, std::int64_t now,
                                                 Random& random) const {
-  const std::vector<int> allowed = AllowedCells(tables, selections);
+  const std::vector<int> allowed = AllowedCells(words, selections);
   if (allowed.empty()) return std::nullopt;
   auto isAllowed = [&](int cell) {
     return std::binary_search(allowed.begin(), allowed.end(), cell);
@@ -110,7 +47,7 @@ std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
   for (const Return& r : returns_) {
     const int cell = DenseIndex(r.missed.cell);
     if (r.wait <= 0 && isAllowed(cell))
-      return WordsFor(tables, selections, cell, &r.missed, random);
+      return WordsFor(tables, words, selections, cell, &r.missed, random);
   }
   // A miss waiting to come back is not asked before its time, nor is the
   // last cell asked again, as long as something else is allowed.
@@ -140,10 +77,11 @@ std::optional<CoachQuestion> QuestionDraw::next(const GrammarTables& tables,
     }
   }
   if (!due.empty()) {
-    return WordsFor(tables, selections, Pick(LowestRecall(due, boxes, now), random), nullptr,
+    return WordsFor(tables, words, selections, Pick(LowestRecall(due, boxes, now), random), nullptr,
                     random);
   }
-  return WordsFor(tables, selections, Pick(fresh.empty() ? open : fresh, random), nullptr, random);
+  return WordsFor(tables, words, selections, Pick(fresh.empty() ? open : fresh, random), nullptr,
+                  random);
 }
 
 void QuestionDraw::finished(const CoachQuestion& question, bool missed, Random& random) {

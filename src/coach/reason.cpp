@@ -6,11 +6,11 @@ namespace el {
 namespace {
 
 std::string_view FormOf(const GrammarTables& tables, const GrammarCell& cell) {
-  return tables.ArticleForms[cell.articleType][cell.caseIndex][cell.genderColumn];
+  return tables.ArticleForm(cell.articleType, cell.caseIndex, cell.genderColumn);
 }
 
 std::string_view EndingOf(const GrammarTables& tables, const GrammarCell& cell) {
-  return tables.AdjectiveEndings[cell.articleType][cell.caseIndex][cell.genderColumn];
+  return tables.AdjectiveEnding(cell.articleType, cell.caseIndex, cell.genderColumn);
 }
 
 // The form a dictionary lists: the nominative masculine.
@@ -110,34 +110,47 @@ std::string CaseAndGender(const GrammarCell& cell) {
          std::string(NamesOfGender(cell.genderColumn).name);
 }
 
-std::string CellLine(const GrammarTables& tables, const GrammarCell& cell, int noun) {
+// A line cut to the band: what it says in brackets goes first.
+std::string WithinTheBand(const std::string& line, std::size_t brackets) {
+  if (line.size() <= static_cast<std::size_t>(kReasonWidth) || brackets == std::string::npos)
+    return line;
+  return line.substr(0, brackets);
+}
+
+std::string CellLine(const GrammarTables& tables, const GrammarCell& cell,
+                     const ReasonWords& words) {
   std::string line(NamesOfCase(cell.caseIndex).name);
   line[0] = static_cast<char>(line[0] - 'a' + 'A');
   line += ", ";
   line += NamesOfGender(cell.genderColumn).name;
-  // Only a dative phrase is shown with something before it.
-  if (cell.caseIndex == kDative) {
+  if (!words.preposition.empty()) {
     line += ", after \"";
-    line += tables.Nouns[noun].Preposition;
+    line += words.preposition;
     line += '"';
   }
   line += ": ";
-  const std::string_view dictionary = DictionaryForm(tables, cell.articleType);
   switch (GroupOf(tables, cell)) {
     case DeterminerGroup::DerWord:
-      return line + "the determiner is a DER-word (" + Examples(tables, true) + ")";
+      line += "the determiner is a DER-word";
+      return WithinTheBand(line + " (" + Examples(tables, true) + ")", line.size());
     case DeterminerGroup::EinWordWithEnding:
     case DeterminerGroup::EinWordWithoutEnding:
-      return line + "the determiner is an EIN-word (" + Examples(tables, false) + ")";
+      line += "the determiner is an EIN-word";
+      return WithinTheBand(line + " (" + Examples(tables, false) + ")", line.size());
     case DeterminerGroup::None: break;
   }
-  return line + "there is no determiner (" + std::string(dictionary) + " has no " +
-         std::string(NamesOfGender(cell.genderColumn).name) + ")";
+  line += "there is no determiner";
+  if (cell.articleType == ArticleType::NoDeterminer)
+    return WithinTheBand(line + " (a mass noun)", line.size());
+  const std::string_view dictionary = DictionaryForm(tables, IndexOf(cell.articleType));
+  return WithinTheBand(line + " (" + std::string(dictionary) + " has no " +
+                           std::string(NamesOfGender(cell.genderColumn).name) + ")",
+                       line.size());
 }
 
 // Only for a cell with a determiner.
 std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell) {
-  const int type = cell.articleType;
+  const int type = IndexOf(cell.articleType);
   const std::string form(FormOf(tables, cell));
   if (GroupOf(tables, cell) == DeterminerGroup::EinWordWithoutEnding) {
     return form + " stays " + form + ": an EIN-word takes no ending in the " + CaseAndGender(cell);
@@ -148,7 +161,8 @@ std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell)
     // last letter, which the stemmed DER-word shows whole.
     std::string line = form + ": -" + form.back() + " marks the " + CaseAndGender(cell);
     if (const std::optional<int> der = StemmedDerWord(tables)) {
-      const std::string example(FormOf(tables, {*der, cell.caseIndex, cell.genderColumn}));
+      const std::string example(
+          FormOf(tables, {ArticleTypeAt(*der), cell.caseIndex, cell.genderColumn}));
       line += ", as -" + example.substr(StemOf(tables, *der)->size()) + " in " + example;
     }
     return line;
@@ -163,7 +177,36 @@ std::string DeterminerLine(const GrammarTables& tables, const GrammarCell& cell)
   return line + ": -" + form.substr(stem->size()) + " marks the " + CaseAndGender(cell);
 }
 
-std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell) {
+// A singular without a determiner: the adjective takes the ending the
+// definite article's form shows, but in the genitive masculine and neuter,
+// where the noun's -s already shows the case.
+std::string NoDeterminerLine(const GrammarTables& tables, const GrammarCell& cell,
+                             const ReasonWords& words) {
+  const std::string ending(EndingOf(tables, cell));
+  const std::string definite(
+      FormOf(tables, {ArticleType::Definite, cell.caseIndex, cell.genderColumn}));
+  // The strong ending as the stemmed DER-word shows it whole (dieses).
+  std::string strong = ending;
+  if (const std::optional<int> der = StemmedDerWord(tables)) {
+    strong = std::string(FormOf(tables, {ArticleTypeAt(*der), cell.caseIndex, cell.genderColumn})
+                             .substr(StemOf(tables, *der)->size()));
+  }
+  if (strong == ending)
+    return "no determiner: the strong ending -" + ending + " shows the case, as " + definite +
+           " would";
+  std::string suffix = "s";
+  if (words.noun.size() > words.singular.size() && words.noun.starts_with(words.singular))
+    suffix = words.noun.substr(words.singular.size());
+  const std::string head = "-" + ending + ", not the strong -" + strong + ": the ";
+  const std::string tail = " already shows the " + std::string(NamesOfCase(cell.caseIndex).name);
+  const std::string named = head + "-" + suffix + " of " + std::string(words.noun) + tail;
+  if (named.size() <= static_cast<std::size_t>(kReasonWidth)) return named;
+  return head + "noun's -" + suffix + tail;
+}
+
+std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell,
+                       const ReasonWords& words) {
+  if (cell.articleType == ArticleType::NoDeterminer) return NoDeterminerLine(tables, cell, words);
   const std::string ending(EndingOf(tables, cell));
   const std::string form(FormOf(tables, cell));
   switch (GroupOf(tables, cell)) {
@@ -194,8 +237,9 @@ std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell)
     case DeterminerGroup::EinWordWithoutEnding: return "EIN-word (" + Examples(tables, false) + ")";
     case DeterminerGroup::None: break;
   }
-  return "no determiner (" + std::string(DictionaryForm(tables, cell.articleType)) + " has no " +
-         std::string(NamesOfGender(cell.genderColumn).name) + ")";
+  if (cell.articleType == ArticleType::NoDeterminer) return "no determiner";
+  return "no determiner (" + std::string(DictionaryForm(tables, IndexOf(cell.articleType))) +
+         " has no " + std::string(NamesOfGender(cell.genderColumn).name) + ")";
 }
 
 std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn) {
@@ -213,24 +257,27 @@ std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell) {
   const std::string_view form = FormOf(tables, cell);
   if (form == NoForm) return DeterminerGroup::None;
-  if (!IsEinWord(tables, cell.articleType)) return DeterminerGroup::DerWord;
-  return IsBare(tables, cell.articleType, form) ? DeterminerGroup::EinWordWithoutEnding
-                                                : DeterminerGroup::EinWordWithEnding;
+  const int type = IndexOf(cell.articleType);
+  if (!IsEinWord(tables, type)) return DeterminerGroup::DerWord;
+  return IsBare(tables, type, form) ? DeterminerGroup::EinWordWithoutEnding
+                                    : DeterminerGroup::EinWordWithEnding;
 }
 
-ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,
-                          LetterKind kind) {
+ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell,
+                          const ReasonWords& words, LetterKind kind) {
   const bool determiner =
       kind == LetterKind::Determiner && GroupOf(tables, cell) != DeterminerGroup::None;
-  return {CellLine(tables, cell, noun),
-          determiner ? DeterminerLine(tables, cell) : EndingLine(tables, cell),
+  return {CellLine(tables, cell, words),
+          determiner ? DeterminerLine(tables, cell) : EndingLine(tables, cell, words),
           {}};
 }
 
-ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun) {
+ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell,
+                          const ReasonWords& words) {
   if (GroupOf(tables, cell) == DeterminerGroup::None)
-    return {CellLine(tables, cell, noun), EndingLine(tables, cell), {}};
-  return {CellLine(tables, cell, noun), DeterminerLine(tables, cell), EndingLine(tables, cell)};
+    return {CellLine(tables, cell, words), EndingLine(tables, cell, words), {}};
+  return {CellLine(tables, cell, words), DeterminerLine(tables, cell),
+          EndingLine(tables, cell, words)};
 }
 
 }  // namespace el

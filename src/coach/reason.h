@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "coach/cell.h"
 #include "drill/drill_hooks.h"
@@ -43,15 +44,25 @@ struct ReasonLines {
   friend bool operator==(const ReasonLines&, const ReasonLines&) = default;
 };
 
+// The words of the phrase a reason speaks of: its preposition (empty when
+// it has none) and its noun as shown and in the singular (Wetters, Wetter).
+struct ReasonWords {
+  std::string_view preposition = {};
+  std::string_view noun = {};
+  std::string_view singular = {};
+};
+
 // Why the letter now expected is what it is: the cell in words (with the
-// noun's preposition in the dative), then the rule for that letter. A cell
-// without a determiner has only ending letters; asked about a determiner
-// letter it explains the ending.
-ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell, int noun,
-                          LetterKind kind);
+// phrase's preposition), then the rule for that letter. A cell without a
+// determiner has only ending letters; asked about a determiner letter it
+// explains the ending. What a line says in brackets is left out where the
+// line would pass kReasonWidth.
+ReasonLines ExplainLetter(const GrammarTables& tables, const GrammarCell& cell,
+                          const ReasonWords& words, LetterKind kind);
 
 // The whole answer, after it was shown: the cell in words, the determiner's
 // form (where there is one), then the adjective's ending.
-ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell, int noun);
+ReasonLines ExplainAnswer(const GrammarTables& tables, const GrammarCell& cell,
+                          const ReasonWords& words);
 
 }  // namespace el

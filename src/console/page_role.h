@@ -4,7 +4,9 @@ namespace el {
 
 // The console's four pages, each with the role it keeps for the whole run.
 // A screen is built unseen on a page above the one shown, from a copy of
-// it, and closing the screen only shows the page below again.
+// it, and closing the screen only shows the page below again. Such a screen
+// takes the page it is drawn over (`below`), and that page is active and
+// visible again when it returns.
 enum class PageRole {
   Drill,       // the drill screen, active and shown while a question is answered
   Popup,       // over the drill screen: the menus, their panels, the exit box;

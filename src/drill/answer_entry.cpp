@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "drill/phrase.h"
-#include "settings/settings_file.h"
 
 namespace el {
 namespace {
@@ -13,8 +12,13 @@ constexpr int kPhraseRow = 14;
 constexpr int kSecondRow = 16;
 constexpr int kPhraseColumn = 49;
 
+// Where the phrase's first row starts: a long one further left.
+int StartColumn(const Phrase& phrase) {
+  return kPhraseColumn - phrase.leftShift;
+}
+
 void PrintNoun(TextScreen& s, const Phrase& phrase) {
-  if (phrase.nounOnSecondRow) s.locate(kSecondRow, kPhraseColumn);
+  if (phrase.nounOnSecondRow) s.locate(kSecondRow, StartColumn(phrase));
   s.print(phrase.noun);
 }
 
@@ -24,7 +28,7 @@ void ShowQuestion(Drill& drill) {
   TextScreen& s = drill.screen;
   const CurrentQuestion& q = drill.question;
   const GrammarTables& tables = drill.tables;
-  const std::string blanks(29, ' ');
+  const std::string blanks(29 + kMostLeftShift, ' ');
   s.setColor(Palette::GrammarPanel);
   s.locate(14, 7);
   s.print(std::string_view(blanks).substr(0, 28));
@@ -38,16 +42,20 @@ void ShowQuestion(Drill& drill) {
   if (drill.genderHint) s.print(NamesOfGender(q.genderColumn).abbreviation);
 
   s.setColor(Palette::PhrasePanel);
-  s.locate(kPhraseRow, 48);
-  s.print(blanks);
-  s.locate(kSecondRow, 48);
-  s.print(blanks);
   const Phrase phrase = CurrentPhrase(tables, q);
-  if (q.caseIndex == kDative) {
-    s.locate(kPhraseRow, kPhraseColumn);
-    s.print(tables.Nouns[q.nounIndex].Preposition);
+  // The panel's rows are blanked from column 48 as the design does; with
+  // words, from where a long phrase may have started.
+  const int blankFrom = q.words != nullptr ? 48 - kMostLeftShift : 48;
+  const std::string_view rowBlanks = std::string_view(blanks).substr(0, 29 + 48 - blankFrom);
+  s.locate(kPhraseRow, blankFrom);
+  s.print(rowBlanks);
+  s.locate(kSecondRow, blankFrom);
+  s.print(rowBlanks);
+  if (!phrase.preposition.empty()) {
+    s.locate(kPhraseRow, StartColumn(phrase));
+    s.print(phrase.preposition);
   }
-  s.locate(kPhraseRow, kPhraseColumn + phrase.prepOffset);
+  s.locate(kPhraseRow, StartColumn(phrase) + phrase.prepOffset);
   if (!phrase.article.empty()) s.print(std::string(phrase.article.size(), '_') + " ");
   s.print(phrase.adjective + std::string(phrase.ending.size(), '_') + " ");
   PrintNoun(s, phrase);
@@ -56,13 +64,13 @@ void ShowQuestion(Drill& drill) {
 void ShowAnswer(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
   const Phrase phrase = CurrentPhrase(tables, q);
   s.setColor(Palette::PhrasePanel);
-  s.locate(kPhraseRow, kPhraseColumn + phrase.prepOffset);
+  s.locate(kPhraseRow, StartColumn(phrase) + phrase.prepOffset);
   if (!phrase.article.empty()) s.print(phrase.article + " ");
   s.print(phrase.adjective + phrase.ending + " ");
   PrintNoun(s, phrase);
 }
 
-Answer TakeAnswer(Drill& drill) {
+Answer TakeAnswer(Drill& drill, bool soundBeep) {
   TextScreen& s = drill.screen;
   RunCounters& counters = drill.counters;
   // Keys typed during the pause after the previous question are dropped so
@@ -75,7 +83,7 @@ Answer TakeAnswer(Drill& drill) {
     LetterKind kind;
   };
   std::vector<Blank> blanks;
-  const int start = kPhraseColumn + phrase.prepOffset;
+  const int start = StartColumn(phrase) + phrase.prepOffset;
   for (std::size_t i = 0; i < phrase.article.size(); ++i) {
     blanks.push_back({start + static_cast<int>(i), phrase.article[i], LetterKind::Determiner});
   }
@@ -114,7 +122,7 @@ Answer TakeAnswer(Drill& drill) {
         ++counters.correctKeystrokes;
         break;
       }
-      if (drill.settings.options.soundBeep()) s.beep();
+      if (soundBeep) s.beep();
       s.locate(kPhraseRow, blank.column);
       s.print("_");
       answer.hadError = true;

@@ -25,8 +25,9 @@ struct Answer {
 void ShowQuestion(Drill& drill);
 
 // Takes the answer letter by letter, from the first, and refuses wrong
-// letters; ends at the last letter or at a key that leaves the question.
-Answer TakeAnswer(Drill& drill);
+// letters, with the bell when soundBeep; ends at the last letter or at a key
+// that leaves the question.
+Answer TakeAnswer(Drill& drill, bool soundBeep);
 
 // Writes the complete correct phrase into the right panel.
 void ShowAnswer(TextScreen& screen, const GrammarTables& tables, const CurrentQuestion& q);

@@ -5,6 +5,7 @@
 #include "drill/drill_hooks.h"
 #include "grammar/current_question.h"
 #include "grammar/grammar_tables.h"
+#include "grammar/word_forms.h"
 
 namespace el {
 
@@ -35,6 +36,9 @@ struct Drill {
   bool& genderHint;
   Random& random;
   DrillHooks& hooks;
+  // The words the design's draw takes its phrases from: null for the
+  // tables' own 15 nouns and 20 adjectives.
+  const Vocabulary* words = nullptr;
 };
 
 }  // namespace el

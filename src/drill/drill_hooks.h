@@ -24,7 +24,7 @@ class DrillHooks {
 
   // The run loop's steps.
 
-  // A run begins: the drill screen stands on page 0 and the title window
+  // A run begins: the drill screen stands on the drill page and the title window
   // comes next. Returns the notes the title window shows (none here).
   virtual std::vector<std::string> runStarted(Drill&) { return {}; }
   // Draws a new phrase into the drill's question, for the next question or

@@ -6,9 +6,9 @@
 
 namespace el {
 
-bool AskToLeave(TextScreen& s, const std::optional<std::string>& notice) {
-  s.copyPage(PageRole::Drill, PageRole::Popup);
-  s.selectPages(PageRole::Popup, PageRole::Drill);
+bool AskToLeave(TextScreen& s, PageRole below, const std::optional<std::string>& notice) {
+  s.copyPage(below, PageRole::Popup);
+  s.selectPages(PageRole::Popup, below);
   if (notice) {
     std::string row = " " + *notice;
     row.resize(kColumns, ' ');
@@ -26,13 +26,13 @@ bool AskToLeave(TextScreen& s, const std::optional<std::string>& notice) {
     const char first = key[0];
     if (first == kEsc || first == 'y' || first == 'Y') return true;
     if (first == 'n' || first == 'N') {
-      s.selectPages(PageRole::Drill, PageRole::Drill);
+      s.selectPages(below, below);
       return false;
     }
   }
 }
 
-void ShowFarewell(TextScreen& s) {
+void ShowFarewell(TextScreen& s, PageRole below) {
   s.setColor(Palette::FlagRow);
   // The farewell slides in over a clean band, never over a notice.
   s.locate(21, 1);
@@ -46,7 +46,7 @@ void ShowFarewell(TextScreen& s) {
     }
   }
   s.pause(3);
-  s.selectPages(PageRole::Drill, PageRole::Drill);
+  s.selectPages(below, below);
   s.setColor(Palette::Plain);
   s.locate(1, 1);
 }

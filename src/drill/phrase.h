@@ -15,7 +15,16 @@ struct Phrase {
   std::string noun;       // as written, with its genitive or dative suffix
   int prepOffset = 0;     // the preposition's length plus 1 in the dative
   bool nounOnSecondRow = false;
+  std::string preposition;  // shown before the determiner; empty when there is none
+  // Columns left of the usual start, for a first row longer than the panel
+  // holds from there (a learner's long adjective).
+  int leftShift = 0;
 };
+
+// The columns of the phrase's first row from its usual start to the
+// panel's edge, and how far left of that start it may begin.
+inline constexpr int kPhraseWidth = 28;
+inline constexpr int kMostLeftShift = 3;
 
 Phrase CurrentPhrase(const GrammarTables& tables, const CurrentQuestion& q);
 

@@ -46,15 +46,15 @@ Grades GradeRun(int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
   return grades;
 }
 
-void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
-                 int questionNumber) {
+void ShowResults(TextScreen& s, PageRole below, int correctKeystrokes, int totalKeystrokes,
+                 int totallyCorrect, int questionNumber) {
   const Grades grades =
       GradeRun(correctKeystrokes, totalKeystrokes, totallyCorrect, questionNumber);
   // A key that cut the last pause short must not also close the evaluation
   // before it was seen.
   s.dropKeys();
-  s.copyPage(PageRole::Drill, PageRole::Overlay);
-  s.selectPages(PageRole::Overlay, PageRole::Drill);
+  s.copyPage(below, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, below);
   s.setColor(Palette::Frame);
   DrawFrame(s, 7, 3, 23, 78, FrameLine::Single, true);
   s.setColor(Palette::ResultsText);
@@ -76,7 +76,7 @@ void ShowResults(TextScreen& s, int correctKeystrokes, int totalKeystrokes, int 
   s.setColor(Palette::ContinuePrompt);
   at(25, 30, "Press any key to continue");
   s.waitKey();
-  s.selectPages(PageRole::Drill, PageRole::Drill);
+  s.selectPages(below, below);
 }
 
 }  // namespace el

@@ -23,8 +23,9 @@ struct Grades {
 // The grades of a run; questionNumber is one past the last question closed.
 Grades GradeRun(int correctKeystrokes, int totalKeystrokes, int totallyCorrect, int questionNumber);
 
-// The evaluation over the drill screen, until a key is pressed (and taken).
-void ShowResults(TextScreen& screen, int correctKeystrokes, int totalKeystrokes, int totallyCorrect,
-                 int questionNumber);
+// The evaluation over the page below (the drill screen), until a key is
+// pressed (and taken).
+void ShowResults(TextScreen& screen, PageRole below, int correctKeystrokes, int totalKeystrokes,
+                 int totallyCorrect, int questionNumber);
 
 }  // namespace el

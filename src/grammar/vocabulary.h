@@ -6,7 +6,7 @@
 namespace el {
 
 // The three axes of the ending tables. Their values are the 1-based
-// positions the tables, the question record and the selections count in.
+// positions the tables and the selections count in (IndexOf).
 enum class Case { Nominative = 1, Accusative, Dative, Genitive };
 enum class GenderColumn { Masculine = 1, Feminine, Neuter, Plural };
 enum class ArticleType {
@@ -20,7 +20,10 @@ enum class ArticleType {
   Ihr,
   Unser,
   Euer,
-  FormalIhr
+  FormalIhr,
+  // Coach mode's row beside the article types: a singular noun without a
+  // determiner (kaltes Wasser). The F5 list and the tables have no row for it.
+  NoDeterminer
 };
 // A phrase's number: the plural stands in the plural column.
 enum class Number { Singular = 1, Plural };
@@ -34,6 +37,20 @@ constexpr int IndexOf(GenderColumn g) {
 }
 constexpr int IndexOf(ArticleType t) {
   return static_cast<int>(t);
+}
+constexpr int IndexOf(Number n) {
+  return static_cast<int>(n);
+}
+
+// The value at a position of its tables, from 1.
+constexpr Case CaseAt(int index) {
+  return static_cast<Case>(index);
+}
+constexpr GenderColumn GenderColumnAt(int column) {
+  return static_cast<GenderColumn>(column);
+}
+constexpr ArticleType ArticleTypeAt(int type) {
+  return static_cast<ArticleType>(type);
 }
 
 // Every name a case goes by, the one place each is spelled.
@@ -90,6 +107,12 @@ inline constexpr std::array<ArticleNames, 11> kArticleTypeNames{{
     {"Ihr", "your (Formal)", "POSSESSIVE (Ihr)", "Ihr"},
 }};
 
+// The names of the row without a determiner. Its label, its code in the
+// history, is one no article type has, so the lines of histories written
+// before the row are read as they were.
+inline constexpr ArticleNames kNoDeterminerNames{"(none)", "no determiner", "NO DETERMINER",
+                                                 "no determiner"};
+
 // The names of the value at a 1-based position of the tables.
 constexpr const CaseNames& NamesOfCase(int index) {
   return kCaseNames[static_cast<std::size_t>(index - 1)];
@@ -98,6 +121,16 @@ constexpr const GenderNames& NamesOfGender(int column) {
   return kGenderNames[static_cast<std::size_t>(column - 1)];
 }
 constexpr const ArticleNames& NamesOfArticleType(int type) {
+  if (type == static_cast<int>(ArticleType::NoDeterminer)) return kNoDeterminerNames;
   return kArticleTypeNames[static_cast<std::size_t>(type - 1)];
+}
+constexpr const CaseNames& NamesOfCase(Case c) {
+  return NamesOfCase(IndexOf(c));
+}
+constexpr const GenderNames& NamesOfGender(GenderColumn g) {
+  return NamesOfGender(IndexOf(g));
+}
+constexpr const ArticleNames& NamesOfArticleType(ArticleType t) {
+  return NamesOfArticleType(IndexOf(t));
 }
 }  // namespace el

@@ -35,4 +35,18 @@ bool Fits(const WordAdjective& adjective, const WordNoun& noun) {
          adjective.kinds.end();
 }
 
+std::vector<std::string> KindsNamed(const Vocabulary& words) {
+  std::vector<std::string> kinds;
+  for (const WordAdjective& adjective : words.adjectives) {
+    for (const std::string& kind : adjective.kinds) {
+      if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+  }
+  return kinds;
+}
+
+bool IsNamed(const std::vector<std::string>& kinds, const WordNoun& noun) {
+  return std::find(kinds.begin(), kinds.end(), noun.kind) != kinds.end();
+}
+
 }  // namespace el

@@ -29,4 +29,9 @@ std::string JoiningStem(const WordAdjective& adjective);
 // True when the adjective names the noun's kind.
 bool Fits(const WordAdjective& adjective, const WordNoun& noun);
 
+// The kinds some adjective of the words names, each once: a noun of
+// another kind has no adjective to be drawn with.
+std::vector<std::string> KindsNamed(const Vocabulary& words);
+bool IsNamed(const std::vector<std::string>& kinds, const WordNoun& noun);
+
 }  // namespace el

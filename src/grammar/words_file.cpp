@@ -6,12 +6,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <map>
-#include <set>
 
 #include "console/cp437.h"
 #include "console/file_reading.h"
 #include "console/utf8.h"
+#include "grammar/spelling_table.h"
 
 namespace el {
 namespace {
@@ -19,9 +18,9 @@ namespace {
 // A file far larger than any list of words a learner writes is not read.
 constexpr std::size_t kWordsFileMaxBytes = 16 * 1024 * 1024;
 
-constexpr std::array<std::string_view, 12> kKinds = {"person",  "animal", "thing",     "clothing",
-                                                     "vehicle", "food",   "building",  "place",
-                                                     "time",    "text",   "substance", "weather"};
+constexpr std::array<std::string_view, 16> kKinds = {
+    "person",    "animal",  "thing",    "furniture", "clothing",    "vehicle", "food", "drink",
+    "substance", "weather", "building", "room",      "institution", "place",   "time", "text"};
 // The kinds of noun without a plural, drilled in the singular without a
 // determiner.
 constexpr std::array<std::string_view, 2> kMassKinds = {"substance", "weather"};
@@ -43,6 +42,23 @@ enum Field {
 
 // Where a line gives "-", the word has no such form.
 constexpr std::string_view kNone = "-";
+
+// A line's fields; past the eleventh only counted.
+struct Fields {
+  std::array<std::string_view, kFieldCount> field;
+  std::size_t count = 0;
+};
+
+Fields SplitFields(std::string_view line) {
+  Fields fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(line.find('\t', start), line.size());
+    if (fields.count < kFieldCount) fields.field[fields.count] = line.substr(start, end - start);
+    ++fields.count;
+    if (end == line.size()) return fields;
+    start = end + 1;
+  }
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -87,45 +103,51 @@ bool IsMassKind(std::string_view kind) {
 // The code page 437 form of a German word, or what is wrong with it: only
 // letters, the German letters, hyphen and blank, at most 20 of them.
 Result<std::string> GermanForm(std::string_view text, std::string_view what) {
-  const std::string name(what);
-  if (text.empty()) return Failure{name + " is empty"};
+  const auto failure = [&](std::string_view why) {
+    return Failure{std::string(what) + " " + Quoted(text) + std::string(why)};
+  };
+  if (text.empty()) return Failure{std::string(what) + " is empty"};
+  const auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == ' ';
+  };
   std::string screen;
-  for (std::string_view rest = text; !rest.empty();) {
-    const Utf8Char c = DecodeUtf8(rest);
-    const bool ascii = c.status == Utf8Status::Complete && c.ch < 0x80;
-    const bool letter = ascii && ((c.ch >= 'a' && c.ch <= 'z') || (c.ch >= 'A' && c.ch <= 'Z') ||
-                                  c.ch == '-' || c.ch == ' ');
+  screen.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    // Most letters are plain ones, as they stand in code page 437 too.
+    if (plain(text[at])) {
+      screen += text[at++];
+      continue;
+    }
+    const Utf8Char c = DecodeUtf8(text.substr(at));
     const bool german =
         c.status == Utf8Status::Complete &&
         std::u32string_view(U"\u00E4\u00F6\u00FC\u00C4\u00D6\u00DC\u00DF").find(c.ch) !=
             std::u32string_view::npos;
-    if (!letter && !german)
-      return Failure{name + " " + Quoted(text) +
-                     " holds a character other than a letter, a German letter, hyphen or blank"};
-    screen += static_cast<char>(ascii ? static_cast<unsigned char>(c.ch) : *UnicodeToCp437(c.ch));
-    rest.remove_prefix(c.length);
+    if (!german)
+      return failure(" holds a character other than a letter, a German letter, hyphen or blank");
+    screen += static_cast<char>(*UnicodeToCp437(c.ch));
+    at += c.length;
   }
-  if (screen.size() > kWordMaxLength)
-    return Failure{name + " " + Quoted(text) + " is longer than 20 characters"};
+  if (screen.size() > kWordMaxLength) return failure(" is longer than 20 characters");
   return screen;
 }
 
 // English as it stands: printable ASCII, at most 20 characters.
 Result<std::string> EnglishForm(std::string_view text, std::string_view what) {
-  const std::string name(what);
-  if (text.empty()) return Failure{name + " is empty"};
+  if (text.empty()) return Failure{std::string(what) + " is empty"};
   for (unsigned char c : text)
     if (c < ' ' || c > '~')
-      return Failure{name + " " + Quoted(text) + " holds a character that is not ASCII"};
+      return Failure{std::string(what) + " " + Quoted(text) +
+                     " holds a character that is not ASCII"};
   if (text.size() > kWordMaxLength)
-    return Failure{name + " " + Quoted(text) + " is longer than 20 characters"};
+    return Failure{std::string(what) + " " + Quoted(text) + " is longer than 20 characters"};
   return std::string(text);
 }
 
 // Reads one line's fields, noting each problem; a word only when none.
 class LineReader {
  public:
-  explicit LineReader(const std::vector<std::string_view>& fields) : fields_(fields) {}
+  explicit LineReader(const std::array<std::string_view, kFieldCount>& fields) : fields_(fields) {}
 
   std::string german(Field field, std::string_view what) {
     return take(GermanForm(fields_[field], what));
@@ -153,7 +175,7 @@ class LineReader {
     return {};
   }
 
-  const std::vector<std::string_view>& fields_;
+  const std::array<std::string_view, kFieldCount>& fields_;
   std::vector<std::string> problems_;
 };
 
@@ -236,25 +258,42 @@ bool IsWordKind(std::string_view kind) {
   return false;
 }
 
-WordsFile ReadWordsFile(std::string_view text) {
-  WordsFile words;
-  std::map<std::string, int> firstLine;
+void AppendWords(std::string_view text, WordsFile& words) {
   const auto problem = [&](int line, std::string what) {
     words.problems.push_back({line, std::move(what)});
   };
   if (text.empty()) {
     problem(1, "the file is empty: its first line is the header");
-    return words;
+    return;
   }
-  std::vector<std::string_view> lines = Split(text, '\n');
+  // Room for every word at once, so that the lists are never copied while
+  // they grow: a long file's would for a moment be held twice.
+  std::size_t nouns = 0;
+  std::size_t adjectives = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::string_view rest = text.substr(start);
+    nouns += rest.starts_with("noun\t") ? 1 : 0;
+    adjectives += rest.starts_with("adj\t") ? 1 : 0;
+    const std::size_t end = text.find('\n', start);
+    start = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  words.nouns.reserve(words.nouns.size() + nouns);
+  words.adjectives.reserve(words.adjectives.size() + adjectives);
+  // Each word by its field in the text, which outlives this reading.
+  std::vector<std::pair<std::string_view, int>> firstLines;
+  firstLines.reserve(nouns + adjectives);
+  SpellingTable firstLine(nouns + adjectives);
+  const auto spellingAt = [&](std::size_t at) { return firstLines[at].first; };
+  int number = 0;
   // A last line end ends the last line, no line after it.
-  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int number = static_cast<int>(index) + 1;
-    std::string_view content = lines[index];
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view content = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
     // A line ended by CR LF, as some editors write them, is the same line.
     if (content.ends_with('\r')) content.remove_suffix(1);
-    if (index == 0) {
+    if (number == 1) {
       if (content != kWordsFileHeader)
         problem(number,
                 "the first line is the header, type, word, gender ... kinds, "
@@ -262,44 +301,61 @@ WordsFile ReadWordsFile(std::string_view text) {
       continue;
     }
     if (content.empty() || content.starts_with('#')) continue;
-    const std::vector<std::string_view> fields = Split(content, '\t');
-    if (fields.size() != kFieldCount) {
+    const Fields split = SplitFields(content);
+    if (split.count != kFieldCount) {
       problem(number,
-              "a line has 11 fields, separated by tabs; this one " + std::to_string(fields.size()));
+              "a line has 11 fields, separated by tabs; this one " + std::to_string(split.count));
       continue;
     }
+    const std::array<std::string_view, kFieldCount>& fields = split.field;
     const std::string_view type = fields[kType];
     if (type != "noun" && type != "adj") {
       problem(number, "type " + Quoted(type) + " is not noun or adj");
       continue;
     }
-    const Result<std::string> word = GermanForm(fields[kWord], "word");
+    Result<std::string> word = GermanForm(fields[kWord], "word");
     if (!word) {
       problem(number, word.problem());
       continue;
     }
     LineReader line(fields);
-    if (auto [at, fresh] = firstLine.emplace(*word, number); !fresh)
-      line.fail("given already on line " + std::to_string(at->second));
-    WordNoun noun;
-    noun.line = number;
-    noun.singular = *word;
-    WordAdjective adjective;
-    adjective.line = number;
-    adjective.word = *word;
-    if (type == "noun")
+    if (const auto at = firstLine.findOrAdd(fields[kWord], firstLines.size(), spellingAt))
+      line.fail("given already on line " + std::to_string(firstLines[*at].second));
+    else
+      firstLines.emplace_back(fields[kWord], number);
+    // The word goes on its list when its line has no problem.
+    const auto take = [&](auto& list, auto& entry) {
+      for (const std::string& what : line.problems())
+        problem(number, Quoted(fields[kWord]) + ": " + what);
+      if (line.problems().empty()) list.push_back(std::move(entry));
+    };
+    if (type == "noun") {
+      WordNoun noun;
+      noun.line = number;
+      noun.singular = std::move(*word);
       ReadNoun(line, noun);
-    else
+      take(words.nouns, noun);
+    } else {
+      WordAdjective adjective;
+      adjective.line = number;
+      adjective.word = std::move(*word);
       ReadAdjective(line, adjective);
-    for (const std::string& what : line.problems())
-      problem(number, Quoted(fields[kWord]) + ": " + what);
-    if (!line.problems().empty()) continue;
-    if (type == "noun")
-      words.nouns.push_back(std::move(noun));
-    else
-      words.adjectives.push_back(std::move(adjective));
+      take(words.adjectives, adjective);
+    }
   }
+}
+
+WordsFile ReadWordsFile(std::string_view text) {
+  WordsFile words;
+  AppendWords(text, words);
   return words;
+}
+
+Result<std::string> ReadWordsText(const FileDescriptor& file, const struct stat& info) {
+  if (Result<> regular = RegularFile(info); !regular) return regular.failure();
+  if (static_cast<std::size_t>(info.st_size) > kWordsFileMaxBytes)
+    return Failure{"is over 16 MB, far more than any list of words"};
+  return ReadUpTo(file, kWordsFileMaxBytes);
 }
 
 Result<WordsFile> LoadWordsFile(const std::string& path) {
@@ -307,10 +363,7 @@ Result<WordsFile> LoadWordsFile(const std::string& path) {
   if (!file.isOpen()) return Failure{std::strerror(errno)};
   struct stat info {};
   if (fstat(file.get(), &info) != 0) return Failure{std::strerror(errno)};
-  if (Result<> regular = RegularFile(info); !regular) return regular.failure();
-  if (static_cast<std::size_t>(info.st_size) > kWordsFileMaxBytes)
-    return Failure{"is over 16 MB, far more than any list of words"};
-  Result<std::string> text = ReadUpTo(file, kWordsFileMaxBytes);
+  const Result<std::string> text = ReadWordsText(file, info);
   if (!text) return text.failure();
   return ReadWordsFile(*text);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/file_descriptor.h"
 #include "console/result.h"
 #include "grammar/vocabulary.h"
 
@@ -65,6 +68,13 @@ bool IsWordKind(std::string_view kind);
 // Reads a words file's text: the lines without a problem become words,
 // every other line is one problem or more, with its number.
 WordsFile ReadWordsFile(std::string_view text);
+// The same, its words and problems added after those already there; a word
+// is given twice only when this text gives it twice.
+void AppendWords(std::string_view text, WordsFile& words);
+
+// The text of an open words file: only a regular one, and only up to a size
+// far past any list of words. The reason when it is not read.
+Result<std::string> ReadWordsText(const FileDescriptor& file, const struct stat& info);
 
 // Opens and reads the file at path as the program's other files are read
 // (a regular file, never a blocking open); the reason when it cannot.

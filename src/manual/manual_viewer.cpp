@@ -74,7 +74,7 @@ void HandleViewerKey(TextScreen& s, const Key& key, int& TopLine, int LineCount,
   }
 }
 
-void RunManualViewer(TextScreen& s, const std::string& path) {
+void RunManualViewer(TextScreen& s, PageRole below, const std::string& path) {
   DrawViewerScreen(s);
   const ManualText manual = LoadManual(path, BuiltInManual());
   const int LineCount = static_cast<int>(manual.lines.size());
@@ -88,7 +88,7 @@ void RunManualViewer(TextScreen& s, const std::string& path) {
     s.setColor(Palette::ReaderText);
     ShowWindow(s, manual, TopLine);
   }
-  s.selectPages(PageRole::Popup, PageRole::Popup);
+  s.selectPages(below, below);
 }
 
 }  // namespace el

@@ -12,8 +12,9 @@ inline constexpr int kManualPageSize = 18;
 
 // The manual reader on the full-screen page: the manual file, 18 lines at a time, with
 // paging keys, a help pop-up (F1) and a credits pop-up (F10), until ESC.
-// Returns with the help menu's pop-up page active and visible.
-void RunManualViewer(TextScreen& s, const std::string& path);
+// Returns with the page it was opened over (the help menu's) active and
+// visible.
+void RunManualViewer(TextScreen& s, PageRole below, const std::string& path);
 
 // Applies one key of the reader to TopLine, the number of lines scrolled
 // past; F1 and F10 open the pop-ups.

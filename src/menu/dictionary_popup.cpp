@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grammar/prepositions.h"
 #include "menu/menu_bar.h"
 
 namespace el {
@@ -18,25 +19,47 @@ constexpr int kFixedWidth = 17;
 
 struct DictionaryLine {
   const char* label;
-  std::string_view german;
+  std::string german;
   std::string_view english;
 };
 
-std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
-  const CurrentQuestion& q = menu.question;
-  const GrammarTables& t = menu.tables;
-  const NounEntry& noun = t.Nouns[q.nounIndex];
+// A phrase of words: its preposition where it has one, its determiner
+// where it has one, the adjective and the noun with its article.
+std::vector<DictionaryLine> WordsLines(const CurrentQuestion& q) {
+  const WordNoun& noun = NounOf(q);
+  const WordAdjective& adjective = AdjectiveOf(q);
   std::vector<DictionaryLine> lines;
-  if (q.caseIndex == kDative) lines.push_back({"PREP:  ", noun.Preposition, noun.PrepositionGloss});
-  const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
-  lines.push_back({"ART.:  ", article.label, article.gloss});
-  lines.push_back(
-      {"ADJ.:  ", t.Adjectives[q.adjectiveIndex], t.AdjectiveGlosses[q.adjectiveIndex]});
-  lines.push_back({"NOUN:  ", noun.WithArticle, t.NounGlosses[q.nounIndex]});
+  const Preposition preposition = PrepositionAt(noun.kind, q.caseIndex, q.preposition);
+  if (!preposition.word.empty())
+    lines.push_back({"PREP:  ", std::string(preposition.word), preposition.english});
+  if (q.articleTypeIndex != ArticleType::NoDeterminer) {
+    const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
+    lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
+  }
+  lines.push_back({"ADJ.:  ", adjective.word, adjective.english});
+  lines.push_back({"NOUN:  ", std::string(NamesOfGender(noun.gender).article) + " " + noun.singular,
+                   noun.english});
   return lines;
 }
 
-int LongestText(const MenuContext& menu, std::string_view DictionaryLine::*text) {
+std::vector<DictionaryLine> DictionaryLines(const MenuContext& menu) {
+  const CurrentQuestion& q = menu.question;
+  if (q.words != nullptr) return WordsLines(q);
+  const GrammarTables& t = menu.tables;
+  const NounEntry& noun = t.Nouns[q.nounIndex];
+  std::vector<DictionaryLine> lines;
+  if (q.caseIndex == Case::Dative)
+    lines.push_back({"PREP:  ", std::string(noun.Preposition), noun.PrepositionGloss});
+  const ArticleNames& article = NamesOfArticleType(q.articleTypeIndex);
+  lines.push_back({"ART.:  ", std::string(article.label), article.gloss});
+  lines.push_back({"ADJ.:  ", std::string(t.Adjectives[q.adjectiveIndex]),
+                   t.AdjectiveGlosses[q.adjectiveIndex]});
+  lines.push_back({"NOUN:  ", std::string(noun.WithArticle), t.NounGlosses[q.nounIndex]});
+  return lines;
+}
+
+template <class Text>
+int LongestText(const MenuContext& menu, Text DictionaryLine::*text) {
   std::size_t longest = 0;
   for (const DictionaryLine& line : DictionaryLines(menu)) {
     longest = std::max(longest, (line.*text).size());

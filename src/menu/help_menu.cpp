@@ -15,17 +15,23 @@ struct HelpItem {
   void (*open)(MenuContext&);
 };
 
+// The menu's own page, which the screens it opens are drawn over; the title
+// window stands over the drill screen alone.
+constexpr PageRole kMenuPage = PageRole::Popup;
+
 constexpr HelpItem HelpItems[] = {
-    {.text = " Credits           ", .open = [](MenuContext& m) { ShowTitleScreen(m.screen); }},
-    {.text = " Instructions      ", .open = [](MenuContext& m) { ShowInstructions(m.screen); }},
+    {.text = " Credits           ",
+     .open = [](MenuContext& m) { ShowTitleScreen(m.screen, PageRole::Drill); }},
+    {.text = " Instructions      ",
+     .open = [](MenuContext& m) { ShowInstructions(m.screen, kMenuPage); }},
     {.text = " Read manual       ",
-     .open = [](MenuContext& m) { RunManualViewer(m.screen, m.manualPath); }},
+     .open = [](MenuContext& m) { RunManualViewer(m.screen, kMenuPage, m.manualPath); }},
     {.text = " Adjective Endings ",
-     .open = [](MenuContext& m) { ShowEndingsExplanation(m.screen); }},
+     .open = [](MenuContext& m) { ShowEndingsExplanation(m.screen, kMenuPage); }},
     {.text = " DER-words (chart) ",
-     .open = [](MenuContext& m) { ShowDerChart(m.screen, m.tables, m.question); }},
+     .open = [](MenuContext& m) { ShowDerChart(m.screen, kMenuPage, m.tables, m.question); }},
     {.text = " EIN-words (chart) ",
-     .open = [](MenuContext& m) { ShowEinChart(m.screen, m.tables, m.question); }},
+     .open = [](MenuContext& m) { ShowEinChart(m.screen, kMenuPage, m.tables, m.question); }},
 };
 constexpr int kItemCount = static_cast<int>(std::size(HelpItems));
 
@@ -42,7 +48,7 @@ void DrawItems(TextScreen& s, int cursor) {
 
 Key HelpMenu(MenuContext& menu) {
   TextScreen& s = menu.screen;
-  s.selectPages(PageRole::Popup, PageRole::Popup);
+  s.selectPages(kMenuPage, kMenuPage);
   DrawExitPrompt(s);
   s.setColor(Palette::MenuBar);
   int cursor = 1;
@@ -53,9 +59,9 @@ Key HelpMenu(MenuContext& menu) {
     if (IsKey(LastKey, kEsc)) break;
     if (IsKey(LastKey, kEnter)) {
       HelpItems[cursor - 1].open(menu);
-      // The title window goes back to the drill screen; the menu is on the pop-up
-      // page.
-      s.selectPages(PageRole::Popup, PageRole::Popup);
+      // The title window goes back to the drill screen; the menu is on its
+      // own page.
+      s.selectPages(kMenuPage, kMenuPage);
       s.setColor(Palette::MenuBar);
       continue;
     }

@@ -10,7 +10,6 @@
 namespace el {
 namespace {
 
-constexpr int kDieser = IndexOf(ArticleType::Dieser);
 constexpr int kLongestChartAdjective = 7;
 
 using ColourTable = ColorPair[kCases][kGenderColumns];
@@ -22,7 +21,7 @@ constexpr ColorPair kEn = Palette::ReferenceText;
 
 // What the two charts do not share.
 struct Chart {
-  int (*articleType)(int questionType);
+  ArticleType (*articleType)(ArticleType questionType);
   int headingColumn;
   // Where each gender's name starts in the heading, from headingColumn.
   std::array<std::size_t, kGenderColumns> headingOffsets;
@@ -35,7 +34,8 @@ struct Chart {
 };
 
 const Chart kDerChart = {
-    .articleType = [](int type) { return type == kDieser ? kDieser : 1; },
+    .articleType =
+        [](ArticleType type) { return type == ArticleType::Dieser ? type : ArticleType::Definite; },
     .headingColumn = 16,
     .headingOffsets = {0, 15, 30, 46},
     .cellStep = 15,
@@ -50,7 +50,12 @@ const Chart kDerChart = {
 };
 
 const Chart kEinChart = {
-    .articleType = [](int type) { return type > kIndefiniteArticle ? type : kIndefiniteArticle; },
+    .articleType =
+        [](ArticleType type) {
+          return type > ArticleType::Indefinite && type != ArticleType::NoDeterminer
+                     ? type
+                     : ArticleType::Indefinite;
+        },
     .headingColumn = 13,
     .headingOffsets = {0, 17, 34, 51},
     .cellStep = 17,
@@ -105,12 +110,12 @@ void DrawOutline(TextScreen& s, int left, int right) {
   At(s, 12, left - 1, " \xB3");
 }
 
-void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q,
+void ShowChart(TextScreen& s, PageRole below, const GrammarTables& tables, const CurrentQuestion& q,
                const Chart& chart) {
-  const int type = chart.articleType(q.articleTypeIndex);
+  const ArticleType type = chart.articleType(q.articleTypeIndex);
 
-  s.copyPage(PageRole::Popup, PageRole::Overlay);
-  s.selectPages(PageRole::Overlay, PageRole::Popup);
+  s.copyPage(below, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, below);
   s.setColor(Palette::Frame);
   DrawFrame(s, 8, 3, 23, 78, FrameLine::Single, true);
   DrawOutline(s, chart.outlineLeft, chart.outlineRight);
@@ -120,15 +125,19 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
   At(s, 10, chart.headingColumn, Heading(chart));
   for (int c = 1; c <= kCases; ++c) At(s, RowOfCase(c), 5, CaseLabel(c));
 
-  std::string_view adjective = tables.AdjectiveStems[q.adjectiveIndex];
+  std::string adjective = q.words != nullptr ? JoiningStem(AdjectiveOf(q))
+                                             : std::string(tables.AdjectiveStems[q.adjectiveIndex]);
   if (adjective.size() > kLongestChartAdjective) adjective = "gro\xE1";
+  // Neither chart has a row without a determiner: such a phrase marks no
+  // cell.
+  const bool marked = q.articleTypeIndex != ArticleType::NoDeterminer;
 
   // Without a determiner of its own the indefinite article's plural takes
   // strong endings, so the whole column is coloured as strong.
-  const bool noPluralArticle = chart.einWords && type == kIndefiniteArticle;
+  const bool noPluralArticle = chart.einWords && type == ArticleType::Indefinite;
   for (int c = 1; c <= kCases; ++c) {
     for (int p = 1; p <= kGenderColumns; ++p) {
-      const bool asked = c == q.caseIndex && p == q.genderColumn;
+      const bool asked = marked && CaseAt(c) == q.caseIndex && GenderColumnAt(p) == q.genderColumn;
       ColorPair colour = chart.colours[c - 1][p - 1];
       if (noPluralArticle && p == kPluralColumn) colour = kStrong;
       // Before a strong ending an EIN-word has none of its own.
@@ -138,28 +147,30 @@ void ShowChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion
         colour = Palette::AskedCell(colour);
         articleColour = Palette::AskedCell(articleColour);
       }
-      const std::string_view form = tables.ArticleForms[type][c][p];
+      const std::string_view form = tables.ArticleForm(type, CaseAt(c), GenderColumnAt(p));
       s.locate(RowOfCase(c), chart.cellStep * p + chart.cellShift);
       s.setColor(articleColour);
       if (form != NoForm) s.print(form);
       s.print(" ");
       s.setColor(colour);
       s.print(adjective);
-      s.printLine(tables.AdjectiveEndings[type][c][p]);
+      s.printLine(tables.AdjectiveEnding(type, CaseAt(c), GenderColumnAt(p)));
     }
   }
   PressAnyKeyToContinue(s);
-  s.selectPages(PageRole::Popup, PageRole::Popup);
+  s.selectPages(below, below);
 }
 
 }  // namespace
 
-void ShowDerChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
-  ShowChart(s, tables, q, kDerChart);
+void ShowDerChart(TextScreen& s, PageRole below, const GrammarTables& tables,
+                  const CurrentQuestion& q) {
+  ShowChart(s, below, tables, q, kDerChart);
 }
 
-void ShowEinChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q) {
-  ShowChart(s, tables, q, kEinChart);
+void ShowEinChart(TextScreen& s, PageRole below, const GrammarTables& tables,
+                  const CurrentQuestion& q) {
+  ShowChart(s, below, tables, q, kEinChart);
 }
 
 }  // namespace el

@@ -7,9 +7,11 @@
 namespace el {
 
 // Declension charts of the current phrase's adjective with a DER-word or an
-// EIN-word: every case and gender, the current phrase's cell on blue. The
-// closing key stays queued for the help menu.
-void ShowDerChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q);
-void ShowEinChart(TextScreen& s, const GrammarTables& tables, const CurrentQuestion& q);
+// EIN-word: every case and gender, the current phrase's cell on blue, over
+// the page below (the help menu's). The closing key stays queued.
+void ShowDerChart(TextScreen& s, PageRole below, const GrammarTables& tables,
+                  const CurrentQuestion& q);
+void ShowEinChart(TextScreen& s, PageRole below, const GrammarTables& tables,
+                  const CurrentQuestion& q);
 
 }  // namespace el

@@ -52,9 +52,9 @@ void PrintPage(TextScreen& s, const char* const (&lines)[N]) {
 
 }  // namespace
 
-void ShowInstructions(TextScreen& s) {
-  s.copyPage(PageRole::Popup, PageRole::Overlay);
-  s.selectPages(PageRole::Overlay, PageRole::Popup);
+void ShowInstructions(TextScreen& s, PageRole below) {
+  s.copyPage(below, PageRole::Overlay);
+  s.selectPages(PageRole::Overlay, below);
   ReferenceFrame(s);
   s.setColor(Palette::ReferenceText);
   s.locate(9, 33);
@@ -64,7 +64,7 @@ void ShowInstructions(TextScreen& s) {
   PressAnyKeyToContinue(s);
   PrintPage(s, kSecondPage);
   PressAnyKeyToContinue(s);
-  s.selectPages(PageRole::Popup, PageRole::Popup);
+  s.selectPages(below, below);
 }
 
 }  // namespace el

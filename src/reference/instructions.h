@@ -4,8 +4,8 @@
 
 namespace el {
 
-// Two pages of instructions in a window over the help menu, each shown until
-// a key is pressed; both keys stay queued for the help menu.
-void ShowInstructions(TextScreen& s);
+// Two pages of instructions in a window over the page below (the help
+// menu's), each shown until a key is pressed; both keys stay queued.
+void ShowInstructions(TextScreen& s, PageRole below);
 
 }  // namespace el

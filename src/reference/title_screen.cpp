@@ -14,9 +14,9 @@ constexpr const char* kAcknowledgement[] = {"A drill of German", "adjective endi
 
 }  // namespace
 
-void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes) {
-  s.copyPage(PageRole::Drill, PageRole::FullScreen);
-  s.selectPages(PageRole::FullScreen, PageRole::Drill);
+void ShowTitleScreen(TextScreen& s, PageRole below, std::span<const std::string> notes) {
+  s.copyPage(below, PageRole::FullScreen);
+  s.selectPages(PageRole::FullScreen, below);
   s.setColor(Palette::Frame);
   DrawFrame(s, 6, 3, 18, 78, FrameLine::Double, true);
   s.locate(8, 8);
@@ -51,7 +51,7 @@ void ShowTitleScreen(TextScreen& s, std::span<const std::string> notes) {
   s.print(" Press any key to continue ");
   s.selectPages(PageRole::FullScreen, PageRole::FullScreen);
   s.pause(0);
-  s.selectPages(PageRole::Drill, PageRole::Drill);
+  s.selectPages(below, below);
   s.setColor(Palette::PhrasePanel);
 }
 

@@ -45,7 +45,7 @@ bool HoldsWord(std::string_view text, std::string_view word) {
 // The cell as coach mode's reasons take it; only for a cell with an
 // article type.
 GrammarCell CoachCell(const SentenceCell& cell) {
-  return {IndexOf(*cell.articleType), IndexOf(cell.grammaticalCase), IndexOf(cell.gender)};
+  return {*cell.articleType, cell.grammaticalCase, cell.gender};
 }
 
 int NumberIndex(const SentenceCell& cell) {
@@ -235,7 +235,7 @@ ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& s
   if (!cell.articleType) return {first, StrongEndingRule(tables, cell), {}};
   // Row 24 is coach mode's; the noun whose preposition its row 23 names
   // plays no part in it.
-  return {first, ExplainLetter(tables, CoachCell(cell), 1, kind).second, {}};
+  return {first, ExplainLetter(tables, CoachCell(cell), {}, kind).second, {}};
 }
 
 ReasonLines ExplainSentenceAnswer(const GrammarTables& tables, const Sentence& sentence,
@@ -243,7 +243,7 @@ ReasonLines ExplainSentenceAnswer(const GrammarTables& tables, const Sentence& s
   if (!cell.articleType) {
     return {DecidingLine(tables, sentence, cell), StrongEndingRule(tables, cell), {}};
   }
-  ReasonLines lines = ExplainAnswer(tables, CoachCell(cell), 1);
+  ReasonLines lines = ExplainAnswer(tables, CoachCell(cell), {});
   lines.first = DecidingLine(tables, sentence, cell);
   return lines;
 }

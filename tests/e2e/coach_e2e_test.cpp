@@ -94,7 +94,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
 
   GrammarTables tables;
   LoadGrammarTables(tables);
-  const GrammarCell cell{1, 1, 2};
+  const GrammarCell cell{.genderColumn = GenderColumn::Feminine};
   for (int number = 1; number <= 20; ++number) {
     SCOPED_TRACE(number);
     ASSERT_TRUE(session.waitForText(15, number >= 10 ? 39 : 40, std::to_string(number)))
@@ -103,7 +103,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
     if (number == 1) {
       // A wrong determiner letter: the band says why, in its own colours.
       session.send("x");
-      const ReasonLines why = ExplainLetter(tables, cell, 2, LetterKind::Determiner);
+      const ReasonLines why = ExplainLetter(tables, cell, {}, LetterKind::Determiner);
       ASSERT_TRUE(session.waitForText(23, 3, Padded(why.first))) << session.screenDump();
       EXPECT_EQ(session.text(24, 3, kReasonWidth), Padded(why.second));
       ExpectCells(session, {{23, 1, U' ', 15, 6},
@@ -113,7 +113,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
       EXPECT_EQ(session.bells(), 1);
       // A wrong ending letter: the reason for the ending.
       session.send("diex");
-      const ReasonLines ending = ExplainLetter(tables, cell, 2, LetterKind::Ending);
+      const ReasonLines ending = ExplainLetter(tables, cell, {}, LetterKind::Ending);
       ASSERT_TRUE(session.waitForText(24, 3, Padded(ending.second))) << session.screenDump();
     } else {
       session.send("die");
@@ -128,7 +128,7 @@ TEST(CoachMode, ARunOfTwentyWithReasonsTheMapAndTheHistoryThenStats) {
       ASSERT_TRUE(session.waitForKeyWait()) << session.screenDump();
       EXPECT_EQ(session.text(21, 1, 80), std::string(80, ' '));
       EXPECT_EQ(session.text(24, 3, kReasonWidth),
-                Padded(ExplainLetter(tables, cell, 2, LetterKind::Ending).second));
+                Padded(ExplainLetter(tables, cell, {}, LetterKind::Ending).second));
     } else {
       // A key ends the praise flag, and the question with it.
       ASSERT_TRUE(session.waitUntil([&] { return session.cell(21, 4).ch != U' '; }))

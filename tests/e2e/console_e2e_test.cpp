@@ -35,7 +35,8 @@ PtySession::Options WithSettings(PtySession::Options options = {}) {
 
 TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
   const std::string usage =
-      "usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+      "usage: endungslehrer [--coach] [--words FILE]\n"
+      "       endungslehrer --stats | -h | --help | -V | --version\n"
       "       endungslehrer --check-words FILE\n";
   const std::string version = "endungslehrer " EL_VERSION "\n";
   struct Case {
@@ -64,6 +65,24 @@ TEST(CommandLine, OptionsAndMisuseGiveTheirExitStatus) {
        "endungslehrer: --check-words needs the words file to check\n" + usage},
       {{"--check-words", "a", "b"}, 2, "", "endungslehrer: unexpected argument 'b'\n" + usage},
       {{"--coach"}, 1, "", "endungslehrer: standard input and output must be a terminal\n"},
+      // --coach and --words FILE stand together, in either order, each once.
+      {{"--words", "w.tsv", "--coach"},
+       1,
+       "",
+       "endungslehrer: standard input and output must be a terminal\n"},
+      {{"--coach", "--words"},
+       2,
+       "",
+       "endungslehrer: --words needs the words file to drill\n" + usage},
+      {{"--words", "a", "--words", "b"},
+       2,
+       "",
+       "endungslehrer: unexpected argument '--words'\n" + usage},
+      {{"--coach", "--coach"}, 2, "", "endungslehrer: unexpected argument '--coach'\n" + usage},
+      {{"--words", "a", "--stats"},
+       2,
+       "",
+       "endungslehrer: unexpected argument '--stats'\n" + usage},
       // A control character in the argument never reaches the terminal:
       // C0, or C1 as a raw byte or in UTF-8 (here the CSI, 0x9B).
       {{"--\x1b[2J"}, 2, "", "endungslehrer: unknown option '--?[2J'\n" + usage},
@@ -122,14 +141,15 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheManPage) {
   const Finished finished = RunWithoutTerminal({"--help"});
   ASSERT_EQ(finished.status, 0);
   const std::string& help = finished.out;
-  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach | --stats | -h | --help | -V | --version]\n"
+  EXPECT_EQ(help.rfind("usage: endungslehrer [--coach] [--words FILE]\n"
+                       "       endungslehrer --stats | -h | --help | -V | --version\n"
                        "       endungslehrer --check-words FILE\n",
                        0),
             0u)
       << help;
-  for (const char* named :
-       {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER", "adjdef",
-        "adjmanua.doc", "--coach", "--stats", "--check-words", "history.tsv", "endungslehrer(6)"}) {
+  for (const char* named : {"F1", "F2", "F4", "F5", "F6", "F8", "F10", "ESC", "SPACE", "ENTER",
+                            "adjdef", "adjmanua.doc", "--coach", "--stats", "--check-words",
+                            "--words", "history.tsv", "words.tsv", "endungslehrer(6)"}) {
     EXPECT_NE(help.find(named), std::string::npos) << named;
   }
   std::size_t start = 0;

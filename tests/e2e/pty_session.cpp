@@ -60,12 +60,17 @@ std::filesystem::path MakeFolder() {
 }
 
 // The parent's environment without anything that would change how the
-// program sees its terminal, then the session's own values.
-std::vector<std::string> ChildEnvironment(const PtySession::Options& options) {
+// program sees its terminal, then the session's own values. The config
+// folder is one in the session's folder, without a words file, so that a
+// words file of whoever runs the tests is never read.
+std::vector<std::string> ChildEnvironment(const PtySession::Options& options,
+                                          const std::filesystem::path& folder) {
   static constexpr std::string_view kDropped[] = {"TERM",  "LANG",    "LANGUAGE", "ESCDELAY",
                                                   "LINES", "COLUMNS", "TMUX"};
-  std::vector<std::pair<std::string, std::string>> values = {{"TERM", "xterm-256color"},
-                                                             {"LC_ALL", "C.UTF-8"}};
+  std::vector<std::pair<std::string, std::string>> values = {
+      {"TERM", "xterm-256color"},
+      {"LC_ALL", "C.UTF-8"},
+      {"XDG_CONFIG_HOME", (folder / "config").string()}};
   for (const auto& [name, value] : options.environment) {
     auto same = [&wanted = name](const auto& entry) { return entry.first == wanted; };
     std::erase_if(values, same);
@@ -301,7 +306,7 @@ PtySession::PtySession(const Options& options)
   // Everything the child needs is built before the fork.
   std::vector<std::string> arguments = {options.program.value_or(EL_BINARY)};
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
-  std::vector<std::string> environment = ChildEnvironment(options);
+  std::vector<std::string> environment = ChildEnvironment(options, folder_);
   std::vector<char*> argv = PointersOf(arguments);
   std::vector<char*> envp = PointersOf(environment);
   const std::string folder = folder_.string();

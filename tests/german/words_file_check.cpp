@@ -32,9 +32,9 @@ constexpr std::size_t kShortestReason = 10;
 constexpr std::string_view kHeader =
     "type\tword\tgender\tgenitive\tplural\tdative plural\toblique\tstem\tenglish\tenglish "
     "plural\tkinds";
-const std::set<std::string> kKinds = {"person",  "animal", "thing",     "clothing",
-                                      "vehicle", "food",   "building",  "place",
-                                      "time",    "text",   "substance", "weather"};
+const std::set<std::string> kKinds = {
+    "person",    "animal",  "thing",    "furniture", "clothing",    "vehicle", "food", "drink",
+    "substance", "weather", "building", "room",      "institution", "place",   "time", "text"};
 // The kinds of noun that have no plural: the ones drilled without a
 // determiner in the singular.
 const std::set<std::string> kMassKinds = {"substance", "weather"};

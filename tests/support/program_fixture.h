@@ -47,6 +47,18 @@ struct ProgramFixture : ::testing::Test {
   std::string settingsOnDisk() const { return readFile(program.files.settings); }
 };
 
+// The question at positions of the tables: noun, adjective, case and
+// article type from 1, number 2 the plural; its gender column follows.
+inline CurrentQuestion QuestionAt(const GrammarTables& tables, int noun, int adjective,
+                                  int caseIndex, int type, int number) {
+  return {noun,
+          adjective,
+          CaseAt(caseIndex),
+          ArticleTypeAt(type),
+          number == 2 ? GenderColumn::Plural : GenderColumnAt(tables.Nouns[noun].Gender),
+          number == 2 ? Number::Plural : Number::Singular};
+}
+
 // A rectangle of cells, rows top to bottom and columns left to right.
 struct Area {
   int top, left, bottom, right;
@@ -74,10 +86,10 @@ struct FixedPhraseFixture : ProgramFixture {
   FixedPhraseFixture() {
     program.question = {.nounIndex = 1,
                         .adjectiveIndex = 1,
-                        .caseIndex = 2,
-                        .articleTypeIndex = 1,
-                        .genderColumn = 1,
-                        .number = 1};
+                        .caseIndex = Case::Accusative,
+                        .articleTypeIndex = ArticleType::Definite,
+                        .genderColumn = GenderColumn::Masculine,
+                        .number = Number::Singular};
     DrawDrillScreen(screen);
   }
 
