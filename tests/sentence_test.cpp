@@ -523,7 +523,7 @@ std::string ExpectedCell(const SentenceCell& cell, bool examples) {
   constexpr const char* kGenderWords[] = {"masculine", "feminine", "neuter", "plural"};
   std::string line = std::string(kCaseWords[IndexOf(cell.grammaticalCase) - 1]) + ", " +
                      kGenderWords[IndexOf(cell.gender) - 1] + ", ";
-  if (!cell.articleType) return line + "no determiner";
+  if (!cell.articleType) return line + (examples ? "no determiner (a mass noun)" : "no determiner");
   const int type = IndexOf(*cell.articleType);
   if (type <= 2) return line + (examples ? "DER-word (der, dieser)" : "DER-word");
   if (type == 3 && cell.gender == GenderColumn::Plural) {
@@ -565,33 +565,60 @@ TEST_F(SentenceTest, EveryFramesReasonForEveryCellItDraws) {
 }
 
 TEST_F(SentenceTest, NoDeterminerReasonsGiveTheStrongEnding) {
+  // Row 24 as coach mode gives it for the row without a determiner: the
+  // strong ending, as the definite article shows it, but where the noun's
+  // -s already shows the genitive.
   struct Rule {
-    Case grammaticalCase;
-    GenderColumn gender;
+    const char* before;
+    SentenceCell cell;
+    const char* noun;
+    const char* adjective;
     const char* second;
   };
   const Rule rules[] = {
-      {Case::Nominative, GenderColumn::Neuter,
-       "no determiner shows the case, so the adjective takes the strong ending -es"},
-      {Case::Dative, GenderColumn::Masculine,
-       "no determiner shows the case, so the adjective takes the strong ending -em"},
-      {Case::Dative, GenderColumn::Feminine,
-       "no determiner shows the case, so the adjective takes the strong ending -er"},
-      {Case::Genitive, GenderColumn::Feminine,
-       "no determiner shows the case, so the adjective takes the strong ending -er"},
-      {Case::Genitive, GenderColumn::Neuter,
-       "the noun's -s shows the genitive, so the adjective takes -en"},
-      {Case::Genitive, GenderColumn::Masculine,
-       "the noun's -s shows the genitive, so the adjective takes -en"},
+      {"Das ist ",
+       {kNone, Case::Nominative, GenderColumn::Neuter},
+       "Wasser",
+       "kalt",
+       "no determiner: the strong ending -es shows the case, as das would"},
+      {"Wir kochen mit ",
+       {kNone, Case::Dative, GenderColumn::Masculine},
+       "K\x84se",
+       "alt",
+       "no determiner: the strong ending -em shows the case, as dem would"},
+      {"Wir kochen mit ",
+       {kNone, Case::Dative, GenderColumn::Feminine},
+       "Milch",
+       "frisch",
+       "no determiner: the strong ending -er shows the case, as der would"},
+      {"Wir gehen trotz ",
+       {kNone, Case::Genitive, GenderColumn::Feminine},
+       "Luft",
+       "kalt",
+       "no determiner: the strong ending -er shows the case, as der would"},
+      {"Wir gehen trotz ",
+       {kNone, Case::Genitive, GenderColumn::Neuter},
+       "Wetter",
+       "schlecht",
+       "-en, not the strong -es: the -s of Wetters already shows the genitive"},
+      {"Wir gehen trotz ",
+       {kNone, Case::Genitive, GenderColumn::Masculine},
+       "Regen",
+       "kalt",
+       "-en, not the strong -es: the -s of Regens already shows the genitive"},
   };
-  Sentence sentence;
-  sentence.reasonPrefix = "trotz takes the genitive";
   for (const Rule& r : rules) {
+    const Sentence sentence = Compose(r.before, r.cell, r.noun, r.adjective);
     for (LetterKind kind : {LetterKind::Determiner, LetterKind::Ending}) {
-      EXPECT_EQ(ExplainSentenceLetter(tables, sentence, {kNone, r.grammaticalCase, r.gender}, kind)
-                    .second,
-                r.second);
+      EXPECT_EQ(ExplainSentenceLetter(tables, sentence, r.cell, kind).second, r.second);
     }
+    // No blank before the adjective, and the row's own names alike.
+    EXPECT_EQ(sentence.determinerWidth, 0);
+    SentenceCell named = r.cell;
+    named.articleType = ArticleType::NoDeterminer;
+    EXPECT_EQ(ComposeSentence(tables, FrameOpening(r.before, NounNamed(words, r.noun).kind), named,
+                              NounNamed(words, r.noun), AdjectiveNamed(words, r.adjective)),
+              sentence);
   }
   // With a determiner, row 24 is coach mode's.
   const Sentence mit =
@@ -611,10 +638,8 @@ TEST_F(SentenceTest, NoDeterminerReasonsGiveTheStrongEnding) {
   const Sentence water =
       Compose("Wir kochen mit ", {kNone, Case::Dative, GenderColumn::Neuter}, "Wasser", "kalt");
   EXPECT_EQ(ExplainSentenceAnswer(tables, water, {kNone, Case::Dative, GenderColumn::Neuter}),
-            (ReasonLines{"mit always takes the dative: dative, neuter, no determiner",
-                         "no determiner shows the case, so the adjective takes the strong "
-                         "ending -em",
-                         ""}));
+            (ReasonLines{"mit always takes the dative: dative, neuter, no determiner (a mass noun)",
+                         "no determiner: the strong ending -em shows the case, as dem would", ""}));
 }
 
 TEST_F(SentenceTest, EveryCellHasASentence) {

@@ -237,21 +237,9 @@ std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell)
     case DeterminerGroup::EinWordWithoutEnding: return "EIN-word (" + Examples(tables, false) + ")";
     case DeterminerGroup::None: break;
   }
-  if (cell.articleType == ArticleType::NoDeterminer) return "no determiner";
+  if (cell.articleType == ArticleType::NoDeterminer) return "no determiner (a mass noun)";
   return "no determiner (" + std::string(DictionaryForm(tables, IndexOf(cell.articleType))) +
          " has no " + std::string(NamesOfGender(cell.genderColumn).name) + ")";
-}
-
-std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn) {
-  // The noun's own -s shows the genitive masculine and neuter: the
-  // adjective is left with -en.
-  if (caseIndex == IndexOf(Case::Genitive) && genderColumn != IndexOf(GenderColumn::Feminine)) {
-    return "en";
-  }
-  const std::optional<int> der = StemmedDerWord(tables);
-  if (!der) return {};
-  return std::string(
-      tables.ArticleForms[*der][caseIndex][genderColumn].substr(StemOf(tables, *der)->size()));
 }
 
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell) {

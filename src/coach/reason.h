@@ -26,14 +26,8 @@ DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell);
 
 // The determiner of a cell in words, as a reason names it after the case
 // and gender: "DER-word (der, dieser)", "EIN-word (ein, kein)", "no
-// determiner (ein has no plural)".
+// determiner (ein has no plural)", "no determiner (a mass noun)".
 std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell);
-
-// The strong ending an adjective takes in the singular with no determiner
-// before it: what the DER-word adds to its stem (kaltes Wasser, mit kaltem
-// Wasser), but -en in the genitive masculine and neuter, where the noun's
-// -s shows the case (trotz schlechten Wetters).
-std::string StrongSingularEnding(const GrammarTables& tables, int caseIndex, int genderColumn);
 
 // Lines for rows 23, 24 and 25 of the bottom band, in code page 437, each
 // at most kReasonWidth characters; only a whole answer has a third.

@@ -13,7 +13,8 @@ constexpr unsigned Bit(ArticleType type) {
 constexpr std::string_view kSpouses = "Mann,Frau";
 
 bool IsPossessive(ArticleType type) {
-  return IndexOf(type) >= IndexOf(ArticleType::Mein);
+  return IndexOf(type) >= IndexOf(ArticleType::Mein) &&
+         IndexOf(type) <= IndexOf(ArticleType::FormalIhr);
 }
 
 // Whether a comma-separated list holds the word.
@@ -42,10 +43,19 @@ bool HoldsWord(std::string_view text, std::string_view word) {
   return false;
 }
 
-// The cell as coach mode's reasons take it; only for a cell with an
-// article type.
+// The cell's row: its article type, or the row without a determiner.
+ArticleType TypeOf(const SentenceCell& cell) {
+  return cell.articleType.value_or(ArticleType::NoDeterminer);
+}
+
+// The cell as coach mode's tables and reasons take it.
 GrammarCell CoachCell(const SentenceCell& cell) {
-  return {*cell.articleType, cell.grammaticalCase, cell.gender};
+  return {TypeOf(cell), cell.grammaticalCase, cell.gender};
+}
+
+// The bit of the frames' determiners the cell's determiner is.
+unsigned DeterminerBit(const SentenceCell& cell) {
+  return TypeOf(cell) == ArticleType::NoDeterminer ? 1u : Bit(TypeOf(cell));
 }
 
 int NumberIndex(const SentenceCell& cell) {
@@ -53,31 +63,24 @@ int NumberIndex(const SentenceCell& cell) {
 }
 
 std::string DeterminerForm(const GrammarTables& tables, const SentenceCell& cell) {
-  if (!cell.articleType) return {};
-  const std::string_view form =
-      tables.ArticleForms[IndexOf(*cell.articleType)][IndexOf(cell.grammaticalCase)]
-                         [IndexOf(cell.gender)];
+  const std::string_view form = tables.ArticleForm(TypeOf(cell), cell.grammaticalCase, cell.gender);
   return form == NoForm ? std::string() : std::string(form);
 }
 
 std::string EndingFor(const GrammarTables& tables, const SentenceCell& cell) {
-  if (!cell.articleType) {
-    return StrongSingularEnding(tables, IndexOf(cell.grammaticalCase), IndexOf(cell.gender));
-  }
-  return std::string(tables.AdjectiveEndings[IndexOf(*cell.articleType)]
-                                            [IndexOf(cell.grammaticalCase)][IndexOf(cell.gender)]);
+  return std::string(tables.AdjectiveEnding(TypeOf(cell), cell.grammaticalCase, cell.gender));
 }
 
 // The English of the determiner: the first word of its gloss ("his" of
 // "his/its"), "these" for the plural of "this", a or an as the next word
 // sounds, and nothing for the plural of a.
 std::string EnglishDeterminer(const SentenceCell& cell, std::string_view next) {
-  if (!cell.articleType) return {};
-  std::string_view gloss = NamesOfArticleType(IndexOf(*cell.articleType)).gloss;
+  if (TypeOf(cell) == ArticleType::NoDeterminer) return {};
+  std::string_view gloss = NamesOfArticleType(TypeOf(cell)).gloss;
   gloss = gloss.substr(0, gloss.find_first_of("/ "));
   const bool plural = cell.gender == GenderColumn::Plural;
-  if (*cell.articleType == ArticleType::Dieser && plural) return "these";
-  if (*cell.articleType == ArticleType::Indefinite) {
+  if (TypeOf(cell) == ArticleType::Dieser && plural) return "these";
+  if (TypeOf(cell) == ArticleType::Indefinite) {
     if (plural) return {};
     const bool vowel =
         !next.empty() && std::string_view("aeiou").find(next[0]) != std::string_view::npos;
@@ -115,19 +118,14 @@ std::string ComposeEnglish(std::string_view frame, const std::string& phrase) {
 std::string CellInWords(const GrammarTables& tables, const SentenceCell& cell, bool examples) {
   std::string words = std::string(NamesOfCase(IndexOf(cell.grammaticalCase)).name) + ", " +
                       std::string(NamesOfGender(IndexOf(cell.gender)).name) + ", ";
-  std::string kind =
-      cell.articleType ? DeterminerKind(tables, CoachCell(cell)) : std::string("no determiner");
+  std::string kind = DeterminerKind(tables, CoachCell(cell));
   if (!examples) kind = kind.substr(0, kind.find(" ("));
   return words + kind;
 }
 
-// Row 24 for a phrase with no determiner in the singular.
-std::string StrongEndingRule(const GrammarTables& tables, const SentenceCell& cell) {
-  const std::string ending = EndingFor(tables, cell);
-  if (cell.grammaticalCase == Case::Genitive && cell.gender != GenderColumn::Feminine) {
-    return "the noun's -s shows the genitive, so the adjective takes -" + ending;
-  }
-  return "no determiner shows the case, so the adjective takes the strong ending -" + ending;
+// The phrase's words as coach mode's reasons name them.
+ReasonWords WordsOf(const Sentence& sentence) {
+  return {.noun = sentence.noun, .singular = sentence.nounSingular};
 }
 
 // Row 23: the deciding word and its rule, then the cell in words.
@@ -157,11 +155,11 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
     return false;
   }
   const bool mass = !noun.plural;
-  if (!cell.articleType) {
-    if (!mass || !(frame.determiners & 1u)) return false;
+  if (!(frame.determiners & DeterminerBit(cell))) return false;
+  const ArticleType type = TypeOf(cell);
+  if (type == ArticleType::NoDeterminer) {
+    if (!mass) return false;
   } else {
-    const ArticleType type = *cell.articleType;
-    if (!(frame.determiners & Bit(type))) return false;
     // A mass noun is counted by no ein; the weather is no one's.
     if (mass && type == ArticleType::Indefinite) return false;
     if (noun.kind == "weather" && IsPossessive(type)) return false;
@@ -185,11 +183,11 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
 }
 
 int DeterminerBlankWidth(const GrammarTables& tables, std::optional<ArticleType> articleType) {
-  if (!articleType) return 0;
   std::size_t widest = 0;
   for (int c = 1; c <= kCases; ++c) {
     for (int g = 1; g <= kGenderColumns; ++g) {
-      const std::string_view form = tables.ArticleForms[IndexOf(*articleType)][c][g];
+      const std::string_view form = tables.ArticleForm(
+          articleType.value_or(ArticleType::NoDeterminer), CaseAt(c), GenderColumnAt(g));
       if (form != NoForm) widest = std::max(widest, form.size());
     }
   }
@@ -207,6 +205,7 @@ Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame
   sentence.ending = EndingFor(tables, cell);
   sentence.noun =
       NounInCase(noun, cell.grammaticalCase, n == 1 ? Number::Plural : Number::Singular);
+  sentence.nounSingular = noun.singular;
   sentence.after = frame.after[n];
   sentence.determinerWidth = DeterminerBlankWidth(tables, cell.articleType);
   sentence.decidingWord = frame.decidingWord;
@@ -231,19 +230,15 @@ int BlankedWidth(const Sentence& sentence) {
 
 ReasonLines ExplainSentenceLetter(const GrammarTables& tables, const Sentence& sentence,
                                   const SentenceCell& cell, LetterKind kind) {
-  const std::string first = DecidingLine(tables, sentence, cell);
-  if (!cell.articleType) return {first, StrongEndingRule(tables, cell), {}};
-  // Row 24 is coach mode's; the noun whose preposition its row 23 names
-  // plays no part in it.
-  return {first, ExplainLetter(tables, CoachCell(cell), {}, kind).second, {}};
+  // Row 24 is coach mode's.
+  return {DecidingLine(tables, sentence, cell),
+          ExplainLetter(tables, CoachCell(cell), WordsOf(sentence), kind).second,
+          {}};
 }
 
 ReasonLines ExplainSentenceAnswer(const GrammarTables& tables, const Sentence& sentence,
                                   const SentenceCell& cell) {
-  if (!cell.articleType) {
-    return {DecidingLine(tables, sentence, cell), StrongEndingRule(tables, cell), {}};
-  }
-  ReasonLines lines = ExplainAnswer(tables, CoachCell(cell), {});
+  ReasonLines lines = ExplainAnswer(tables, CoachCell(cell), WordsOf(sentence));
   lines.first = DecidingLine(tables, sentence, cell);
   return lines;
 }

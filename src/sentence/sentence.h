@@ -30,8 +30,9 @@ enum class PhraseRole {
 };
 
 // The place of the ending tables a sentence drills: an article type, or no
-// determiner at all (a mass noun in the singular: mit kaltem Wasser). The
-// plural column is the plural phrase.
+// determiner at all (a mass noun in the singular: mit kaltem Wasser), which
+// is no article type or ArticleType::NoDeterminer alike. The plural column
+// is the plural phrase.
 struct SentenceCell {
   std::optional<ArticleType> articleType;
   Case grammaticalCase = Case::Nominative;
@@ -96,13 +97,14 @@ int DeterminerBlankWidth(const GrammarTables& tables, std::optional<ArticleType>
 
 // A question of sentence mode: the sentence in its parts (code page 437).
 struct Sentence {
-  std::string before;       // "Ich helfe "
-  std::string determiner;   // the form to type: "dem"; empty when there is none
-  std::string adjective;    // the stem the ending joins: "alt"
-  std::string ending;       // the ending to type: "en"
-  std::string noun;         // as the case and number have it: "Mann"
-  std::string after;        // "."
-  int determinerWidth = 0;  // the determiner blank's width
+  std::string before;        // "Ich helfe "
+  std::string determiner;    // the form to type: "dem"; empty when there is none
+  std::string adjective;     // the stem the ending joins: "alt"
+  std::string ending;        // the ending to type: "en"
+  std::string noun;          // as the case and number have it: "Mann"
+  std::string nounSingular;  // as the dictionary gives it: "Mann"
+  std::string after;         // "."
+  int determinerWidth = 0;   // the determiner blank's width
   std::string_view decidingWord;
   std::string_view historyCode;
   std::string_view reasonPrefix;
