@@ -23,16 +23,18 @@ const Spouse* SpouseNamed(std::string_view noun) {
   }
   return nullptr;
 }
-// People one does not call one's own (meine Person, unser Herr).
-constexpr std::string_view kNoOnesOwn = "Mensch,Person,Herr,Dame";
-// Buildings a town shares: ours, but not mine or yours (mein Rathaus).
+// One has one of each, and with a possessive never more (seine Väter).
+constexpr std::string_view kOnlyOne = "Mann,Frau,Vater,Mutter";
+// What one does not call one's own (meine Person, unser Herr, mein Sommer).
+constexpr std::string_view kNoOnesOwn = "Mensch,Person,Herr,Dame,Fr\x81hling,Sommer,Herbst,Winter";
+// What a town shares: ours, but not mine or yours (mein Rathaus).
 constexpr std::string_view kSharedBuildings =
-    "Rathaus,Bahnhof,Kino,Museum,Theater,Turm,Bibliothek,Krankenhaus";
+    "Rathaus,Bahnhof,Kino,Museum,Theater,Turm,Bibliothek,Krankenhaus,Park";
 // Mass nouns whose English is a plural: these vegetables are.
 constexpr std::string_view kPluralInEnglish = "Gem\x81se";
 // Weather an adjective does not describe, adjective then noun (warm snow).
 constexpr std::string_view kOddWeather =
-    "warm Schnee,schlecht Schnee,frisch Regen,schlecht Regen,frisch Wetter";
+    "warm Schnee,schlecht Schnee,gut Schnee,frisch Regen,schlecht Regen,gut Regen,frisch Wetter";
 // Adjectives whose English does not describe a person (an open uncle).
 constexpr std::string_view kNotForPeople = "offen";
 
@@ -204,8 +206,7 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
     // A mass noun is counted by no ein; the weather is no one's.
     if (mass && type == ArticleType::Indefinite) return false;
     if (noun.kind == "weather" && IsPossessive(type)) return false;
-    // One has one husband, one wife.
-    if (plural && IsPossessive(type) && SpouseNamed(noun.singular)) return false;
+    if (plural && IsPossessive(type) && Lists(kOnlyOne, noun.singular)) return false;
     if (IsPossessive(type) && Lists(kNoOnesOwn, noun.singular)) return false;
     if (IsPossessive(type) && type != ArticleType::Unser &&
         Lists(kSharedBuildings, noun.singular)) {

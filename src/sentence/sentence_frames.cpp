@@ -56,12 +56,16 @@ constexpr std::string_view kCovered = "Tisch,Bett,Sofa,Sessel";
 constexpr std::string_view kPairs = "Schuh,Stiefel,Socke,Handschuh";
 // The seasons, each of which comes once a year.
 constexpr std::string_view kSeasons = "Fr\x81hling,Sommer,Herbst,Winter";
+// Things a letter is put between.
+constexpr std::string_view kLeaves = "Buch,Zeitung,Heft,Kissen";
+// What contradicts liking a thing.
+constexpr std::string_view kDisliked = "schlecht,h\x84sslich,schmutzig,langweilig,falsch,dumm";
 // The possessives: one's own, but not the town's, the train's.
 constexpr unsigned kPossessive =
     Only({ArticleType::Mein, ArticleType::Dein, ArticleType::Sein, ArticleType::Ihr,
           ArticleType::Unser, ArticleType::Euer, ArticleType::FormalIhr});
 // The determiners of what is no one's own.
-constexpr unsigned kNoOnesOwn =
+constexpr unsigned kUnowned =
     Only({ArticleType::Definite, ArticleType::Dieser, ArticleType::Indefinite});
 
 // The sentences, by case. Each was read with every noun of the kinds it
@@ -230,6 +234,7 @@ constexpr SentenceFrame kFrames[] = {
            .after = {".", "."},
            .english = {"I like {}.", "I like {}."},
            .kinds = "thing,clothing,vehicle,building,place,text,furniture,institution,room",
+           .notAdjectives = kDisliked,
            .determiners = kAnyButKein & ~Bit(ArticleType::Indefinite)}),
     // Mir gefällt ein warmes T-Shirt reads as half a thought; warme T-Shirts
     // are liked as a sort.
@@ -238,6 +243,7 @@ constexpr SentenceFrame kFrames[] = {
            .after = {"", "."},
            .english = {"", "I like {}."},
            .kinds = "thing,clothing,vehicle,building,place,text,furniture,institution,room",
+           .notAdjectives = kDisliked,
            .determiners = Only({ArticleType::Indefinite}),
            .singular = false}),
     Frame(kSubject, {.before = {"Ganz in der N\x84he liegt ", "Ganz in der N\x84he liegen "},
@@ -322,7 +328,8 @@ constexpr SentenceFrame kFrames[] = {
                     .onlyNouns = "Zeit,Stunde,Minute,Woche,Urlaub",
                     .onlyAdjectives = "lang,kurz,ruhig",
                     .determiners = Only({ArticleType::Definite, ArticleType::Dieser,
-                                         ArticleType::Indefinite, ArticleType::Kein})}),
+                                         ArticleType::Indefinite, ArticleType::Kein}),
+                    .plural = false}),
     Frame(kObject, {.reasonPrefix = "the direct object of brauchen",
                     .before = {"Ich brauche ", "Ich brauche "},
                     .after = {".", "."},
@@ -379,6 +386,7 @@ constexpr SentenceFrame kFrames[] = {
                    .english = {"We are walking through {}.", "We are walking through {}."},
                    .kinds = "building,place,institution,room",
                    .notNouns = "Land,B\x81ro,Turm",
+                   .onlyInSingular = kRoomsAndFlats,
                    .notAdjectives = "geschlossen",
                    .determiners = kAnyButKein}),
     Frame(kDurch, {.before = {"Wir laufen durch ", ""},
@@ -404,19 +412,22 @@ constexpr SentenceFrame kFrames[] = {
                   .english = {"I never leave the house without {}.",
                               "I never leave the house without {}."},
                   .kinds = "clothing",
+                  .onlyNouns = "Jacke,Mantel,Pullover,Hut,M\x81tze,Schal,Schuh,Stiefel,Handschuh",
                   .onlyInPlural = kPairs,
+                  .notAdjectives = "nass,schmutzig",
                   .determiners = Only({ArticleType::Mein, ArticleType::Indefinite})}),
     Frame(kOhne, {.before = {"Wir fahren nicht ohne ", "Wir fahren nicht ohne "},
                   .after = {".", "."},
                   .english = {"We are not going without {}.", "We are not going without {}."},
                   .kinds = "person,animal",
-                  .determiners = kAnyButKein}),
+                  .determiners = kAnyButKein & ~Bit(ArticleType::Indefinite)}),
     Frame(kOhne, {.before = {"Ich esse das Brot ohne ", ""},
                   .after = {".", ""},
                   .english = {"I eat the bread without {}.", ""},
                   .kinds = "substance",
                   .onlyNouns = "Butter,K\x84se,Honig,Marmelade,Schokolade",
-                  .determiners = kAnyButKein,
+                  .notAdjectives = "warm,hei\xE1,kalt",
+                  .determiners = kNoDeterminer | Only({ArticleType::Definite, ArticleType::Dieser}),
                   .plural = false}),
     Frame(kUm,
           {.before = {"Es geht um ", "Es geht um "},
@@ -442,7 +453,7 @@ constexpr SentenceFrame kFrames[] = {
                    .english = {"We are going to {}.", ""},
                    .kinds = "place",
                    .onlyNouns = "Stadt,Dorf,Land",
-                   .determiners = kAnyButKein,
+                   .determiners = kUnowned | Bit(ArticleType::Unser),
                    .contractions = "das",
                    .plural = false}),
     Frame(kInAcc, {.reasonPrefix = "in + legt (where something goes)",
@@ -540,6 +551,7 @@ constexpr SentenceFrame kFrames[] = {
                          .after = {"", "."},
                          .english = {"", "She puts the letter between {}."},
                          .kinds = "thing,furniture",
+                         .onlyNouns = kLeaves,
                          .determiners = kAnyButKein,
                          .singular = false}),
 
@@ -627,7 +639,7 @@ constexpr SentenceFrame kFrames[] = {
                  .english = {"We are taking {}.", ""},
                  .kinds = "vehicle",
                  .notNouns = "Fahrrad,Motorrad",
-                 .determiners = kNoOnesOwn,
+                 .determiners = kUnowned,
                  .plural = false}),
     Frame(kMit, {.before = {"Wir reisen mit ", ""},
                  .after = {".", ""},
@@ -641,6 +653,7 @@ constexpr SentenceFrame kFrames[] = {
                  .english = {"We cook with {}.", "We cook with {}."},
                  .kinds = "substance",
                  .onlyNouns = "Wasser,Milch,Butter,Sahne,K\x84se,Fleisch,Gem\x81se",
+                 .notAdjectives = "schlecht",
                  .determiners = kAnyButKein,
                  .plural = false}),
     Frame(kMit, {.before = {"Er kommt mit ", ""},
@@ -827,6 +840,7 @@ constexpr SentenceFrame kFrames[] = {
                          .after = {"", "."},
                          .english = {"", "The letter is lying between {}."},
                          .kinds = "thing,furniture",
+                         .onlyNouns = kLeaves,
                          .determiners = kAnyButKein,
                          .singular = false}),
 
@@ -860,7 +874,7 @@ constexpr SentenceFrame kFrames[] = {
                      "de."},
            .english = {"In spite of {}, I am not tired.", "In spite of {}, I am not tired."},
            .kinds = "time",
-           .notNouns = "Minute",
+           .notNouns = "Minute,Urlaub,Wochenende",
            .onlyAdjectives = "lang,schwer,schwierig",
            .determiners = kAnyButKein}),
     Frame(kWaehrend, {.before = {"W\x84hrend ", "W\x84hrend "},
@@ -895,6 +909,8 @@ constexpr SentenceFrame kFrames[] = {
                      .onlyNouns = "Arzt,Lehrer,Journalist,Polizist,Chef,Koch,Student,Kollege,"
                                   "Mensch,Person,Kind,M\x84"
                                   "dchen",
+                     .onlyInSingular = "Kind,M\x84"
+                                       "dchen",
                      .onlyAdjectives = "gut,ehrlich,intelligent,bekannt,ber\x81hmt",
                      .determiners = Only({ArticleType::Kein})}),
     Frame(kNounGen, {.reasonPrefix = "a noun after a noun (wessen Namen?)",
