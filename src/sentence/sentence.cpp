@@ -27,9 +27,14 @@ const Spouse* SpouseNamed(std::string_view noun) {
 constexpr std::string_view kOnlyOne = "Mann,Frau,Vater,Mutter";
 // What one does not call one's own (meine Person, unser Herr, mein Sommer).
 constexpr std::string_view kNoOnesOwn = "Mensch,Person,Herr,Dame,Fr\x81hling,Sommer,Herbst,Winter";
-// What a town shares: ours, but not mine or yours (mein Rathaus).
-constexpr std::string_view kSharedBuildings =
-    "Rathaus,Bahnhof,Kino,Museum,Theater,Turm,Bibliothek,Krankenhaus,Park";
+// What a town shares: ours, but not mine or yours (mein Rathaus, deine
+// U-Bahn).
+constexpr std::string_view kShared =
+    "Rathaus,Bahnhof,Kino,Museum,Theater,Turm,Bibliothek,Krankenhaus,Park,Bus,Zug,"
+    "Stra\xE1"
+    "enbahn,U-Bahn";
+// Adjectives only a singular takes: a whole cake, not these whole tomatoes.
+constexpr std::string_view kSingularAdjectives = "ganz";
 // Mass nouns whose English is a plural: these vegetables are.
 constexpr std::string_view kPluralInEnglish = "Gem\x81se";
 // Weather an adjective does not describe, adjective then noun (warm snow).
@@ -208,8 +213,7 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
     if (noun.kind == "weather" && IsPossessive(type)) return false;
     if (plural && IsPossessive(type) && Lists(kOnlyOne, noun.singular)) return false;
     if (IsPossessive(type) && Lists(kNoOnesOwn, noun.singular)) return false;
-    if (IsPossessive(type) && type != ArticleType::Unser &&
-        Lists(kSharedBuildings, noun.singular)) {
+    if (IsPossessive(type) && type != ArticleType::Unser && Lists(kShared, noun.singular)) {
       return false;
     }
     if (type == ArticleType::Definite && Lists(frame.contractions, DeterminerForm(tables, cell))) {
@@ -223,6 +227,7 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
   if (!frame.onlyAdjectives.empty() && !Lists(frame.onlyAdjectives, adjective.word)) return false;
   if (Lists(frame.notAdjectives, adjective.word)) return false;
   if (noun.kind == "person" && Lists(kNotForPeople, adjective.word)) return false;
+  if (plural && Lists(kSingularAdjectives, adjective.word)) return false;
   if (noun.kind == "weather" && Lists(kOddWeather, adjective.word + ' ' + noun.singular)) {
     return false;
   }
