@@ -601,6 +601,11 @@ TEST_F(SentenceTest, FramesTakeOnlyWhatReadsRight) {
        "Tisch",
        "h\x84sslich",
        "an ugly table is not liked"},
+      {"Trotz ",
+       {ArticleType::Dein, Case::Genitive, GenderColumn::Neuter},
+       "Semester",
+       "schwer",
+       "one is tired from one's own term, not from yours"},
   };
   for (const Refusal& r : refusals) {
     EXPECT_EQ(

@@ -67,6 +67,9 @@ constexpr unsigned kPossessive =
 // The determiners of what is no one's own.
 constexpr unsigned kUnowned =
     Only({ArticleType::Definite, ArticleType::Dieser, ArticleType::Indefinite});
+// And of a time the speaker lives through: mine or ours, not yours (trotz
+// deines Semesters bin ich nicht müde).
+constexpr unsigned kMineOrNoOnes = kUnowned | Only({ArticleType::Mein, ArticleType::Unser});
 
 // The sentences, by case. Each was read with every noun of the kinds it
 // takes: where a kind holds nouns that would not fit, the frame names the
@@ -251,7 +254,7 @@ constexpr SentenceFrame kFrames[] = {
                      .english = {"{} is close by.", "{} are close by."},
                      .kinds = "building,place,institution",
                      .notNouns = kRooms,
-                     .determiners = kUnowned | Only({ArticleType::Mein, ArticleType::Unser})}),
+                     .determiners = kMineOrNoOnes}),
     Frame(kSein, {.before = {"Das ist ", "Das sind "},
                   .after = {".", "."},
                   .english = {"That is {}.", "Those are {}."},
@@ -328,7 +331,7 @@ constexpr SentenceFrame kFrames[] = {
                     .englishWithKein = {"I do not need {}.", "I do not need {}."},
                     .kinds = "time",
                     .onlyNouns = "Zeit,Stunde,Minute,Woche,Urlaub",
-                    .onlyAdjectives = "lang,kurz,ruhig",
+                    .onlyAdjectives = "ruhig",
                     .determiners = Only({ArticleType::Definite, ArticleType::Dieser,
                                          ArticleType::Indefinite, ArticleType::Kein}),
                     .plural = false}),
@@ -439,7 +442,7 @@ constexpr SentenceFrame kFrames[] = {
                   .english = {"I eat the bread without {}.", ""},
                   .kinds = "substance",
                   .onlyNouns = "Butter,K\x84se,Honig,Marmelade,Schokolade",
-                  .notAdjectives = "warm,hei\xE1,kalt",
+                  .notAdjectives = "warm,hei\xE1,kalt,schlecht",
                   .determiners = kNoDeterminer | Only({ArticleType::Definite, ArticleType::Dieser}),
                   .plural = false}),
     Frame(kUm,
@@ -689,7 +692,8 @@ constexpr SentenceFrame kFrames[] = {
            .after = {" ist alles anders.", " ist alles anders."},
            .english = {"After {}, everything is different.", "After {}, everything is different."},
            .kinds = "time",
-           .determiners = kAnyButKein}),
+           .notNouns = "Minute",
+           .determiners = kMineOrNoOnes}),
     // Seit with a point in time (seit dem Winter): since a span (seit einer
     // Woche) would be English "for".
     Frame(kSeit, {.before = {"Seit ", ""},
@@ -890,13 +894,13 @@ constexpr SentenceFrame kFrames[] = {
            .kinds = "time",
            .notNouns = "Minute,Urlaub,Wochenende",
            .onlyAdjectives = "lang,schwer,schwierig",
-           .determiners = kAnyButKein}),
+           .determiners = kMineOrNoOnes}),
     Frame(kWaehrend, {.before = {"W\x84hrend ", "W\x84hrend "},
                       .after = {" lese ich viel.", " lese ich viel."},
                       .english = {"During {}, I read a lot.", "During {}, I read a lot."},
                       .kinds = "time",
                       .notNouns = "Minute,Zeit",
-                      .determiners = kAnyButKein}),
+                      .determiners = kMineOrNoOnes}),
     Frame(kStatt, {.before = {"Er kommt statt ", "Er kommt statt "},
                    .after = {".", "."},
                    .english = {"He is coming instead of {}.", "He is coming instead of {}."},
@@ -948,7 +952,7 @@ constexpr SentenceFrame kFrames[] = {
                      .english = {"At the end of {}, I am tired.", ""},
                      .kinds = "time",
                      .notNouns = "Minute,Zeit",
-                     .determiners = kAnyButKein,
+                     .determiners = kMineOrNoOnes,
                      .plural = false}),
     Frame(kNounGen, {.reasonPrefix = "a noun after a noun (wessen Dach?)",
                      .before = {"Ich sehe das Dach ", ""},
