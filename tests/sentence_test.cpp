@@ -206,7 +206,7 @@ TEST_F(SentenceTest, SentencesReadAsWrittenOut) {
        "Stuhl",
        "neu",
        "Ich brauche keine neuen St\x81hle.",
-       "I do not need new chairs."},
+       "I do not need any new chairs."},
       {"Das ist die Meinung ",
        {ArticleType::Kein, Case::Genitive, GenderColumn::Masculine},
        "Arzt",
