@@ -40,8 +40,9 @@ constexpr std::string_view kPluralInEnglish = "Gem\x81se";
 // Weather an adjective does not describe, adjective then noun (warm snow).
 constexpr std::string_view kOddWeather =
     "warm Schnee,schlecht Schnee,gut Schnee,frisch Regen,schlecht Regen,gut Regen,frisch Wetter";
-// Adjectives whose English does not describe a person (an open uncle).
-constexpr std::string_view kNotForPeople = "offen";
+// Adjectives that describe no person in a sentence: an open uncle is no
+// English, a wet guest no one's to thank.
+constexpr std::string_view kNotForPeople = "offen,nass";
 
 bool IsPossessive(ArticleType type) {
   return IndexOf(type) >= IndexOf(ArticleType::Mein) &&
