@@ -30,16 +30,23 @@ std::string_view Opening(const SentenceFrame& frame) {
   return frame.singular ? frame.before[0] : frame.before[1];
 }
 
-// The first frame opening with the text (and taking the kind, when given).
-const SentenceFrame& FrameOpening(std::string_view before, std::string_view kind = {}) {
+// The frames opening with the text (and taking the kind, when given).
+std::vector<const SentenceFrame*> FramesOpening(std::string_view before,
+                                                std::string_view kind = {}) {
+  std::vector<const SentenceFrame*> frames;
   for (const SentenceFrame& frame : SentenceFrames()) {
     const std::string list = "," + std::string(frame.kinds) + ",";
     if (Opening(frame) == before &&
         (kind.empty() || list.find("," + std::string(kind) + ",") != std::string::npos)) {
-      return frame;
+      frames.push_back(&frame);
     }
   }
-  throw std::logic_error("no such frame");
+  if (frames.empty()) throw std::logic_error("no such frame");
+  return frames;
+}
+
+const SentenceFrame& FrameOpening(std::string_view before, std::string_view kind = {}) {
+  return *FramesOpening(before, kind).front();
 }
 
 class SentenceTest : public ::testing::Test {
@@ -51,9 +58,21 @@ class SentenceTest : public ::testing::Test {
                    std::string_view adjective) const {
     const WordNoun& n = NounNamed(words, noun);
     const WordAdjective& a = AdjectiveNamed(words, adjective);
-    const SentenceFrame& frame = FrameOpening(before, n.kind);
-    EXPECT_TRUE(FrameTakes(tables, frame, cell, n, a)) << before << noun;
-    return ComposeSentence(tables, frame, cell, n, a);
+    const SentenceFrame* frame = TakingFrame(before, cell, n, a);
+    if (!frame) {
+      ADD_FAILURE() << "no frame takes " << before << noun;
+      frame = &FrameOpening(before, n.kind);
+    }
+    return ComposeSentence(tables, *frame, cell, n, a);
+  }
+
+  // The frame opening with the text that takes the phrase, if any does.
+  const SentenceFrame* TakingFrame(std::string_view before, const SentenceCell& cell,
+                                   const WordNoun& noun, const WordAdjective& adjective) const {
+    for (const SentenceFrame* frame : FramesOpening(before)) {
+      if (FrameTakes(tables, *frame, cell, noun, adjective)) return frame;
+    }
+    return nullptr;
   }
 
   // Whether any frame of the cell's case takes the cell with some word.
@@ -141,10 +160,10 @@ TEST_F(SentenceTest, SentencesReadAsWrittenOut) {
        "I see high/tall houses."},
       {"Wir danken ",
        {ArticleType::Euer, Case::Dative, GenderColumn::Masculine},
-       "Herr",
+       "Kollege",
        "jung",
-       "Wir danken eurem jungen Herrn.",
-       "We thank your young gentleman."},
+       "Wir danken eurem jungen Kollegen.",
+       "We thank your young colleague."},
       {"Wir kaufen ",
        {ArticleType::Indefinite, Case::Accusative, GenderColumn::Neuter},
        "Auto",
@@ -168,7 +187,85 @@ TEST_F(SentenceTest, SentencesReadAsWrittenOut) {
        "Film",
        "gut",
        "Das ist kein guter Film.",
-       "That is no good film."},
+       "That is not a good film."},
+      // Where kein negates the verb, the English reads it as a.
+      {"Das Kind wird ",
+       {ArticleType::Kein, Case::Nominative, GenderColumn::Masculine},
+       "S\x84nger",
+       "flei\xE1ig",
+       "Das Kind wird kein flei\xE1iger S\x84nger.",
+       "The child is not going to be a hard-working singer."},
+      {"Es wird ",
+       {ArticleType::Kein, Case::Nominative, GenderColumn::Neuter},
+       "Jahr",
+       "interessant",
+       "Es wird kein interessantes Jahr.",
+       "It is not going to be an interesting year."},
+      {"Ich brauche ",
+       {ArticleType::Kein, Case::Accusative, GenderColumn::Plural},
+       "Stuhl",
+       "neu",
+       "Ich brauche keine neuen St\x81hle.",
+       "I do not need any new chairs."},
+      {"Das ist die Meinung ",
+       {ArticleType::Kein, Case::Genitive, GenderColumn::Masculine},
+       "Arzt",
+       "ehrlich",
+       "Das ist die Meinung keines ehrlichen Arztes.",
+       "No honest doctor thinks so."},
+      // With a possessive, Mann and Frau are a husband and a wife.
+      {"Das Geschenk ist f\x81r ",
+       {ArticleType::Mein, Case::Accusative, GenderColumn::Masculine},
+       "Mann",
+       "nett",
+       "Das Geschenk ist f\x81r meinen netten Mann.",
+       "The present is for my nice husband."},
+      {"Das Geschenk ist f\x81r ",
+       {ArticleType::Dieser, Case::Accusative, GenderColumn::Feminine},
+       "Frau",
+       "nett",
+       "Das Geschenk ist f\x81r diese nette Frau.",
+       "The present is for this nice woman."},
+      {"Ich kenne ",
+       {ArticleType::Ihr, Case::Accusative, GenderColumn::Masculine},
+       "Onkel",
+       "nett",
+       "Ich kenne ihren netten Onkel.",
+       "I know her/their nice uncle."},
+      // Vegetables are plural in English.
+      {"Auf dem Tisch liegt ",
+       {kNone, Case::Nominative, GenderColumn::Neuter},
+       "Gem\x81se",
+       "gesund",
+       "Auf dem Tisch liegt gesundes Gem\x81se.",
+       "Healthy vegetables are on the table."},
+      {"Wir kochen mit ",
+       {ArticleType::Dieser, Case::Dative, GenderColumn::Neuter},
+       "Gem\x81se",
+       "frisch",
+       "Wir kochen mit diesem frischen Gem\x81se.",
+       "We cook with these fresh vegetables."},
+      {"Wir reisen mit ",
+       {ArticleType::Definite, Case::Dative, GenderColumn::Feminine},
+       "Stra\xE1"
+       "enbahn",
+       "schnell",
+       "Wir reisen mit der schnellen Stra\xE1"
+       "enbahn.",
+       "We are taking the fast tram."},
+      {"Wir reisen mit ",
+       {ArticleType::Unser, Case::Dative, GenderColumn::Neuter},
+       "Auto",
+       "alt",
+       "Wir reisen mit unserem alten Auto.",
+       "We are taking our old car."},
+      // Shoes come in pairs.
+      {"Er kommt mit ",
+       {ArticleType::Definite, Case::Dative, GenderColumn::Plural},
+       "Schuh",
+       "gut",
+       "Er kommt mit den guten Schuhen zur Arbeit.",
+       "He comes to work in the good shoes."},
       {"Sie legt das Buch auf ",
        {ArticleType::Definite, Case::Accusative, GenderColumn::Masculine},
        "Tisch",
@@ -214,6 +311,30 @@ TEST_F(SentenceTest, SentencesReadAsWrittenOut) {
     EXPECT_EQ(SentenceText(sentence), e.german);
     EXPECT_EQ(sentence.english, e.english);
   }
+}
+
+TEST_F(SentenceTest, VegetablesArePluralInEveryFrame) {
+  const WordNoun& vegetables = NounNamed(words,
+                                         "Gem\x81"
+                                         "se");
+  int drawn = 0;
+  for (const SentenceFrame& frame : SentenceFrames()) {
+    for (int t = 0; t <= kArticleTypes; ++t) {
+      const SentenceCell cell{t == 0 ? kNone : std::optional(static_cast<ArticleType>(t)),
+                              frame.grammaticalCase, GenderColumn::Neuter};
+      for (const WordAdjective& adjective : words.adjectives) {
+        if (!FrameTakes(tables, frame, cell, vegetables, adjective)) continue;
+        ++drawn;
+        const std::string english =
+            ComposeSentence(tables, frame, cell, vegetables, adjective).english;
+        EXPECT_EQ(english.find("vegetables is"), std::string::npos) << english;
+        EXPECT_EQ(english.find("That is"), std::string::npos) << english;
+        EXPECT_EQ(english.find("this "), std::string::npos) << english;
+        EXPECT_NE(english.find("vegetables"), std::string::npos) << english;
+      }
+    }
+  }
+  EXPECT_GT(drawn, 0);
 }
 
 TEST_F(SentenceTest, PartsAreWhatTheLearnerTypesAndWhatStands) {
@@ -352,13 +473,161 @@ TEST_F(SentenceTest, FramesTakeOnlyWhatReadsRight) {
        "Mantel",
        "warm",
        "ohne keinen is a double negative"},
+      {"Ich brauche die Hilfe ",
+       {ArticleType::Kein, Case::Genitive, GenderColumn::Masculine},
+       "Arzt",
+       "gut",
+       "one needs the help of someone, not of no one"},
+      {"Es wird ",
+       {ArticleType::Indefinite, Case::Nominative, GenderColumn::Plural},
+       "Monat",
+       "neu",
+       "Es werden neue Monate is no way to say it"},
+      {"Mir gef\x84llt ",
+       {ArticleType::Indefinite, Case::Nominative, GenderColumn::Neuter},
+       "T-Shirt",
+       "warm",
+       "a T-shirt one likes is this one, or T-shirts of a sort"},
+      {"Wir reisen mit ",
+       {ArticleType::Unser, Case::Dative, GenderColumn::Feminine},
+       "Stra\xE1"
+       "enbahn",
+       "schnell",
+       "no one owns a tram"},
+      {"Wir reisen mit ",
+       {ArticleType::Definite, Case::Dative, GenderColumn::Neuter},
+       "Fahrrad",
+       "schnell",
+       "one rides a bicycle"},
+      {"Er kommt mit ",
+       {ArticleType::Definite, Case::Dative, GenderColumn::Masculine},
+       "Schuh",
+       "gut",
+       "one wears shoes in pairs"},
+      {"Sie tr\x84gt ",
+       {ArticleType::Definite, Case::Accusative, GenderColumn::Masculine},
+       "Schuh",
+       "gut",
+       "one wears shoes in pairs"},
+      {"Sie tr\x84gt ",
+       {ArticleType::Sein, Case::Accusative, GenderColumn::Plural},
+       "Jacke",
+       "grau",
+       "one wears one jacket"},
+      {"Ich gehe nie ohne ",
+       {ArticleType::FormalIhr, Case::Accusative, GenderColumn::Plural},
+       "Schuh",
+       "gro\xE1",
+       "one leaves the house in one's own shoes"},
+      {"Wir gehen in ",
+       {ArticleType::Sein, Case::Accusative, GenderColumn::Feminine},
+       "Kirche",
+       "geschlossen",
+       "no one goes into a closed church"},
+      {"Wir gehen durch ",
+       {ArticleType::Definite, Case::Accusative, GenderColumn::Neuter},
+       "Museum",
+       "geschlossen",
+       "no one walks through a closed museum"},
+      {"Wir gehen in ",
+       {ArticleType::Definite, Case::Accusative, GenderColumn::Feminine},
+       "Stra\xE1"
+       "e",
+       "alt",
+       "one goes along a street, not into it"},
+      {"Seit ",
+       {ArticleType::Mein, Case::Dative, GenderColumn::Masculine},
+       "Sommer",
+       "sch\x94n",
+       "a summer is no one's own"},
+      {"Seit ",
+       {ArticleType::Definite, Case::Dative, GenderColumn::Masculine},
+       "Winter",
+       "lang",
+       "a winter is no longer than another"},
+      {"Ich brauche ",
+       {ArticleType::Kein, Case::Accusative, GenderColumn::Plural},
+       "Winter",
+       "lang",
+       "one needs time, not winters"},
+      {"Jetzt ist ",
+       {ArticleType::Definite, Case::Nominative, GenderColumn::Plural},
+       "Sommer",
+       "sch\x94n",
+       "the summer that is over is this year's"},
+      {"Ich kenne ",
+       {ArticleType::Ihr, Case::Accusative, GenderColumn::Plural},
+       "Onkel",
+       "offen",
+       "an open uncle is no English"},
+      {"Er stellt das Fahrrad hinter ",
+       {ArticleType::Mein, Case::Accusative, GenderColumn::Neuter},
+       "Kino",
+       "alt",
+       "a cinema is the town's"},
+      {"Das ist ",
+       {ArticleType::Mein, Case::Nominative, GenderColumn::Feminine},
+       "Person",
+       "nett",
+       "a person is no one's"},
+      {"Heute kommt ",
+       {kNone, Case::Nominative, GenderColumn::Masculine},
+       "Schnee",
+       "gut",
+       "good snow is a skier's"},
+      {"Wir laufen durch ",
+       {ArticleType::Definite, Case::Accusative, GenderColumn::Masculine},
+       "Schnee",
+       "warm",
+       "snow is never warm"},
+      {"Ich sehe ",
+       {ArticleType::Dieser, Case::Accusative, GenderColumn::Plural},
+       "Tomate",
+       "ganz",
+       "a whole cake, not whole tomatoes"},
+      {"Ich brauche ",
+       {ArticleType::Dein, Case::Accusative, GenderColumn::Feminine},
+       "U-Bahn",
+       "neu",
+       "the underground is the town's"},
+      {"Er sitzt gegen\x81"
+       "ber ",
+       {ArticleType::Sein, Case::Dative, GenderColumn::Plural},
+       "Vater",
+       "alt",
+       "one has one father"},
+      {"Mir gef\x84llt ",
+       {ArticleType::Definite, Case::Nominative, GenderColumn::Masculine},
+       "Tisch",
+       "h\x84sslich",
+       "an ugly table is not liked"},
+      {"Trotz ",
+       {ArticleType::Dein, Case::Genitive, GenderColumn::Neuter},
+       "Semester",
+       "schwer",
+       "one is tired from one's own term, not from yours"},
   };
   for (const Refusal& r : refusals) {
-    const SentenceFrame& frame = FrameOpening(r.before);
-    EXPECT_FALSE(FrameTakes(tables, frame, r.cell, NounNamed(words, r.noun),
-                            AdjectiveNamed(words, r.adjective)))
+    EXPECT_EQ(
+        TakingFrame(r.before, r.cell, NounNamed(words, r.noun), AdjectiveNamed(words, r.adjective)),
+        nullptr)
         << r.why;
   }
+  // What the same frames still take.
+  EXPECT_NE(TakingFrame("Er stellt das Fahrrad hinter ",
+                        {ArticleType::Unser, Case::Accusative, GenderColumn::Neuter},
+                        NounNamed(words, "Kino"), AdjectiveNamed(words, "alt")),
+            nullptr)
+      << "our cinema, the town's";
+  EXPECT_NE(
+      TakingFrame("Sie tr\x84gt ", {ArticleType::Definite, Case::Accusative, GenderColumn::Plural},
+                  NounNamed(words, "Schuh"), AdjectiveNamed(words, "gut")),
+      nullptr)
+      << "a pair of shoes";
+  EXPECT_NE(TakingFrame("Seit ", {ArticleType::Mein, Case::Dative, GenderColumn::Masculine},
+                        NounNamed(words, "Urlaub"), AdjectiveNamed(words, "lang")),
+            nullptr)
+      << "one's own holiday";
   EXPECT_TRUE(FrameTakes(tables, FrameOpening("Wir sind in ", "building"),
                          {ArticleType::Dieser, Case::Dative, GenderColumn::Neuter},
                          NounNamed(words, "Haus"), AdjectiveNamed(words, "alt")))
@@ -418,6 +687,7 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Auf dem Tisch liegt ", "the subject is in the nominative"},
     {"Heute kommt ", "the subject is in the nominative"},
     {"Mir gef\x84llt ", "the subject is in the nominative"},
+    {"Mir gefallen ", "the subject is in the nominative"},
     {"Ganz in der N\x84he liegt ", "the subject is in the nominative"},
     {"Das ist ", "sein is followed by the nominative"},
     {"Es wird ", "werden is followed by the nominative"},
@@ -427,8 +697,10 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Wir kaufen ", "the direct object of kaufen"},
     {"Ich brauche ", "the direct object of brauchen"},
     {"Ich brauche ", "the direct object of brauchen"},
+    {"Ich brauche ", "the direct object of brauchen"},
     {"Wir suchen ", "the direct object of suchen"},
     {"Er hat ", "the direct object of haben"},
+    {"Sie tr\x84gt ", "the direct object of tragen"},
     {"Sie tr\x84gt ", "the direct object of tragen"},
     {"Wir nehmen ", "the direct object of nehmen"},
     {"Ich frage ", "the direct object of fragen"},
@@ -450,11 +722,11 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Sie legt den Schl\x81ssel neben ", "neben + legt (where something goes)"},
     {"Das Kind setzt sich neben ", "neben + setzt (where something goes)"},
     {"Die Katze legt sich unter ", "unter + legt (where something goes)"},
-    {"Er h\x84ngt die Lampe \x81"
+    {"Sie legt die Decke \x81"
      "ber ",
      "\x81"
-     "ber + h\x84ngt (where something goes)"},
-    {"Er h\x84ngt die Jacke an ", "an + h\x84ngt (where something goes)"},
+     "ber + legt (where something goes)"},
+    {"Er lehnt den Regenschirm an ", "an + lehnt (where something goes)"},
     {"Er stellt das Auto vor ", "vor + stellt (where something goes)"},
     {"Das Kind setzt sich zwischen ", "zwischen + setzt (where something goes)"},
     {"Sie legt den Brief zwischen ", "zwischen + legt (where something goes)"},
@@ -472,9 +744,12 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Wir gehen bei ", "bei always takes the dative"},
     {"Ich spreche mit ", "mit always takes the dative"},
     {"Wir reisen mit ", "mit always takes the dative"},
+    {"Wir reisen mit ", "mit always takes the dative"},
     {"Wir kochen mit ", "mit always takes the dative"},
     {"Er kommt mit ", "mit always takes the dative"},
+    {"Er kommt mit ", "mit always takes the dative"},
     {"Nach ", "nach always takes the dative"},
+    {"Seit ", "seit always takes the dative"},
     {"Seit ", "seit always takes the dative"},
     {"Das ist ein Brief von ", "von always takes the dative"},
     {"Ich gehe zu ", "zu always takes the dative"},
@@ -511,6 +786,7 @@ constexpr std::pair<const char*, const char*> kReasonPrefixes[] = {
     {"Er kommt statt ", "statt takes the genitive"},
     {"Das ist das Auto ", "a noun after a noun (wessen Auto?)"},
     {"Ich brauche die Hilfe ", "a noun after a noun (wessen Hilfe?)"},
+    {"Das ist die Meinung ", "a noun after a noun (wessen Meinung?)"},
     {"Ich wei\xE1 den Namen ", "a noun after a noun (wessen Namen?)"},
     {"Die Farbe ", "a noun after a noun (wessen Farbe?)"},
     {"Am Ende ", "a noun after a noun (wessen Ende?)"},

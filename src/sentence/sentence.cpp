@@ -10,7 +10,39 @@ constexpr unsigned Bit(ArticleType type) {
   return 1u << IndexOf(type);
 }
 
-constexpr std::string_view kSpouses = "Mann,Frau";
+// With a possessive, Mann and Frau are a husband and a wife.
+struct Spouse {
+  std::string_view noun;
+  std::string_view english;
+};
+constexpr Spouse kSpouses[] = {{"Mann", "husband"}, {"Frau", "wife"}};
+
+const Spouse* SpouseNamed(std::string_view noun) {
+  for (const Spouse& spouse : kSpouses) {
+    if (spouse.noun == noun) return &spouse;
+  }
+  return nullptr;
+}
+// One has one of each, and with a possessive never more (seine Väter).
+constexpr std::string_view kOnlyOne = "Mann,Frau,Vater,Mutter";
+// What one does not call one's own (meine Person, unser Herr, mein Sommer).
+constexpr std::string_view kNoOnesOwn = "Mensch,Person,Herr,Dame,Fr\x81hling,Sommer,Herbst,Winter";
+// What a town shares: ours, but not mine or yours (mein Rathaus, deine
+// U-Bahn).
+constexpr std::string_view kShared =
+    "Rathaus,Bahnhof,Kino,Museum,Theater,Turm,Bibliothek,Krankenhaus,Park,Bus,Zug,"
+    "Stra\xE1"
+    "enbahn,U-Bahn";
+// Adjectives only a singular takes: a whole cake, not these whole tomatoes.
+constexpr std::string_view kSingularAdjectives = "ganz";
+// Mass nouns whose English is a plural: these vegetables are.
+constexpr std::string_view kPluralInEnglish = "Gem\x81se";
+// Weather an adjective does not describe, adjective then noun (warm snow).
+constexpr std::string_view kOddWeather =
+    "warm Schnee,schlecht Schnee,gut Schnee,frisch Regen,schlecht Regen,gut Regen,frisch Wetter";
+// Adjectives that describe no person in a sentence: an open uncle is no
+// English, a wet guest no one's to thank.
+constexpr std::string_view kNotForPeople = "offen,nass";
 
 bool IsPossessive(ArticleType type) {
   return IndexOf(type) >= IndexOf(ArticleType::Mein) &&
@@ -74,13 +106,16 @@ std::string EndingFor(const GrammarTables& tables, const SentenceCell& cell) {
 // The English of the determiner: the first word of its gloss ("his" of
 // "his/its"), "these" for the plural of "this", a or an as the next word
 // sounds, and nothing for the plural of a.
-std::string EnglishDeterminer(const SentenceCell& cell, std::string_view next) {
-  if (TypeOf(cell) == ArticleType::NoDeterminer) return {};
-  std::string_view gloss = NamesOfArticleType(TypeOf(cell)).gloss;
-  gloss = gloss.substr(0, gloss.find_first_of("/ "));
-  const bool plural = cell.gender == GenderColumn::Plural;
-  if (TypeOf(cell) == ArticleType::Dieser && plural) return "these";
-  if (TypeOf(cell) == ArticleType::Indefinite) {
+std::string EnglishDeterminer(const SentenceCell& cell, std::string_view next, bool plural,
+                              bool keinAsA) {
+  const ArticleType type =
+      keinAsA && TypeOf(cell) == ArticleType::Kein ? ArticleType::Indefinite : TypeOf(cell);
+  if (type == ArticleType::NoDeterminer) return {};
+  std::string_view gloss = NamesOfArticleType(type).gloss;
+  // Both halves where neither comes first: her/their.
+  if (type != ArticleType::Ihr) gloss = gloss.substr(0, gloss.find_first_of("/ "));
+  if (type == ArticleType::Dieser && plural) return "these";
+  if (type == ArticleType::Indefinite) {
     if (plural) return {};
     const bool vowel =
         !next.empty() && std::string_view("aeiou").find(next[0]) != std::string_view::npos;
@@ -92,14 +127,28 @@ std::string EnglishDeterminer(const SentenceCell& cell, std::string_view next) {
   return std::string(gloss);
 }
 
-std::string EnglishPhrase(const SentenceCell& cell, const WordNoun& noun,
-                          const WordAdjective& adjective) {
+// Whether the phrase's English is a plural: that of a plural phrase, or a
+// mass noun's such as vegetables.
+bool EnglishIsPlural(const SentenceCell& cell, const WordNoun& noun) {
+  return cell.gender == GenderColumn::Plural || Lists(kPluralInEnglish, noun.singular);
+}
+
+std::string EnglishNoun(const SentenceCell& cell, const WordNoun& noun) {
+  if (const Spouse* spouse = SpouseNamed(noun.singular); spouse && IsPossessive(TypeOf(cell))) {
+    return std::string(spouse->english);
+  }
   const bool plural = cell.gender == GenderColumn::Plural;
-  std::string phrase = EnglishDeterminer(cell, adjective.english);
+  return std::string(plural && noun.englishPlural ? *noun.englishPlural : noun.english);
+}
+
+std::string EnglishPhrase(const SentenceCell& cell, const WordNoun& noun,
+                          const WordAdjective& adjective, bool keinAsA) {
+  std::string phrase =
+      EnglishDeterminer(cell, adjective.english, EnglishIsPlural(cell, noun), keinAsA);
   if (!phrase.empty()) phrase += ' ';
   phrase += adjective.english;
   phrase += ' ';
-  phrase += plural && noun.englishPlural ? *noun.englishPlural : noun.english;
+  phrase += EnglishNoun(cell, noun);
   return phrase;
 }
 
@@ -163,9 +212,11 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
     // A mass noun is counted by no ein; the weather is no one's.
     if (mass && type == ArticleType::Indefinite) return false;
     if (noun.kind == "weather" && IsPossessive(type)) return false;
-    // With a possessive, Mann and Frau are a husband and a wife: never
-    // more than one.
-    if (plural && IsPossessive(type) && Lists(kSpouses, noun.singular)) return false;
+    if (plural && IsPossessive(type) && Lists(kOnlyOne, noun.singular)) return false;
+    if (IsPossessive(type) && Lists(kNoOnesOwn, noun.singular)) return false;
+    if (IsPossessive(type) && type != ArticleType::Unser && Lists(kShared, noun.singular)) {
+      return false;
+    }
     if (type == ArticleType::Definite && Lists(frame.contractions, DeterminerForm(tables, cell))) {
       return false;
     }
@@ -173,7 +224,15 @@ bool FrameTakes(const GrammarTables& tables, const SentenceFrame& frame, const S
   if (!Lists(frame.kinds, noun.kind) || !Fits(adjective, noun)) return false;
   if (!frame.onlyNouns.empty() && !Lists(frame.onlyNouns, noun.singular)) return false;
   if (Lists(frame.notNouns, noun.singular)) return false;
+  if (Lists(plural ? frame.onlyInSingular : frame.onlyInPlural, noun.singular)) return false;
   if (!frame.onlyAdjectives.empty() && !Lists(frame.onlyAdjectives, adjective.word)) return false;
+  if (Lists(frame.notAdjectives, adjective.word)) return false;
+  if (noun.kind == "person" && Lists(kNotForPeople, adjective.word)) return false;
+  if (plural && Lists(kSingularAdjectives, adjective.word)) return false;
+  if (noun.kind == "weather" &&
+      Lists(kOddWeather, std::string(adjective.word) + ' ' + std::string(noun.singular))) {
+    return false;
+  }
   // The sentence names no noun twice (Das Buch liegt neben dem Buch).
   const int n = NumberIndex(cell);
   if (HoldsWord(frame.before[n], noun.singular) || HoldsWord(frame.after[n], noun.singular)) {
@@ -211,7 +270,10 @@ Sentence ComposeSentence(const GrammarTables& tables, const SentenceFrame& frame
   sentence.decidingWord = frame.decidingWord;
   sentence.historyCode = frame.historyCode;
   sentence.reasonPrefix = frame.reasonPrefix;
-  sentence.english = ComposeEnglish(frame.english[n], EnglishPhrase(cell, noun, adjective));
+  const int e = EnglishIsPlural(cell, noun) ? 1 : 0;
+  const bool keinAsA = TypeOf(cell) == ArticleType::Kein && !frame.englishWithKein[e].empty();
+  sentence.english = ComposeEnglish(keinAsA ? frame.englishWithKein[e] : frame.english[e],
+                                    EnglishPhrase(cell, noun, adjective, keinAsA));
   return sentence;
 }
 

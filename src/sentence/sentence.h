@@ -60,15 +60,27 @@ struct SentenceFrame {
   std::string_view after[2]{};
   // Its English, "{}" standing for the phrase's: "{} lives here.".
   std::string_view english[2]{};
+  // Its English where kein negates the verb rather than the phrase, kein
+  // then read as a or an: "I do not need {}." (I do not need a new table,
+  // not I need no new table). Without it, kein is read as no.
+  std::string_view englishWithKein[2]{};
   // The noun kinds it takes, comma-separated: "person,animal".
   std::string_view kinds{};
   // Nouns of those kinds it takes only (when given) or never (singulars,
   // comma-separated): where a kind holds some that would not fit.
   std::string_view onlyNouns{};
   std::string_view notNouns{};
+  // Nouns it takes in one number only (singulars, comma-separated): the
+  // clothes worn in pairs only in the plural (Sie trägt die Schuhe), the
+  // seasons only in the singular.
+  std::string_view onlyInPlural{};
+  std::string_view onlyInSingular{};
   // Adjectives it takes only, when given (words, comma-separated): where
   // the sentence would contradict some (trotz des guten Wetters).
   std::string_view onlyAdjectives{};
+  // Adjectives it never takes: where one would contradict the sentence
+  // (Wir gehen in die geschlossene Kirche).
+  std::string_view notAdjectives{};
   // The determiners it takes, a bit for each article type (bit 1 the
   // definite article ... bit 11 formal Ihr) and bit 0 for none at all.
   unsigned determiners = 0;
