@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace el {
 
@@ -28,18 +29,16 @@ enum class ArticleType {
 // A phrase's number: the plural stands in the plural column.
 enum class Number { Singular = 1, Plural };
 
+// A value of one of the axes above: a case, a gender column, an article
+// type or a number.
+template <class Axis>
+concept GrammarAxis = std::is_same_v<Axis, Case> || std::is_same_v<Axis, GenderColumn> ||
+    std::is_same_v<Axis, ArticleType> || std::is_same_v<Axis, Number>;
+
 // The position of a value in its tables, from 1.
-constexpr int IndexOf(Case c) {
-  return static_cast<int>(c);
-}
-constexpr int IndexOf(GenderColumn g) {
-  return static_cast<int>(g);
-}
-constexpr int IndexOf(ArticleType t) {
-  return static_cast<int>(t);
-}
-constexpr int IndexOf(Number n) {
-  return static_cast<int>(n);
+template <GrammarAxis Axis>
+constexpr int IndexOf(Axis value) {
+  return static_cast<int>(value);
 }
 
 // The value at a position of its tables, from 1.
