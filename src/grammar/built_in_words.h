@@ -4,7 +4,7 @@
 
 namespace el {
 
-// The bytes of data/words.tsv, the built-in words of coach mode.
+// The bytes of data/words.tsv, the program's built-in words.
 std::string_view BuiltInWordsFile();
 
 }  // namespace el

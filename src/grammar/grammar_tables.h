@@ -22,7 +22,7 @@ inline constexpr int kPluralColumn = IndexOf(GenderColumn::Plural);
 inline constexpr std::string_view NoForm = "xx";
 
 // The strong endings of a singular adjective that no determiner precedes
-// (coach mode's row without one): [case][gender], masculine, feminine,
+// (the row without one): [case][gender], masculine, feminine,
 // neuter. The genitive masculine and neuter take -en, since the noun's -s
 // shows the case (trotz schlechten Wetters).
 inline constexpr std::array<std::array<std::string_view, 3>, kCases> kNoDeterminerEndings{{

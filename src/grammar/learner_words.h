@@ -46,8 +46,8 @@ struct RunWords {
 
 // The words a mode asks for.
 struct WordsRequest {
-  // Coach mode and sentence mode draw from the built-in words; the default
-  // mode from the design's.
+  // Whether the run draws from the built-in words (and so may add the
+  // learner's); without them it draws the design's.
   bool builtIn = false;
   // The learner's file, whose words are added to the built-in ones when it
   // exists (LearnerWordsLocation); only with builtIn.

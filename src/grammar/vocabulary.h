@@ -22,8 +22,8 @@ enum class ArticleType {
   Unser,
   Euer,
   FormalIhr,
-  // Coach mode's row beside the article types: a singular noun without a
-  // determiner (kaltes Wasser). The F5 list and the tables have no row for it.
+  // A row beside the article types: a singular noun without a determiner
+  // (kaltes Wasser). The F5 list and the tables have no row for it.
   NoDeterminer
 };
 // A phrase's number: the plural stands in the plural column.

@@ -55,9 +55,9 @@ class Selection {
 
 // Show Clock, Sound Beep and Show Gender, switched on and off on the
 // options panel's first three rows, and the praise flag's speed on its
-// fourth. Sentence mode adds Show Case on a fifth row, the line's fifth
-// item: a line of four items, as the design writes it, has it off, and a
-// reader of four items never looks at it.
+// fourth. Show Case, on a fifth row where a mode offers it, is the line's
+// fifth item: a line of four items, as the design writes it, has it off,
+// and a reader of four items never looks at it.
 struct Options {
   Selection switches;   // the three switches; a fourth item marks the speed row
   float FlagSpeed = 0;  // delay factor of the praise flag
