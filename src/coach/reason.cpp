@@ -117,6 +117,28 @@ std::string WithinTheBand(const std::string& line, std::size_t brackets) {
   return line.substr(0, brackets);
 }
 
+// The determiner's family and, for the brackets after it, its examples or
+// why the cell has none.
+struct Family {
+  DeterminerGroup group;
+  std::string name;
+  std::string brackets;
+};
+
+Family FamilyOf(const GrammarTables& tables, const GrammarCell& cell) {
+  const DeterminerGroup group = GroupOf(tables, cell);
+  switch (group) {
+    case DeterminerGroup::DerWord: return {group, "DER-word", Examples(tables, true)};
+    case DeterminerGroup::EinWordWithEnding:
+    case DeterminerGroup::EinWordWithoutEnding: return {group, "EIN-word", Examples(tables, false)};
+    case DeterminerGroup::None: break;
+  }
+  if (cell.articleType == ArticleType::NoDeterminer) return {group, "no determiner", "a mass noun"};
+  return {group, "no determiner",
+          std::string(DictionaryForm(tables, IndexOf(cell.articleType))) + " has no " +
+              std::string(NamesOfGender(cell.genderColumn).name)};
+}
+
 std::string CellLine(const GrammarTables& tables, const GrammarCell& cell,
                      const ReasonWords& words) {
   std::string line(NamesOfCase(cell.caseIndex).name);
@@ -129,23 +151,16 @@ std::string CellLine(const GrammarTables& tables, const GrammarCell& cell,
     line += '"';
   }
   line += ": ";
-  switch (GroupOf(tables, cell)) {
-    case DeterminerGroup::DerWord:
-      line += "the determiner is a DER-word";
-      return WithinTheBand(line + " (" + Examples(tables, true) + ")", line.size());
+  const Family family = FamilyOf(tables, cell);
+  switch (family.group) {
+    case DeterminerGroup::DerWord: line += "the determiner is a " + family.name; break;
     case DeterminerGroup::EinWordWithEnding:
     case DeterminerGroup::EinWordWithoutEnding:
-      line += "the determiner is an EIN-word";
-      return WithinTheBand(line + " (" + Examples(tables, false) + ")", line.size());
-    case DeterminerGroup::None: break;
+      line += "the determiner is an " + family.name;
+      break;
+    case DeterminerGroup::None: line += "there is no determiner"; break;
   }
-  line += "there is no determiner";
-  if (cell.articleType == ArticleType::NoDeterminer)
-    return WithinTheBand(line + " (a mass noun)", line.size());
-  const std::string_view dictionary = DictionaryForm(tables, IndexOf(cell.articleType));
-  return WithinTheBand(line + " (" + std::string(dictionary) + " has no " +
-                           std::string(NamesOfGender(cell.genderColumn).name) + ")",
-                       line.size());
+  return WithinTheBand(line + " (" + family.brackets + ")", line.size());
 }
 
 // Only for a cell with a determiner.
@@ -231,15 +246,8 @@ std::string EndingLine(const GrammarTables& tables, const GrammarCell& cell,
 }  // namespace
 
 std::string DeterminerKind(const GrammarTables& tables, const GrammarCell& cell) {
-  switch (GroupOf(tables, cell)) {
-    case DeterminerGroup::DerWord: return "DER-word (" + Examples(tables, true) + ")";
-    case DeterminerGroup::EinWordWithEnding:
-    case DeterminerGroup::EinWordWithoutEnding: return "EIN-word (" + Examples(tables, false) + ")";
-    case DeterminerGroup::None: break;
-  }
-  if (cell.articleType == ArticleType::NoDeterminer) return "no determiner (a mass noun)";
-  return "no determiner (" + std::string(DictionaryForm(tables, IndexOf(cell.articleType))) +
-         " has no " + std::string(NamesOfGender(cell.genderColumn).name) + ")";
+  const Family family = FamilyOf(tables, cell);
+  return family.name + " (" + family.brackets + ")";
 }
 
 DeterminerGroup GroupOf(const GrammarTables& tables, const GrammarCell& cell) {
